@@ -1,0 +1,63 @@
+#pragma once
+// What a test replaces: the program folder, the dialogs and the shell open.
+#include "forms/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// Answers the dialogs from a script and records what they showed.
+class ScriptedDialogs : public forms::DialogService {
+public:
+    struct Shown {
+        QString kind; // "warning", "error", "information", "confirmation", "plain"
+        QString text;
+        forms::MsgButtons buttons = forms::MsgButtons::OkCancel;
+    };
+    QList<Shown> shown;
+    // Answers of the typed boxes, in order; when empty, OK (or Yes for questions).
+    QList<forms::MsgResult> answers;
+    // Called with each window shown modally (it is alive during the call); returns its result.
+    // Without one, the window is recorded and closed at once.
+    std::function<int(QWidget *)> onModal;
+    QStringList modalClasses;
+    // Answers of the file dialog, in order; an empty text is a cancel. Without one: cancel.
+    QStringList files;
+    QStringList fileDialogTitles, fileDialogFilters;
+    // Answers of the print dialog; without one: accepted.
+    QList<bool> printAnswers;
+    int printDialogs = 0;
+    // Called with every message, before it returns (a test may act on the windows then).
+    std::function<void(const Shown &)> onMessage;
+
+    forms::MsgResult messageDlg(const QString &text, forms::MsgType type, forms::MsgButtons buttons) override;
+    void showMessage(const QString &text) override;
+    int showModal(QWidget *window) override;
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+    bool printDialog(QPrinter *printer, QWidget *parent) override;
+
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    QString lastKind() const { return shown.isEmpty() ? QString() : shown.last().kind; }
+};
+
+// Base fixture: a fresh program folder, scripted dialogs and a recording shell open.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString file(const QString &name) const; // path in the program folder
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    QList<QStringList> opened; // arguments handed to the open command
+};
+
+// Makes a file or folder unwritable, also for root (immutable flag where the file system has it).
+// False when that cannot be done here; the caller skips its test then.
+bool MakeUnwritable(const QString &path);
+void MakeWritable(const QString &path);

@@ -1,0 +1,200 @@
+#include "TestEnv.h"
+#include "runtime/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace rt;
+
+namespace {
+// A small record type shaped like the real ones, plus one of the real size.
+const RecordLayout kSmall({{"A", 0, 4}, {"Flag", 5, 2}, {"B", 8, 10}}, 20);
+const RecordLayout kCard({{"A", 0, 50}, {"B", 51, 250}}, 3635);
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void append(const QString &path, const RecordLayout &layout, const QString &a)
+{
+    RecordFile f(path, layout.recordSize());
+    f.open(RecordFile::WriteAction);
+    Record r(layout);
+    r.setText(0, a);
+    f.seek(f.count());
+    f.write(r);
+    f.close();
+}
+
+class RecordFileTest : public AppTest {};
+} // namespace
+
+TEST(RecordLayout, RejectsOverlappingFields)
+{
+    EXPECT_THROW(RecordLayout({{"A", 0, 4}, {"B", 4, 4}}, 20), std::logic_error);
+    EXPECT_THROW(RecordLayout({{"A", 0, 40}}, 20), std::logic_error);
+}
+
+TEST(Record, TextFieldsAreTrimmedCutAndEncoded)
+{
+    Record r(kSmall);
+    r.setText(0, QStringLiteral("  abcdef "));
+    EXPECT_EQ(r.bytes().mid(0, 5), QByteArray("\x04" "abcd"));
+    r.setText(2, QStringLiteral("città €"));
+    EXPECT_EQ(r.bytes().mid(8, 8), QByteArray("\x07" "citt\xE0 \x80"));
+    EXPECT_EQ(r.text(2), QStringLiteral("città €"));
+    // A shorter text leaves the bytes after it alone; readers ignore them.
+    r.setText(2, QStringLiteral("x"));
+    EXPECT_EQ(r.text(2), QStringLiteral("x"));
+    EXPECT_EQ(r.bytes().at(10), 'i');
+}
+
+TEST(Record, OversizedLengthByteReadsAsWidth)
+{
+    Record r(kSmall);
+    r.bytes().replace(0, 5, QByteArray("\xFF" "wxyz"));
+    r.bytes()[5] = 'Q';
+    EXPECT_EQ(r.text(0), QStringLiteral("wxyz"));
+    // The last field cannot reach past the record either.
+    r.bytes()[8] = char(200);
+    EXPECT_EQ(r.rawText(2).size(), 10);
+}
+
+TEST(Record, Flags)
+{
+    Record r(kSmall);
+    EXPECT_EQ(r.flag(1), -1);
+    r.setFlag(1, true);
+    EXPECT_EQ(r.bytes().mid(5, 3), QByteArray("\x02\x53\xEC"));
+    EXPECT_EQ(r.flag(1), 1);
+    r.setFlag(1, false);
+    EXPECT_EQ(r.bytes().mid(5, 3), QByteArray("\x02\x4E\x6F"));
+    EXPECT_EQ(r.flag(1), 0);
+    r.setText(1, QStringLiteral("sì"));
+    EXPECT_EQ(r.flag(1), -1); // case matters
+}
+
+TEST_F(RecordFileTest, AppendUpdateAndPartRecord)
+{
+    const QString path = file(QStringLiteral("a.pro"));
+    append(path, kCard, QStringLiteral("one"));
+    EXPECT_EQ(QFileInfo(path).size(), 3635);
+    append(path, kCard, QStringLiteral("two"));
+    append(path, kCard, QStringLiteral("three"));
+    const QByteArray before = readAll(path);
+
+    {   // Update record 2 in place: only its bytes change.
+        RecordFile f(path, 3635);
+        f.open(RecordFile::WriteAction);
+        Record r(kCard);
+        r.setText(0, QStringLiteral("TWO"));
+        f.seek(1);
+        f.write(r);
+        EXPECT_EQ(f.position(), 2);
+    }
+    const QByteArray after = readAll(path);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.left(3635), before.left(3635));
+    EXPECT_EQ(after.mid(7270), before.mid(7270));
+    EXPECT_NE(after.mid(3635, 3635), before.mid(3635, 3635));
+
+    {   // A part record at the end is neither counted nor read, and the next append covers it.
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write(QByteArray(100, 'z'));
+    }
+    RecordFile f(path, 3635);
+    f.open(RecordFile::ReadAction);
+    EXPECT_EQ(f.count(), 3);
+    f.seek(3);
+    EXPECT_TRUE(f.atEnd());
+    Record r(kCard);
+    EXPECT_THROW(f.read(r), ArchiveError);
+    f.close();
+    append(path, kCard, QStringLiteral("four"));
+    EXPECT_EQ(QFileInfo(path).size(), 4 * 3635);
+    f.open(RecordFile::ReadAction);
+    f.seek(3);
+    f.read(r);
+    EXPECT_EQ(r.text(0), QStringLiteral("four"));
+}
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndWritesPastTheEndAreRefused)
+{
+    const QString path = file(QStringLiteral("new.pro"));
+    RecordFile f(path, 20);
+    f.open(RecordFile::ReadAction);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_TRUE(f.atEnd());
+    f.seek(1);
+    EXPECT_THROW(f.write(Record(kSmall)), ArchiveError);
+    f.close();
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(RecordFileTest, ReadOnlyFolderGivesArchiveErrorAndCreatesNothing)
+{
+    const QString sub = dir.filePath(QStringLiteral("ro"));
+    QDir().mkpath(sub);
+    if (!MakeUnwritable(sub))
+        GTEST_SKIP() << "cannot make a folder unwritable here";
+    RecordFile f(sub + QStringLiteral("/x.pro"), 20);
+    EXPECT_THROW(f.open(RecordFile::ReadAction), ArchiveError);
+    MakeWritable(sub);
+    EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/x.pro")));
+}
+
+TEST_F(RecordFileTest, ExistingArchiveThatCannotBeOpenedKeepsEveryByte)
+{
+    const QString path = file(QStringLiteral("keep.pro"));
+    append(path, kSmall, QStringLiteral("abc"));
+    const QByteArray before = readAll(path);
+    if (!MakeUnwritable(path))
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    RecordFile f(path, 20);
+    EXPECT_THROW(f.open(RecordFile::WriteAction), ArchiveError);
+    EXPECT_FALSE(f.isOpen());
+    MakeWritable(path);
+    EXPECT_EQ(readAll(path), before);
+}
+
+TEST_F(RecordFileTest, TwoProcessesAppendingLoseNoRecord)
+{
+    const QString path = file(QStringLiteral("shared.pro"));
+    constexpr int kEach = 200;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            try {
+                for (int i = 0; i < kEach; ++i)
+                    append(path, kSmall, QStringLiteral("%1%2").arg(c).arg(i, 3, 10, QLatin1Char('0')));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RecordFile f(path, 20);
+    f.open(RecordFile::ReadAction);
+    ASSERT_EQ(f.count(), 2 * kEach);
+    QSet<QString> seen;
+    Record r(kSmall);
+    while (!f.atEnd()) {
+        f.read(r);
+        seen.insert(r.text(0));
+    }
+    EXPECT_EQ(seen.size(), 2 * kEach);
+}
