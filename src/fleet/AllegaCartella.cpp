@@ -1,6 +1,7 @@
 #include "fleet/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
+#include "fleet/Flotta.h"
 #include "forms/Dialogs.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
@@ -11,6 +12,24 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
 {
     ui->setupUi(this);
+    lblMemory = ui->lblMemory;
+    txtFile01 = ui->txtFile01;
+    txtFile02 = ui->txtFile02;
+    txtFile03 = ui->txtFile03;
+    txtDesc01 = ui->txtDesc01;
+    txtDesc02 = ui->txtDesc02;
+    txtDesc03 = ui->txtDesc03;
+    btnSfoglia01 = ui->btnSfoglia01;
+    btnSfoglia02 = ui->btnSfoglia02;
+    btnSfoglia03 = ui->btnSfoglia03;
+    btnApri01 = ui->btnApri01;
+    btnApri02 = ui->btnApri02;
+    btnApri03 = ui->btnApri03;
+    imgCancella01 = ui->imgCancella01;
+    imgCancella02 = ui->imgCancella02;
+    imgCancella03 = ui->imgCancella03;
+    btnApplica = ui->btnApplica;
+    btnAnnulla = ui->btnAnnulla;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
 
@@ -106,7 +125,8 @@ void TfrmAllegaCartella::reject()
 
 QWidget *TfrmAllegaCartella::CardForMode(const QString &mode)
 {
-    Q_UNUSED(mode);
-    // The vehicle card and the trip card are hooked up here as they come.
+    if (mode == QLatin1String("flotta"))
+        return frmFlotta;
+    // "servizi": the trip card is hooked up here once it exists.
     return nullptr;
 }

@@ -7,6 +7,8 @@
 namespace Ui { class TfrmAllegaCartella; }
 class QLineEdit;
 class QPushButton;
+class QLabel;
+class QToolButton;
 
 class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
@@ -14,7 +16,12 @@ public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
     ~TfrmAllegaCartella() override;
 
-    std::unique_ptr<Ui::TfrmAllegaCartella> ui;
+    // The controls the callers and the tests use, as they are named on the window.
+    QLabel *lblMemory;
+    QLineEdit *txtFile01, *txtFile02, *txtFile03, *txtDesc01, *txtDesc02, *txtDesc03;
+    QPushButton *btnSfoglia01, *btnSfoglia02, *btnSfoglia03, *btnApri01, *btnApri02, *btnApri03;
+    QToolButton *imgCancella01, *imgCancella02, *imgCancella03;
+    QPushButton *btnApplica, *btnAnnulla;
 
     // The long-lived card window that a mode word names; nullptr when none answers to it.
     static QWidget *CardForMode(const QString &mode);
@@ -47,4 +54,5 @@ private:
     void apri(int slot);
     void cancella(int slot);
     void pathChanged(int slot);
+    std::unique_ptr<Ui::TfrmAllegaCartella> ui;
 };

@@ -44,6 +44,9 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
+    txtCodFisc = ui->txtCodFisc;
+    btnControlla = ui->btnControlla;
+    btnChiudi = ui->btnChiudi;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
     forms::SetTypingMaxLength(ui->txtCodFisc, 16);

@@ -5,6 +5,8 @@
 #include <memory>
 
 namespace Ui { class TfrmCodFisc; }
+class QLineEdit;
+class QPushButton;
 
 namespace fleet {
 
@@ -25,7 +27,9 @@ public:
     explicit TfrmCodFisc(QWidget *owner = nullptr);
     ~TfrmCodFisc() override;
 
-    std::unique_ptr<Ui::TfrmCodFisc> ui;
+    // The controls the caller and the tests use, as they are named on the window.
+    QLineEdit *txtCodFisc;
+    QPushButton *btnControlla, *btnChiudi;
 
 public slots:
     void FormShow();
@@ -38,4 +42,5 @@ protected:
 
 private:
     void txtCodFiscKeyUp();
+    std::unique_ptr<Ui::TfrmCodFisc> ui;
 };

@@ -124,6 +124,11 @@ QString ExpFlottaHelpText()
 TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmExpFlotta>())
 {
     ui->setupUi(this);
+    grdRecords = ui->grdRecords;
+    panInfo = ui->panInfo;
+    cmdEsporta = ui->cmdEsporta;
+    cmdGuida = ui->cmdGuida;
+    cmdEsci = ui->cmdEsci;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
 

@@ -8,6 +8,9 @@
 #include <memory>
 
 namespace Ui { class TfrmExpFlotta; }
+class QLabel;
+class QTableWidget;
+class QToolButton;
 namespace fleet { class TSchedaAutomezzo; }
 
 namespace fleet {
@@ -30,7 +33,10 @@ public:
     explicit TfrmExpFlotta(QWidget *owner = nullptr);
     ~TfrmExpFlotta() override;
 
-    std::unique_ptr<Ui::TfrmExpFlotta> ui;
+    // The controls the tests use, as they are named on the window.
+    QTableWidget *grdRecords;
+    QLabel *panInfo;
+    QToolButton *cmdEsporta, *cmdGuida, *cmdEsci;
 
 public slots:
     void FormShow();
@@ -43,4 +49,5 @@ protected:
 
 private:
     void setRow(int row, const QStringList &cells);
+    std::unique_ptr<Ui::TfrmExpFlotta> ui;
 };

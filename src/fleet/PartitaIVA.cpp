@@ -71,6 +71,9 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner), ui(std::make_un
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
+    txtPartitaIva = ui->txtPartitaIva;
+    btnControlla = ui->btnControlla;
+    btnChiudi = ui->btnChiudi;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
     forms::SetTypingMaxLength(ui->txtPartitaIva, 11);

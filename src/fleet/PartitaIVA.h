@@ -5,6 +5,8 @@
 #include <memory>
 
 namespace Ui { class TfrmPartitaIva; }
+class QLineEdit;
+class QPushButton;
 
 namespace fleet {
 
@@ -29,7 +31,9 @@ public:
     explicit TfrmPartitaIva(QWidget *owner = nullptr);
     ~TfrmPartitaIva() override;
 
-    std::unique_ptr<Ui::TfrmPartitaIva> ui;
+    // The controls the caller and the tests use, as they are named on the window.
+    QLineEdit *txtPartitaIva;
+    QPushButton *btnControlla, *btnChiudi;
 
 public slots:
     void FormShow();
@@ -38,4 +42,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    std::unique_ptr<Ui::TfrmPartitaIva> ui;
 };

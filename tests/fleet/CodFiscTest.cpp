@@ -1,6 +1,8 @@
 #include "TestEnv.h"
 
 #include "fleet/CodFisc.h"
+#include "fleet/Flotta.h"
+#include "fleet/PartitaIVA.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +52,8 @@ protected:
     }
     void check(const QString &text)
     {
-        w->findChild<QLineEdit *>("txtCodFisc")->setText(text);
-        QTest::mouseClick(w->findChild<QPushButton *>("btnControlla"), Qt::LeftButton);
+        w->txtCodFisc->setText(text);
+        QTest::mouseClick(w->btnControlla, Qt::LeftButton);
     }
     std::unique_ptr<TfrmCodFisc> w;
 };
@@ -85,7 +87,7 @@ TEST_F(CodFiscWindow, ResultBoxesThenCloses)
 
 TEST_F(CodFiscWindow, KeysUpperCaseTrimAndReturnGoesToControlla)
 {
-    QLineEdit *ed = w->findChild<QLineEdit *>("txtCodFisc");
+    QLineEdit *ed = w->txtCodFisc;
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_TRUE(ed->hasFocus());
@@ -96,6 +98,37 @@ TEST_F(CodFiscWindow, KeysUpperCaseTrimAndReturnGoesToControlla)
     QTest::keyClicks(ed, QStringLiteral("ra85t10a562s99"));
     EXPECT_EQ(ed->text(), "RSSMRA85T10A562S"); // typing stops at 16
     QTest::keyClick(ed, Qt::Key_Return);
-    EXPECT_TRUE(w->findChild<QPushButton *>("btnControlla")->hasFocus());
+    EXPECT_TRUE(w->btnControlla->hasFocus());
     EXPECT_TRUE(dialogs.shown.isEmpty()); // Return does not press it
+}
+
+// The card's tick-mark picture chooses the check by the trimmed code and pre-fills it.
+TEST_F(AppTest, CardOpensTheMatchingCheck)
+{
+    struct Case {
+        const char *field, *window, *text;
+    } cases[] = {
+        {"  00000000018  ", "TfrmPartitaIva", "00000000018"},
+        {"1234567890123456", "TfrmPartitaIva", "1234567890123456"},
+        {"rssmra85t10a562s", "TfrmCodFisc", "rssmra85t10a562s"},
+        {"", "TfrmCodFisc", ""},
+        {"123 456", "TfrmCodFisc", "123 456"},
+    };
+    TfrmFlotta card;
+    for (const Case &c : cases) {
+        QString shown;
+        dialogs.modalClasses.clear();
+        dialogs.onModal = [&](QWidget *win) {
+            if (auto *cf = qobject_cast<TfrmCodFisc *>(win))
+                shown = cf->txtCodFisc->text();
+            else if (auto *pi = qobject_cast<TfrmPartitaIva *>(win))
+                shown = pi->txtPartitaIva->text();
+            return 0;
+        };
+        card.txtCodFisc->setText(QString::fromLatin1(c.field));
+        card.btnCodFiscClick();
+        EXPECT_EQ(dialogs.modalClasses, QStringList{c.window}) << c.field;
+        EXPECT_EQ(shown, QString::fromLatin1(c.text)) << c.field;
+        EXPECT_EQ(card.txtCodFisc->text(), QString::fromLatin1(c.field)); // the card's field is not changed
+    }
 }

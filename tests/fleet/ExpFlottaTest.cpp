@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
@@ -84,7 +85,7 @@ protected:
     }
     QString cell(int row, int col) const
     {
-        auto *item = w->findChild<QTableWidget *>("grdRecords")->item(row, col);
+        auto *item = w->grdRecords->item(row, col);
         return item ? item->text() : QStringLiteral("<none>");
     }
     QString xls() const { return file(QStringLiteral("Flotta_Automezzi.xls")); }
@@ -106,7 +107,7 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
              {Note, QStringLiteral("Freni <nuovi> & \"gomme\"")},
              {File01, QStringLiteral("/tmp/libretto.pdf")}});
     open();
-    ASSERT_EQ(w->findChild<QTableWidget *>("grdRecords")->rowCount(), 1);
+    ASSERT_EQ(w->grdRecords->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 2), "FIAT Punto");
     EXPECT_EQ(cell(0, 11), "Data:   Prezzo: ");
@@ -143,7 +144,7 @@ TEST_F(ExpFlottaWindow, EmptyArchiveGivesTenEmptyRowsAndYesOpensTheFile)
 {
     open();
     EXPECT_TRUE(QFile::exists(FleetArchivePath())); // created empty
-    ASSERT_EQ(w->findChild<QTableWidget *>("grdRecords")->rowCount(), 10);
+    ASSERT_EQ(w->grdRecords->rowCount(), 10);
     EXPECT_EQ(cell(0, 0), "");
 
     w->cmdEsportaClick(); // Yes, Yes
@@ -158,12 +159,12 @@ TEST_F(ExpFlottaWindow, ThreeCardsNumberedAndEditedTaxCodeExported)
     for (const char *plate : {"AA111AA", "BB222BB", "CC333CC"})
         addCard({{Targa, QString::fromLatin1(plate)}, {CodFisc, QStringLiteral("OLD")}});
     open();
-    ASSERT_EQ(w->findChild<QTableWidget *>("grdRecords")->rowCount(), 3);
+    ASSERT_EQ(w->grdRecords->rowCount(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(cell(r, 0), QString::number(r + 1));
 
     // Only the tax code and the contact columns accept typing.
-    QTableWidget *grid = w->findChild<QTableWidget *>("grdRecords");
+    QTableWidget *grid = w->grdRecords;
     for (int col = 0; col < kExpFlottaColumns; ++col)
         EXPECT_EQ(bool(grid->item(0, col)->flags() & Qt::ItemIsEditable), col == 23 || col == 24) << col;
     grid->item(1, 23)->setText(QStringLiteral("  NEW  "));
@@ -223,20 +224,27 @@ TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), "plain");
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(w->findChild<QTableWidget *>("grdRecords")->rowCount(), 10);
+    EXPECT_EQ(w->grdRecords->rowCount(), 10);
 }
 
 TEST_F(ExpFlottaWindow, StatusLineHints)
 {
     open();
-    QLabel *info = w->findChild<QLabel *>("panInfo");
+    QLabel *info = w->panInfo;
     EXPECT_EQ(info->text(), "Esportazione archivio in Microsoft Excel.");
-    QTest::mouseMove(w->findChild<QToolButton *>("cmdEsporta"));
+    QTest::mouseMove(w->cmdEsporta);
     EXPECT_EQ(info->text(), "Esporta l'archivio in formato Microsoft Excel.");
-    QTest::mouseMove(w->findChild<QToolButton *>("cmdGuida"));
+    QTest::mouseMove(w->cmdGuida);
     EXPECT_EQ(info->text(), "Visualizza la pagina della guida sensibile al contesto.");
-    QTest::mouseMove(w->findChild<QToolButton *>("cmdEsci"));
+    QTest::mouseMove(w->cmdEsci);
     EXPECT_EQ(info->text(), "Esci da questo ambiente di lavoro.");
-    QTest::mouseMove(w->findChild<QTableWidget *>("grdRecords")->viewport());
+    QTest::mouseMove(w->grdRecords->viewport());
     EXPECT_EQ(info->text(), "");
+}
+
+TEST_F(AppTest, CardOpensTheFleetExport)
+{
+    TfrmFlotta card;
+    card.cmdEsportaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpFlotta"});
 }

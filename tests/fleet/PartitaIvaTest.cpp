@@ -52,8 +52,8 @@ protected:
     }
     void check(const QString &text)
     {
-        w->findChild<QLineEdit *>("txtPartitaIva")->setText(text);
-        QTest::mouseClick(w->findChild<QPushButton *>("btnControlla"), Qt::LeftButton);
+        w->txtPartitaIva->setText(text);
+        QTest::mouseClick(w->btnControlla, Qt::LeftButton);
     }
     std::unique_ptr<TfrmPartitaIva> w;
 };
@@ -100,7 +100,7 @@ TEST_F(PartitaIvaWindow, TooLongFromTheCardIsShownWholeAndWarned)
         dialogs.shown.clear();
         const QString digits(n, u'1');
         check(digits);
-        EXPECT_EQ(w->findChild<QLineEdit *>("txtPartitaIva")->text(), digits);
+        EXPECT_EQ(w->txtPartitaIva->text(), digits);
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), "warning");
         EXPECT_EQ(dialogs.lastText(), "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
@@ -110,7 +110,7 @@ TEST_F(PartitaIvaWindow, TooLongFromTheCardIsShownWholeAndWarned)
 
 TEST_F(PartitaIvaWindow, OnlyDigitsAreTypedAndReturnGoesToControlla)
 {
-    QLineEdit *ed = w->findChild<QLineEdit *>("txtPartitaIva");
+    QLineEdit *ed = w->txtPartitaIva;
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_TRUE(ed->hasFocus());
@@ -119,6 +119,6 @@ TEST_F(PartitaIvaWindow, OnlyDigitsAreTypedAndReturnGoesToControlla)
     QTest::keyClick(ed, Qt::Key_Backspace);
     EXPECT_EQ(ed->text(), "0000000001");
     QTest::keyClick(ed, Qt::Key_Return);
-    EXPECT_TRUE(w->findChild<QPushButton *>("btnControlla")->hasFocus());
+    EXPECT_TRUE(w->btnControlla->hasFocus());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
