@@ -1,6 +1,8 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
+#include "fleet/RepScheda.h"
+
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -678,15 +680,15 @@ void TfrmFlotta::cmdGuidaClick()
 
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    // HOOKUP(card print): preview of the card report.
+    fleet::SchedaAnteprima(this);
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    // HOOKUP(card print): print of the card report.
+    fleet::SchedaStampa(this);
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    // HOOKUP(card print): "Automezzo.pdf" and the question to open it.
+    fleet::SchedaPDF(this);
 }
