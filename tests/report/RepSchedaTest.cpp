@@ -360,6 +360,13 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     const QString text = Tool("pdftotext", {printing.target, "-"});
     EXPECT_TRUE(text.contains("SCHEDA AUTOMEZZO"));
     EXPECT_TRUE(text.contains("Fiat Punto Évo"));
+
+    // A print that cannot be carried out is reported, not passed over.
+    printing.target = file("mancante/stampa.pdf");
+    fleet::SchedaStampa(&card);
+    ASSERT_EQ(printing.shown.size(), 1);
+    EXPECT_EQ(printing.shown[0].kind, "error");
+    EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
     forms::SetDialogService(&dialogs);
 }
 
