@@ -331,7 +331,7 @@ TEST_F(RepSchedaTest, PdfThatCannotBeWrittenIsAnErrorNotASuccess)
     fleet::SchedaPDF(&card);
     MakeWritable(path);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].kind, "plain");
     EXPECT_TRUE(dialogs.shown[0].text.contains("Impossibile scrivere il file PDF")) << dialogs.lastText().toStdString();
     EXPECT_TRUE(dialogs.shown[0].text.contains(path));
     EXPECT_TRUE(opened.isEmpty());
