@@ -5,6 +5,7 @@
 #include "fleet/CodFisc.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/PartitaIVA.h"
+#include "fleet/RepScheda.h"
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -696,15 +697,15 @@ void TfrmFlotta::cmdGuidaClick()
 
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    // HOOKUP(card print): preview of the card report.
+    fleet::SchedaAnteprima(this);
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    // HOOKUP(card print): print of the card report.
+    fleet::SchedaStampa(this);
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    // HOOKUP(card print): "Automezzo.pdf" and the question to open it.
+    fleet::SchedaPDF(this);
 }
