@@ -1,6 +1,12 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
+#include "fleet/AllegaCartella.h"
+#include "fleet/CodFisc.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/PartitaIVA.h"
+#include "fleet/RepScheda.h"
+
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -644,15 +650,27 @@ void TfrmFlotta::btnCodFiscClick()
 {
     const QString s = rt::Trim(txtCodFisc->text());
     if (s.isEmpty() || !rt::IsStrANumber(s)) {
-        // HOOKUP(tax code check): TfrmCodFisc dlg(this); dlg.txtCodFisc->setText(s); forms::ShowModal(&dlg);
+        TfrmCodFisc dlg(this);
+        dlg.txtCodFisc->setText(s);
+        forms::ShowModal(&dlg);
     } else {
-        // HOOKUP(VAT check): TfrmPartitaIva dlg(this); dlg.txtPartitaIva->setText(s); forms::ShowModal(&dlg);
+        TfrmPartitaIva dlg(this);
+        dlg.txtPartitaIva->setText(s);
+        forms::ShowModal(&dlg);
     }
 }
 
 void TfrmFlotta::cmdAllegaClick()
 {
-    // HOOKUP(attachment dialog): TfrmAllegaCartella in mode "flotta" with the six trimmed labels.
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("flotta"));
+    dlg.txtFile01->setText(rt::Trim(lblFile01->text()));
+    dlg.txtDesc01->setText(rt::Trim(lblDesc01->text()));
+    dlg.txtFile02->setText(rt::Trim(lblFile02->text()));
+    dlg.txtDesc02->setText(rt::Trim(lblDesc02->text()));
+    dlg.txtFile03->setText(rt::Trim(lblFile03->text()));
+    dlg.txtDesc03->setText(rt::Trim(lblDesc03->text()));
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdTrovaClick()
@@ -667,7 +685,8 @@ void TfrmFlotta::cmdDisponibiliClick()
 
 void TfrmFlotta::cmdEsportaClick()
 {
-    // HOOKUP(fleet export): TfrmExpFlotta.
+    TfrmExpFlotta dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdGuidaClick()
@@ -678,15 +697,15 @@ void TfrmFlotta::cmdGuidaClick()
 
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    // HOOKUP(card print): preview of the card report.
+    fleet::SchedaAnteprima(this);
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    // HOOKUP(card print): print of the card report.
+    fleet::SchedaStampa(this);
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    // HOOKUP(card print): "Automezzo.pdf" and the question to open it.
+    fleet::SchedaPDF(this);
 }
