@@ -361,8 +361,9 @@ TEST_F(FlottaTest, NewCardAndShowingStartEmpty)
     card->txtNote->setFocus();
     card->cmdNuovoClick();
     for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
-        if (f != fleet::Disponibile)
+        if (f != fleet::Disponibile) {
             EXPECT_EQ(card->FieldText(f), QString()) << fleet::SchedaControlName(f);
+        }
     }
     EXPECT_FALSE(card->chkDisponibile->isChecked());
     EXPECT_EQ(card->txtVeicolo->currentIndex(), -1);
