@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void CreateForms()
     g_placeholder->setWindowTitle(QStringLiteral(" Tragora"));
     g_placeholder->resize(434, 419);
     g_placeholder->show();
+    frmFlotta = new TfrmFlotta;
 }
 
 int RunApplication(int argc, char **argv)
