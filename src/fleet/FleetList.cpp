@@ -1,9 +1,9 @@
 #include "fleet/FleetList.h"
 
+#include "fleet/Flotta.h"
 #include "runtime/Text.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,20 +82,11 @@ QWidget *FindLongLivedWindow(const char *className, const char *objectName)
     return nullptr;
 }
 
-void LoadIntoVehicleCard(QWidget *card, const TSchedaAutomezzo &rec, int number)
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number)
 {
-    for (int f = 0; f < SchedaFieldCount; ++f) {
-        if (f == Disponibile) {
-            if (auto *chk = card->findChild<QCheckBox *>(QStringLiteral("chkDisponibile"))) {
-                const int flag = rec.flag(Disponibile);
-                if (flag >= 0)
-                    chk->setChecked(flag == 1);
-            }
-            continue;
-        }
-        SetControlText(card, SchedaControlName(f), rec.text(f));
-    }
-    SetControlText(card, "lblPosizione", QString::number(number));
+    RecordToCard(rec, card);
+    // Its next save overwrites this record.
+    card->lblPosizione->setText(QString::number(number));
 }
 
 void LoadIntoTripCard(QWidget *trip, const TSchedaAutomezzo &rec)
@@ -115,10 +106,9 @@ bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, int number)
 {
     const QString word = rt::Trim(mode);
     if (word == QLatin1String("flotta")) {
-        QWidget *card = FindLongLivedWindow("TfrmFlotta", "frmFlotta");
-        if (!card)
+        if (!frmFlotta)
             return false;
-        LoadIntoVehicleCard(card, rec, number);
+        LoadIntoVehicleCard(frmFlotta, rec, number);
         return true;
     }
     if (word == QLatin1String("servizi")) {

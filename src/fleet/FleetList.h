@@ -7,6 +7,7 @@
 #include <QString>
 
 class QWidget;
+class TfrmFlotta;
 #include <functional>
 #include <vector>
 
@@ -28,12 +29,11 @@ TSchedaAutomezzo ReadFleetRecord(const QString &path, int number);
 // --- Where a chosen vehicle goes ---------------------------------------------------------
 
 // A long-lived window among the top-level windows, by its class or its object name;
-// nullptr when it does not exist (yet).
+// nullptr when it does not exist (yet). The trip card and the summary query are found so.
 QWidget *FindLongLivedWindow(const char *className, const char *objectName);
 
-// Record to card on the vehicle card: the 30 fields and the six attachment labels trimmed,
-// the availability flag by the flag rule, then number into lblPosizione.
-void LoadIntoVehicleCard(QWidget *card, const TSchedaAutomezzo &rec, int number);
+// Record to card on the vehicle card, then number into lblPosizione.
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number);
 // Make and model joined by a blank into txtVeicolo, the plate into txtTarga, the owner into
 // txtConduttore; nothing else of the trip card changes.
 void LoadIntoTripCard(QWidget *trip, const TSchedaAutomezzo &rec);

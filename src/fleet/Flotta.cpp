@@ -1,7 +1,9 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
+#include "fleet/Disponibili.h"
 #include "fleet/RepScheda.h"
+#include "fleet/TrovaFlotta.h"
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -659,12 +661,15 @@ void TfrmFlotta::cmdAllegaClick()
 
 void TfrmFlotta::cmdTrovaClick()
 {
-    // HOOKUP(fleet search): TfrmTrovaFlotta with lblMemory "flotta".
+    TfrmTrovaFlotta dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("flotta"));
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdDisponibiliClick()
 {
-    // HOOKUP(available vehicles): TfrmDisponibili.
+    TfrmDisponibili dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdEsportaClick()

@@ -33,6 +33,7 @@ TfrmTrovaFlotta::~TfrmTrovaFlotta() = default;
 
 void TfrmTrovaFlotta::FormCreate()
 {
+    lblMemory = ui->lblMemory;
     rt::SetItalianFormats();
     forms::DressListWindow(this, {ui->panAvvio, ui->panContainer});
 

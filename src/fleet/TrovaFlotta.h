@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class TfrmTrovaFlotta;
 }
@@ -17,6 +19,8 @@ public:
     ~TfrmTrovaFlotta() override;
 
     forms::RecordList &list() { return m_list; }
+    // The mode word that the opener writes before showing the window.
+    QLabel *lblMemory;
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
     static QString ReportTitle() { return QStringLiteral("Riepilogo parco automezzi"); }

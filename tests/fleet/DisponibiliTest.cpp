@@ -105,3 +105,24 @@ TEST_F(DisponibiliTest, EachShowingForgetsThePreviousKey)
     EXPECT_TRUE(TfrmDisponibili::LastSearchKey().isEmpty());
     EXPECT_TRUE(win->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->text().isEmpty());
 }
+
+TEST_F(DisponibiliTest, TheCardsDisponibiliOpensTheList)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "", "No"), Vehicle("Iveco", "Daily", "XY987ZZ")});
+    CardStandIn card;
+    QStringList seen;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *list = qobject_cast<TfrmDisponibili *>(w);
+        if (!list)
+            return 0;
+        list->show();
+        seen = list->list().texts();
+        DoubleClickRow(list->findChild<QListView *>(QStringLiteral("lstRecords")), 0);
+        return 0;
+    };
+    card.card()->cmdDisponibiliClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmDisponibili"});
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
+    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Small fleet archives and stand-ins for the windows that a chosen vehicle is loaded into.
 #include "TestEnv.h"
+#include "fleet/Flotta.h"
 #include "fleet/SchedaAutomezzo.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QMap>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 #include <ostream>
 
 // Readable QString values in failure reports.
@@ -52,34 +54,13 @@ inline Card Vehicle(const QString &make, const QString &model, const QString &pl
             {fleet::Targa, plate}, {fleet::Conducente, owner}, {fleet::Disponibile, flag}};
 }
 
-// A top-level window with the controls of the vehicle card, found by its object name.
-class CardStandIn : public QWidget {
+// The long-lived vehicle card, with a name helper to read any of its controls.
+class CardStandIn {
 public:
-    CardStandIn()
-    {
-        setObjectName(QStringLiteral("frmFlotta"));
-        for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
-            const QString name = QString::fromLatin1(fleet::SchedaControlName(f));
-            QWidget *w;
-            if (f == fleet::Disponibile)
-                w = new QCheckBox(this);
-            else if (name.startsWith(QStringLiteral("lbl")))
-                w = new QLabel(this);
-            else if (f == fleet::Veicolo || f == fleet::Alimentazione || f == fleet::Stato) {
-                auto *c = new QComboBox(this);
-                c->setEditable(true);
-                c->addItems({QStringLiteral("Autovettura"), QStringLiteral("Furgone")});
-                c->setCurrentIndex(-1);
-                w = c;
-            } else
-                w = new QLineEdit(this);
-            w->setObjectName(name);
-        }
-        (new QLabel(this))->setObjectName(QStringLiteral("lblPosizione"));
-    }
+    CardStandIn() : m_card(std::make_unique<TfrmFlotta>()) { frmFlotta = m_card.get(); }
     QString text(const QString &name) const
     {
-        QWidget *w = findChild<QWidget *>(name);
+        QWidget *w = m_card->findChild<QWidget *>(name);
         if (auto *e = qobject_cast<QLineEdit *>(w))
             return e->text();
         if (auto *c = qobject_cast<QComboBox *>(w))
@@ -88,7 +69,11 @@ public:
             return l->text();
         return QStringLiteral("<missing %1>").arg(name);
     }
-    QCheckBox *chk() const { return findChild<QCheckBox *>(QStringLiteral("chkDisponibile")); }
+    QCheckBox *chk() const { return m_card->chkDisponibile; }
+    TfrmFlotta *card() const { return m_card.get(); }
+
+private:
+    std::unique_ptr<TfrmFlotta> m_card;
 };
 
 // A window with the named edit fields, each preset to "prima".

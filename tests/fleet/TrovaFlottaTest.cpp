@@ -362,3 +362,26 @@ TEST_F(TrovaFlottaTest, ALoadedCardReadsTheArchiveAfresh)
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(card.text("txtConducente"), QStringLiteral("Bianchi"));
 }
+
+TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi"), Vehicle("Iveco", "Daily", "XY987ZZ", "Bianchi")});
+    CardStandIn card;
+    QString mode;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
+        if (!picker)
+            return 0;
+        mode = picker->lblMemory->text();
+        picker->show();
+        picker->findChild<QLineEdit *>(QStringLiteral("txtTarga"))->setText(QStringLiteral("xy"));
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        DoubleClickRow(picker->findChild<QListView *>(QStringLiteral("lstRecords")), 0);
+        return 0;
+    };
+    card.card()->cmdTrovaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaFlotta"});
+    EXPECT_EQ(mode, QStringLiteral("flotta"));
+    EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
+    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}
