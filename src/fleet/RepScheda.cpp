@@ -190,10 +190,9 @@ void SchedaPDF(QWidget *card)
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
     if (!rep->exportPdf(path, {kTitle, kTitle, maker::Name(), maker::Name()})) {
-        forms::MessageDlg(QStringLiteral("Impossibile scrivere il file PDF della scheda:\r\n") + path +
-                              QStringLiteral("\r\nVerificare che la cartella del programma sia accessibile in scrittura "
-                                             "e che il file non sia aperto in un altro programma."),
-                          forms::MsgType::Error, forms::MsgButtons::OkCancel);
+        forms::ShowMessage(QStringLiteral("Impossibile scrivere il file PDF della scheda:\r\n") + path +
+                           QStringLiteral("\r\nVerificare che la cartella del programma sia accessibile in scrittura "
+                                          "e che il file non sia aperto in un altro programma."));
         return;
     }
     const QString question = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.") +

@@ -120,3 +120,62 @@ TEST(ListReport, PreparingAgainDiscardsEarlierPages)
     EXPECT_EQ(rep->pages()[0].textsOf("txtRiepilogo").size(), 3);
     EXPECT_EQ(rep->pages()[0].textsOf("txtTitolo")[0].text, "B");
 }
+
+// Every length from a few lines to several pages: page breaks fall between lines, and the footer
+// (which never splits) follows the last line, on a new page when the last one is full.
+TEST(ListReport, BreaksFallBetweenLinesForEveryLength)
+{
+    auto rep = MakeListReport();
+    bool footerAlone = false;
+    for (int n = 1; n <= 130; ++n) {
+        SCOPED_TRACE(n);
+        const QStringList lines = NumberedLines(n);
+        FillList(*rep, QStringLiteral("T"), lines);
+        QStringList printed;
+        double lastBottom = 0;
+        for (const PreparedPage &page : rep->pages())
+            for (const PlacedItem &it : page.items) {
+                EXPECT_GE(it.rect.top(), 10 - 1e-6);
+                EXPECT_LE(it.rect.bottom(), 200 + 1e-6);
+                if (it.kind == PlacedItem::Kind::Text && it.object == "txtRiepilogo") {
+                    printed.append(it.text);
+                    lastBottom = it.rect.bottom();
+                }
+            }
+        EXPECT_EQ(printed, lines);
+        const PreparedPage &last = rep->pages().last();
+        ASSERT_EQ(last.textsOf("txtPagina").size(), 1);
+        if (last.textsOf("txtRiepilogo").isEmpty())
+            footerAlone = true;
+        else
+            EXPECT_GT(last.textsOf("txtPagina")[0].rect.top(), lastBottom);
+    }
+    EXPECT_TRUE(footerAlone); // some length leaves no room for the footer on the body's last page
+}
+
+TEST(Report, MemoClipsOrGrowsWithItsLines)
+{
+    Report rep;
+    Band *band = rep.add<Band>(BandKind::MasterData, QStringLiteral("Dati"), 10);
+    Memo *fixed = band->add<Memo>(QStringLiteral("fisso"), QRectF(0, 0, 50, 5));
+    Memo *growing = band->add<Memo>(QStringLiteral("cresce"), QRectF(60, 0, 50, 5));
+    growing->grow = true;
+    const QStringList lines = {"uno", "due", "tre", "quattro", "cinque"};
+    fixed->setLines(lines);
+    growing->setLines(lines);
+    rep.prepare();
+    const PreparedPage &page = rep.pages()[0];
+    // 10 pt lines are about 4.2 mm high: one fits in the fixed box, the rest is cut away.
+    EXPECT_EQ(page.textsOf("fisso").size(), 2); // the second line starts inside the box and is clipped
+    for (const PlacedItem &it : page.textsOf("fisso"))
+        EXPECT_EQ(it.clip, QRectF(10, 10, 50, 5));
+    const QList<PlacedItem> g = page.textsOf("cresce");
+    ASSERT_EQ(g.size(), 5);
+    EXPECT_NEAR(g[4].rect.bottom(), 10 + 5 * growing->lineHeightMm(), 1e-6);
+    EXPECT_NEAR(g[0].clip.height(), 5 * growing->lineHeightMm(), 1e-6);
+    // Texts are kept as given: markup, ampersands and brackets are plain characters.
+    fixed->setText(QStringLiteral("<i>a</i> & [DATE] &amp;"));
+    rep.prepare();
+    EXPECT_EQ(rep.pages()[0].textsOf("fisso")[0].text, "<i>a</i> & [DATE] &amp;");
+    EXPECT_EQ(rep.pages().size(), 1);
+}

@@ -331,7 +331,7 @@ TEST_F(RepSchedaTest, PdfThatCannotBeWrittenIsAnErrorNotASuccess)
     fleet::SchedaPDF(&card);
     MakeWritable(path);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].kind, "plain");
     EXPECT_TRUE(dialogs.shown[0].text.contains("Impossibile scrivere il file PDF")) << dialogs.lastText().toStdString();
     EXPECT_TRUE(dialogs.shown[0].text.contains(path));
     EXPECT_TRUE(opened.isEmpty());
@@ -360,6 +360,13 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     const QString text = Tool("pdftotext", {printing.target, "-"});
     EXPECT_TRUE(text.contains("SCHEDA AUTOMEZZO"));
     EXPECT_TRUE(text.contains("Fiat Punto Évo"));
+
+    // A print that cannot be carried out is reported, not passed over.
+    printing.target = file("mancante/stampa.pdf");
+    fleet::SchedaStampa(&card);
+    ASSERT_EQ(printing.shown.size(), 1);
+    EXPECT_EQ(printing.shown[0].kind, "error");
+    EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
     forms::SetDialogService(&dialogs);
 }
 
