@@ -1,7 +1,11 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
+#include "fleet/AllegaCartella.h"
+#include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"
 #include "fleet/TrovaFlotta.h"
 
@@ -648,15 +652,27 @@ void TfrmFlotta::btnCodFiscClick()
 {
     const QString s = rt::Trim(txtCodFisc->text());
     if (s.isEmpty() || !rt::IsStrANumber(s)) {
-        // HOOKUP(tax code check): TfrmCodFisc dlg(this); dlg.txtCodFisc->setText(s); forms::ShowModal(&dlg);
+        TfrmCodFisc dlg(this);
+        dlg.txtCodFisc->setText(s);
+        forms::ShowModal(&dlg);
     } else {
-        // HOOKUP(VAT check): TfrmPartitaIva dlg(this); dlg.txtPartitaIva->setText(s); forms::ShowModal(&dlg);
+        TfrmPartitaIva dlg(this);
+        dlg.txtPartitaIva->setText(s);
+        forms::ShowModal(&dlg);
     }
 }
 
 void TfrmFlotta::cmdAllegaClick()
 {
-    // HOOKUP(attachment dialog): TfrmAllegaCartella in mode "flotta" with the six trimmed labels.
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("flotta"));
+    dlg.txtFile01->setText(rt::Trim(lblFile01->text()));
+    dlg.txtDesc01->setText(rt::Trim(lblDesc01->text()));
+    dlg.txtFile02->setText(rt::Trim(lblFile02->text()));
+    dlg.txtDesc02->setText(rt::Trim(lblDesc02->text()));
+    dlg.txtFile03->setText(rt::Trim(lblFile03->text()));
+    dlg.txtDesc03->setText(rt::Trim(lblDesc03->text()));
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdTrovaClick()
@@ -674,7 +690,8 @@ void TfrmFlotta::cmdDisponibiliClick()
 
 void TfrmFlotta::cmdEsportaClick()
 {
-    // HOOKUP(fleet export): TfrmExpFlotta.
+    TfrmExpFlotta dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdGuidaClick()
