@@ -35,7 +35,6 @@ TfrmFlotta *frmFlotta = nullptr;
 using forms::MessageDlg;
 using forms::MsgButtons;
 using forms::MsgType;
-using fleet::SchedaField;
 
 namespace {
 
