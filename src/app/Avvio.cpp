@@ -7,6 +7,7 @@
 #include "app/Picture.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "fleet/Flotta.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -56,7 +57,9 @@ void TfrmAvvio::resizeEvent(QResizeEvent *e)
 
 void TfrmAvvio::imgAutomezziClick()
 {
-    // TILE-HOOK vehicle card: show frmFlotta, then hide the start menu, once the fleet register is in.
+    if (frmFlotta)
+        frmFlotta->show();
+    hide();
 }
 
 void TfrmAvvio::imgRegistroClick()

@@ -3,6 +3,8 @@
 #include "app/Avvio.h"
 #include "app/Guida.h"
 #include "app/Maker.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -14,6 +16,8 @@ QList<HelpEntry> ManualEntries()
 {
     return {
         {AvvioHelpTitle(), JoinHelpParagraphs(AvvioHelpParagraphs())},
+        {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
+        {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
     };
 }
 

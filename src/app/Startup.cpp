@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 
 #include <QApplication>
@@ -50,11 +51,14 @@ void CreateForms()
     frmPassword = new TfrmPassword;
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;
+    frmFlotta = new TfrmFlotta;
     frmPassword->show();
 }
 
 void DestroyForms()
 {
+    delete frmFlotta;
+    frmFlotta = nullptr;
     delete frmCambiaPassword;
     frmCambiaPassword = nullptr;
     delete frmAvvio;

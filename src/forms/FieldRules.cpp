@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -63,11 +64,18 @@ private:
 
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit *edit, int max) : QValidator(edit), m_edit(edit), m_max(max) {}
+    TypingLimit(QLineEdit *edit, int max) : QValidator(edit), m_edit(edit), m_max(max), m_prev(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_prev = t; });
+    }
     State validate(QString &input, int &) const override
     {
-        // Refuse only edits that make an over-long text longer; shortening is always allowed.
-        if (input.size() > m_max && input.size() > m_edit->text().size())
+        // The line edit already holds the new text while it validates, so the text before the
+        // edit is kept here. setText clears the undo history first: text set by the program is
+        // always accepted. An edit is refused only when it makes an over-long text longer.
+        if (!m_edit->isUndoAvailable())
+            return Acceptable;
+        if (input.size() > m_max && input.size() > m_prev.size())
             return Invalid;
         return Acceptable;
     }
@@ -75,12 +83,13 @@ public:
 private:
     QLineEdit *m_edit;
     int m_max;
+    QString m_prev;
 };
 
 class HintFilter : public QObject {
 public:
     HintFilter(QWidget *w, QLabel *status, QString hint)
-        : QObject(w), m_status(status), m_hint(std::move(hint))
+        : QObject(w), m_widget(w), m_status(status), m_hint(std::move(hint))
     {
         w->setMouseTracking(true);
         w->setAttribute(Qt::WA_Hover, true);
@@ -88,13 +97,24 @@ public:
     }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::HoverEnter || e->type() == QEvent::MouseMove)
-            if (m_status->text() != m_hint)
-                m_status->setText(m_hint);
+        QPointF pos;
+        switch (e->type()) {
+        case QEvent::Enter: pos = static_cast<QEnterEvent *>(e)->position(); break;
+        case QEvent::HoverEnter: pos = static_cast<QHoverEvent *>(e)->position(); break;
+        case QEvent::MouseMove: pos = static_cast<QMouseEvent *>(e)->position(); break;
+        default: return false;
+        }
+        // A background also sees the moves that its children ignore and the entering of a child:
+        // only the pointer on the widget itself counts, not on a child lying over it.
+        if (m_widget->childAt(pos.toPoint()))
+            return false;
+        if (m_status->text() != m_hint)
+            m_status->setText(m_hint);
         return false;
     }
 
 private:
+    QWidget *m_widget;
     QLabel *m_status;
     QString m_hint;
 };

@@ -5,6 +5,7 @@
 #include "app/Manual.h"
 #include "app/Picture.h"
 #include "app/Splash.h"
+#include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/ProgramDir.h"
 
@@ -48,6 +49,19 @@ TEST_F(StartMenuTest, ExitPictureAndClosingTheWindowEndTheProgram)
     frmAvvio->close();
     EXPECT_EQ(terminated, 2);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(StartMenuTest, EachPictureOfTheFleetTileOpensTheVehicleCard)
+{
+    ASSERT_NE(frmFlotta, nullptr);
+    for (const char *pic : {"imgAutomezzi", "btnAutomezzi", "infAutomezzi"}) {
+        frmFlotta->hide();
+        frmAvvio->show();
+        Click(pic);
+        EXPECT_TRUE(frmFlotta->isVisible()) << pic;
+        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
+    }
+    EXPECT_EQ(terminated, 0) << "hidden, not closed";
 }
 
 TEST_F(StartMenuTest, TilesNotYetInTheProgramDoNothing)
@@ -184,8 +198,10 @@ TEST_F(StartMenuTest, ChiudiClosesTheOneUseWindows)
 TEST(Manual, HoldsEveryHelpTextAndIsWrittenAsPdf)
 {
     const QList<HelpEntry> entries = ManualEntries();
-    ASSERT_FALSE(entries.isEmpty());
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.first().title, AvvioHelpTitle());
+    for (const HelpEntry &e : entries)
+        EXPECT_FALSE(e.title.isEmpty() || e.text.isEmpty() || e.text.startsWith(u'\r'));
     EXPECT_EQ(entries.first().text, JoinHelpParagraphs(AvvioHelpParagraphs()));
 
     QTemporaryDir dir;

@@ -1,0 +1,132 @@
+#include "fleet/AllegaCartella.h"
+#include "ui_AllegaCartella.h"
+
+#include "fleet/Flotta.h"
+#include "forms/Dialogs.h"
+#include "runtime/Misc.h"
+#include "runtime/Text.h"
+
+#include <QLabel>
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
+{
+    ui->setupUi(this);
+    lblMemory = ui->lblMemory;
+    txtFile01 = ui->txtFile01;
+    txtFile02 = ui->txtFile02;
+    txtFile03 = ui->txtFile03;
+    txtDesc01 = ui->txtDesc01;
+    txtDesc02 = ui->txtDesc02;
+    txtDesc03 = ui->txtDesc03;
+    btnSfoglia01 = ui->btnSfoglia01;
+    btnSfoglia02 = ui->btnSfoglia02;
+    btnSfoglia03 = ui->btnSfoglia03;
+    btnApri01 = ui->btnApri01;
+    btnApri02 = ui->btnApri02;
+    btnApri03 = ui->btnApri03;
+    imgCancella01 = ui->imgCancella01;
+    imgCancella02 = ui->imgCancella02;
+    imgCancella03 = ui->imgCancella03;
+    btnApplica = ui->btnApplica;
+    btnAnnulla = ui->btnAnnulla;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+
+    connect(ui->btnSfoglia01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia01Click);
+    connect(ui->btnSfoglia02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia02Click);
+    connect(ui->btnSfoglia03, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia03Click);
+    connect(ui->btnApri01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri01Click);
+    connect(ui->btnApri02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri02Click);
+    connect(ui->btnApri03, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri03Click);
+    connect(ui->imgCancella01, &QToolButton::clicked, this, &TfrmAllegaCartella::imgCancella01Click);
+    connect(ui->imgCancella02, &QToolButton::clicked, this, &TfrmAllegaCartella::imgCancella02Click);
+    connect(ui->imgCancella03, &QToolButton::clicked, this, &TfrmAllegaCartella::imgCancella03Click);
+    // textChanged covers changes by code as well as by the user.
+    connect(ui->txtFile01, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile01Change);
+    connect(ui->txtFile02, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile02Change);
+    connect(ui->txtFile03, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile03Change);
+    connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+}
+
+TfrmAllegaCartella::~TfrmAllegaCartella() = default;
+
+QLineEdit *TfrmAllegaCartella::path(int slot) const
+{
+    QLineEdit *const p[] = {ui->txtFile01, ui->txtFile02, ui->txtFile03};
+    return p[slot];
+}
+
+QLineEdit *TfrmAllegaCartella::desc(int slot) const
+{
+    QLineEdit *const d[] = {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03};
+    return d[slot];
+}
+
+QPushButton *TfrmAllegaCartella::apriButton(int slot) const
+{
+    QPushButton *const b[] = {ui->btnApri01, ui->btnApri02, ui->btnApri03};
+    return b[slot];
+}
+
+void TfrmAllegaCartella::sfoglia(int slot)
+{
+    try {
+        const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
+                                                     // "*" so that files without an extension are listed too
+                                                     QStringLiteral("Tutti i file (*)"));
+        if (!chosen.isEmpty())
+            path(slot)->setText(chosen);
+    } catch (...) {
+        path(slot)->setText(QString());
+    }
+}
+
+void TfrmAllegaCartella::apri(int slot)
+{
+    TMisc::Open(u'"' + rt::Trim(path(slot)->text()) + u'"');
+}
+
+void TfrmAllegaCartella::cancella(int slot)
+{
+    path(slot)->setText(QString());
+}
+
+void TfrmAllegaCartella::pathChanged(int slot)
+{
+    apriButton(slot)->setEnabled(!rt::Trim(path(slot)->text()).isEmpty());
+}
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    QWidget *card = CardForMode(rt::Trim(ui->lblMemory->text()));
+    if (!card)
+        return; // no card answers to this word: the dialog stays open
+    static const char *const labels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
+    for (int slot = 0; slot < 3; ++slot) {
+        if (auto *l = card->findChild<QLabel *>(QLatin1String(labels[2 * slot])))
+            l->setText(rt::Trim(path(slot)->text()));
+        if (auto *l = card->findChild<QLabel *>(QLatin1String(labels[2 * slot + 1])))
+            l->setText(rt::Trim(desc(slot)->text()));
+    }
+    accept();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick()
+{
+    QDialog::reject();
+}
+
+void TfrmAllegaCartella::reject()
+{
+    btnAnnullaClick();
+}
+
+QWidget *TfrmAllegaCartella::CardForMode(const QString &mode)
+{
+    if (mode == QLatin1String("flotta"))
+        return frmFlotta;
+    // "servizi": the trip card is hooked up here once it exists.
+    return nullptr;
+}

@@ -1,0 +1,711 @@
+#include "fleet/Flotta.h"
+#include "ui_Flotta.h"
+
+#include "fleet/AllegaCartella.h"
+#include "fleet/CodFisc.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/PartitaIVA.h"
+#include "fleet/RepScheda.h"
+
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/RecordFile.h"
+#include "runtime/Text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <functional>
+
+TfrmFlotta *frmFlotta = nullptr;
+
+using forms::MessageDlg;
+using forms::MsgButtons;
+using forms::MsgType;
+using fleet::SchedaField;
+
+namespace {
+
+const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
+const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
+
+// Runs a function on every key release in a widget.
+class KeyUpHook : public QObject {
+public:
+    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+// Plate and tax code are kept upper-case and trimmed while they are typed.
+void UpperTrimWhileTyping(QLineEdit *edit)
+{
+    new KeyUpHook(edit, [edit] {
+        const QString t = rt::UpperAZ(rt::Trim(edit->text()));
+        if (t == edit->text())
+            return;
+        const int caret = edit->cursorPosition();
+        edit->setText(t);
+        edit->setCursorPosition(qMin(caret, int(t.size())));
+    });
+}
+
+// FormMouseMove: moving the pointer over a background clears the status line. Only a move
+// counts, so the design text stays while the window merely appears under the pointer.
+class ClearOnMove : public QObject {
+public:
+    ClearOnMove(QWidget *w, QLabel *status) : QObject(w), m_status(status)
+    {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseMove && !m_status->text().isEmpty())
+            m_status->clear();
+        return false;
+    }
+
+private:
+    QLabel *m_status;
+};
+
+// An editable combo shows any text; the matching pick, if any, becomes its selected item.
+void SetComboText(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+    combo->setEditText(text);
+}
+
+QString ControlText(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return QString();
+}
+
+} // namespace
+
+TfrmFlotta::TfrmFlotta(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmFlotta>())
+{
+    ui->setupUi(this);
+    txtVeicolo = ui->txtVeicolo;
+    txtAlimentazione = ui->txtAlimentazione;
+    txtStato = ui->txtStato;
+    txtMarca = ui->txtMarca;
+    txtModello = ui->txtModello;
+    txtColore = ui->txtColore;
+    txtTarga = ui->txtTarga;
+    txtImpianti = ui->txtImpianti;
+    txtTelaio = ui->txtTelaio;
+    txtImmatricolazione = ui->txtImmatricolazione;
+    txtCilindrata = ui->txtCilindrata;
+    txtCavalli = ui->txtCavalli;
+    txtDataAcq = ui->txtDataAcq;
+    txtPrezzoAcq = ui->txtPrezzoAcq;
+    txtTelepass = ui->txtTelepass;
+    txtPosti = ui->txtPosti;
+    txtPeso = ui->txtPeso;
+    txtViacard = ui->txtViacard;
+    txtLitro = ui->txtLitro;
+    txtUso = ui->txtUso;
+    txtPneumatici = ui->txtPneumatici;
+    txtAssi = ui->txtAssi;
+    txtAmbientale = ui->txtAmbientale;
+    txtOfficina = ui->txtOfficina;
+    txtCompagnia = ui->txtCompagnia;
+    txtIncidenti = ui->txtIncidenti;
+    txtConducente = ui->txtConducente;
+    txtCodFisc = ui->txtCodFisc;
+    txtRecapito = ui->txtRecapito;
+    txtNote = ui->txtNote;
+    chkDisponibile = ui->chkDisponibile;
+    lblPosizione = ui->lblPosizione;
+    lblFile01 = ui->lblFile01;
+    lblFile02 = ui->lblFile02;
+    lblFile03 = ui->lblFile03;
+    lblDesc01 = ui->lblDesc01;
+    lblDesc02 = ui->lblDesc02;
+    lblDesc03 = ui->lblDesc03;
+    panInfo = ui->panInfo;
+    cmdNuovo = ui->cmdNuovo;
+    cmdDuplica = ui->cmdDuplica;
+    cmdAllega = ui->cmdAllega;
+    cmdSalva = ui->cmdSalva;
+    cmdTrova = ui->cmdTrova;
+    cmdAnteprima = ui->cmdAnteprima;
+    cmdStampa = ui->cmdStampa;
+    cmdPDF = ui->cmdPDF;
+    cmdDisponibili = ui->cmdDisponibili;
+    cmdEsporta = ui->cmdEsporta;
+    cmdGuida = ui->cmdGuida;
+    cmdEsci = ui->cmdEsci;
+    cmdPrimo = ui->cmdPrimo;
+    cmdIndietro = ui->cmdIndietro;
+    cmdAvanti = ui->cmdAvanti;
+    cmdUltimo = ui->cmdUltimo;
+    btnCodFisc = ui->btnCodFisc;
+
+    // What the creation handler of a working window does first.
+    rt::SetItalianFormats();
+
+    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    setWindowState(Qt::WindowMaximized);
+    ui->panel->setStyleSheet(QStringLiteral(
+        "#bkgVeicolo, #bkgConducente, #bkgNote, #bkgDisponibile, #bkgComandi, #bkgNavigazione {"
+        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
+        "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
+        "#lblPosizione { color: #1F3A68; }"));
+
+    SetupFields();
+    SetupCommands();
+    SetupHints();
+}
+
+TfrmFlotta::~TfrmFlotta()
+{
+    if (frmFlotta == this)
+        frmFlotta = nullptr;
+}
+
+void TfrmFlotta::SetupFields()
+{
+    const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setPointSize(8);
+    titleFont.setBold(true);
+    for (int f = 0; f <= fleet::Note; ++f) {
+        if (f == fleet::Disponibile)
+            continue;
+        const QString name = QString::fromLatin1(fleet::SchedaControlName(f)).mid(3);
+        QWidget *field = findChild<QWidget *>(QStringLiteral("txt") + name);
+        QWidget *eff = findChild<QWidget *>(QStringLiteral("eff") + name);
+        QLabel *title = findChild<QLabel *>(QStringLiteral("tit") + name);
+        Q_ASSERT(field && eff && title);
+        m_fields.append(field);
+        m_highlights.append(eff);
+
+        // The highlight frame lies behind its field, yellow with a border fading to white.
+        eff->setStyleSheet(QStringLiteral(
+            "background-color: #FFFF00; border-radius: 4px;"
+            " border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
+        eff->stackUnder(field);
+        eff->hide();
+        // Labels let the pointer through to the section background, which clears the hint.
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        title->setFont(titleFont);
+        title->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+
+        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+        if (auto *combo = qobject_cast<QComboBox *>(field)) {
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCurrentIndex(-1);
+            combo->setMaxVisibleItems(20);
+            edit = combo->lineEdit();
+        }
+        // FormCreate: the maximum length of each field is its record width; it limits typing only.
+        forms::SetTypingMaxLength(edit, layout.field(f).width);
+
+        if (field == txtLitro)
+            forms::OnEnterExit(field, [eff] { eff->setVisible(true); }, [this] { txtLitroExit(); });
+        else
+            forms::AttachHighlight(field, eff);
+    }
+    forms::SetReturnChain(m_fields, true);
+    forms::InstallDigitFilter(txtLitro);
+    UpperTrimWhileTyping(txtTarga);
+    UpperTrimWhileTyping(txtCodFisc);
+
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->hide();
+    QFont pos(QStringLiteral("Verdana"));
+    pos.setPointSize(12);
+    pos.setBold(true);
+    lblPosizione->setFont(pos);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    QFont info(QStringLiteral("Tahoma"));
+    info.setPointSize(12);
+    panInfo->setFont(info);
+    panInfo->setWordWrap(false);
+    QFont chk(QStringLiteral("Verdana"));
+    chk.setPointSize(9);
+    chk.setBold(true);
+    chkDisponibile->setFont(chk);
+    chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+}
+
+void TfrmFlotta::SetupCommands()
+{
+    const struct {
+        QToolButton *button;
+        void (TfrmFlotta::*slot)();
+    } commands[] = {
+        {cmdNuovo, &TfrmFlotta::cmdNuovoClick},         {cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
+        {cmdAllega, &TfrmFlotta::cmdAllegaClick},       {cmdSalva, &TfrmFlotta::cmdSalvaClick},
+        {cmdTrova, &TfrmFlotta::cmdTrovaClick},         {cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick},
+        {cmdStampa, &TfrmFlotta::cmdStampaClick},       {cmdPDF, &TfrmFlotta::cmdPDFClick},
+        {cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick}, {cmdEsporta, &TfrmFlotta::cmdEsportaClick},
+        {cmdGuida, &TfrmFlotta::cmdGuidaClick},         {cmdEsci, &TfrmFlotta::cmdEsciClick},
+        {cmdPrimo, &TfrmFlotta::cmdPrimoClick},         {cmdIndietro, &TfrmFlotta::cmdIndietroClick},
+        {cmdAvanti, &TfrmFlotta::cmdAvantiClick},       {cmdUltimo, &TfrmFlotta::cmdUltimoClick},
+        {btnCodFisc, &TfrmFlotta::btnCodFiscClick},
+    };
+    for (const auto &c : commands) {
+        QToolButton *b = c.button;
+        // Pictures, not buttons: the field being edited keeps the focus and its exit rule has not run.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(QIcon(QStringLiteral(":/fleet/%1.svg").arg(b->objectName())));
+        b->setIconSize(b->size());
+        b->setAutoRaise(true);
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
+                                        "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
+        connect(b, &QToolButton::clicked, this, c.slot);
+    }
+    for (QLabel *img : {ui->imgVeicolo, ui->imgConducente, ui->imgNote, ui->imgDisponibile, ui->imgDecoro}) {
+        const QIcon icon(QStringLiteral(":/fleet/%1.svg").arg(img->objectName()));
+        img->setPixmap(icon.pixmap(img->size()));
+        img->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void TfrmFlotta::SetupHints()
+{
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } hints[] = {
+        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {cmdAllega, "Allega file alla scheda corrente."},
+        {cmdSalva, "Salva la scheda corrente in archivio."},
+        {cmdTrova, "Trova una scheda in archivio."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa."},
+        {cmdStampa, "Stampa la scheda corrente."},
+        {cmdPDF, "Esporta la scheda in formato PDF."},
+        {cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {btnCodFisc, "Controlla il codice fiscale."},
+        {chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+    };
+    for (const auto &h : hints)
+        forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
+    // The backgrounds clear the status line (FormMouseMove); the input fields leave it alone.
+    for (QWidget *bg : {static_cast<QWidget *>(this), ui->panel, static_cast<QWidget *>(ui->bkgVeicolo),
+                        static_cast<QWidget *>(ui->bkgConducente), static_cast<QWidget *>(ui->bkgNote),
+                        static_cast<QWidget *>(ui->bkgDisponibile), static_cast<QWidget *>(ui->bkgComandi),
+                        static_cast<QWidget *>(ui->bkgNavigazione), static_cast<QWidget *>(ui->imgVeicolo),
+                        static_cast<QWidget *>(ui->imgConducente), static_cast<QWidget *>(ui->imgNote),
+                        static_cast<QWidget *>(ui->imgDisponibile), static_cast<QWidget *>(ui->imgDecoro),
+                        static_cast<QWidget *>(lblPosizione)})
+        new ClearOnMove(bg, panInfo);
+}
+
+QString TfrmFlotta::HelpTitle()
+{
+    return QStringLiteral("Applicazione Parco Automezzi.");
+}
+
+QString TfrmFlotta::HelpText()
+{
+    static const char *const paragraphs[] = {
+        "La scheda automezzo raccoglie i dati di ogni veicolo del parco aziendale: tipo di veicolo, marca e "
+        "modello, numero di targa e di telaio, data di immatricolazione, colore, alimentazione (benzina, diesel, "
+        "elettricità, GPL, ibrida, metano), cavalli fiscali o kW, cilindrata, data e prezzo di acquisto, "
+        "chilometri percorsi con un litro di carburante, numero di posti, peso massimo in tonnellate, numero di "
+        "assi, impianti e accessori, destinazione ed uso, apparato Telepass e tessera Viacard, pneumatici e "
+        "compatibilità ambientale.",
+        "Nella scheda si possono annotare anche gli incidenti subiti, la compagnia di assicurazione e lo stato "
+        "attuale del veicolo, oltre al proprietario o al conduttore assegnato, con il suo codice fiscale e il "
+        "recapito preferenziale.",
+        "A ogni scheda si possono allegare file esterni di qualsiasi tipo, ad esempio le scansioni dei documenti "
+        "del veicolo (libretto di circolazione, certificato di proprietà, contratto di assicurazione).",
+        "Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva. Il tipo di veicolo, la "
+        "marca, il modello e la targa sono obbligatori.",
+        "Per modificare una scheda già in archivio richiamarla con la ricerca o con le frecce (precedente, "
+        "successiva, prima, ultima), apportare le modifiche e premere Salva.",
+        "Il comando Duplica serve a registrare un nuovo veicolo molto simile a uno già in archivio: richiamare la "
+        "scheda esistente, premere Duplica, modificare i dati che cambiano e premere Salva.",
+        "Il comando Trova cerca le schede con chiavi parziali, cioè una o più parole consecutive di un campo, e "
+        "consente di applicare più filtri insieme: ad esempio tutti i veicoli di un proprietario o conduttore, di "
+        "una marca o di un modello. I risultati della ricerca si possono stampare.",
+        "Tenere aggiornata la casella Veicolo disponibile: il comando Disponibili elenca i veicoli liberi per un "
+        "nuovo viaggio.",
+        "La scheda corrente si può visualizzare in anteprima, stampare ed esportare in formato PDF; l'intero "
+        "archivio del parco automezzi si può esportare in un file di Microsoft Excel.",
+    };
+    QStringList list;
+    for (const char *p : paragraphs)
+        list.append(QString::fromUtf8(p));
+    return list.join(kCrLfCrLf);
+}
+
+QWidget *TfrmFlotta::FieldWidget(int field) const
+{
+    if (field < 0 || field > fleet::Note || field == fleet::Disponibile)
+        return nullptr;
+    return m_fields.at(field < fleet::Disponibile ? field : field - 1);
+}
+
+QString TfrmFlotta::FieldText(int field) const
+{
+    if (field == fleet::Disponibile)
+        return chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    return ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
+}
+
+void TfrmFlotta::SetFieldText(int field, const QString &text)
+{
+    if (field < 0 || field >= fleet::SchedaFieldCount || field == fleet::Disponibile)
+        return;
+    QWidget *w = findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field)));
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        SetComboText(c, text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+}
+
+namespace fleet {
+
+void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
+{
+    for (int f = 0; f < SchedaFieldCount; ++f)
+        if (f != Disponibile)
+            card->SetFieldText(f, rec.text(f));
+    const int flag = rec.flag(Disponibile);
+    if (flag >= 0)
+        card->chkDisponibile->setChecked(flag == 1);
+}
+
+TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
+{
+    TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
+    for (int f = 0; f < SchedaFieldCount; ++f) {
+        if (f == Disponibile)
+            rec.setFlag(f, card->chkDisponibile->isChecked());
+        else
+            rec.setText(f, card->FieldText(f));
+    }
+    return rec;
+}
+
+} // namespace fleet
+
+void TfrmFlotta::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfrmFlotta::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    e->accept();
+}
+
+void TfrmFlotta::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QWidget *panel = ui->panel;
+    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+}
+
+void TfrmFlotta::SyncHighlights()
+{
+    QWidget *focus = focusWidget();
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_highlights[i]->setVisible(focus && (m_fields[i] == focus || m_fields[i]->isAncestorOf(focus)));
+}
+
+void TfrmFlotta::FormShow()
+{
+    cmdNuovoClick();
+}
+
+void TfrmFlotta::cmdNuovoClick()
+{
+    for (QWidget *w : m_fields) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+    }
+    chkDisponibile->setChecked(false);
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    for (QComboBox *c : {txtVeicolo, txtAlimentazione, txtStato}) {
+        c->setCurrentIndex(-1);
+        c->clearEditText();
+    }
+    lblPosizione->clear();
+    txtVeicolo->setFocus(Qt::OtherFocusReason);
+    // Shown also when the window is not active yet: it gets the focus when it is.
+    SyncHighlights();
+}
+
+void TfrmFlotta::EmptyArchiveMessage()
+{
+    MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
+}
+
+void TfrmFlotta::ArchiveErrorBox()
+{
+    MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
+}
+
+namespace {
+
+// What a move does once the archive is open: show a record, nothing, or the empty archive message.
+enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
+
+// The card's number, 0 for a card without one.
+int CardNumber(const QLabel *lblPosizione)
+{
+    const QString t = rt::Trim(lblPosizione->text());
+    return t.isEmpty() ? 0 : t.toInt();
+}
+
+} // namespace
+
+// One move of the navigation bar: open, choose the record index from the count, read, close;
+// the card changes only when all of it succeeded.
+void TfrmFlotta::Move(const std::function<int(int count)> &choose)
+{
+    int result = kNothing;
+    fleet::TSchedaAutomezzo rec;
+    int number = 0;
+    try {
+        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+        file.open(rt::RecordFile::ReadAction);
+        result = choose(file.count());
+        if (result >= 0) {
+            file.seek(result);
+            file.read(rec);
+            number = file.position();
+        } else if (result == kEmptyClearNumber) {
+            lblPosizione->clear();
+        }
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    if (result >= 0) {
+        fleet::RecordToCard(rec, this);
+        lblPosizione->setText(QString::number(number));
+    } else if (result == kEmpty || result == kEmptyClearNumber) {
+        EmptyArchiveMessage();
+    }
+}
+
+void TfrmFlotta::cmdPrimoClick()
+{
+    Move([](int count) { return count == 0 ? int(kEmpty) : 0; });
+}
+
+void TfrmFlotta::cmdUltimoClick()
+{
+    Move([](int count) { return count == 0 ? int(kEmpty) : count - 1; });
+}
+
+void TfrmFlotta::cmdAvantiClick()
+{
+    const int p = CardNumber(lblPosizione);
+    Move([p](int count) {
+        if (count == 0)
+            return int(kEmptyClearNumber);
+        if (p >= count)
+            return int(kNothing); // the last card is shown
+        return p;
+    });
+}
+
+void TfrmFlotta::cmdIndietroClick()
+{
+    const QString shown = rt::Trim(lblPosizione->text());
+    const int n = CardNumber(lblPosizione);
+    Move([shown, n](int count) {
+        if (shown == QStringLiteral("1"))
+            return int(kNothing); // the first card is shown
+        if (count == 0)
+            return int(kEmpty);
+        if (shown.isEmpty())
+            return 0;
+        return n - 2;
+    });
+}
+
+void TfrmFlotta::cmdSalvaClick()
+{
+    const struct {
+        QWidget *field;
+        const char *warning;
+    } mandatory[] = {
+        {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+        {txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+        {txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+        {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+    };
+    for (const auto &m : mandatory) {
+        if (rt::Trim(ControlText(m.field)).isEmpty()) {
+            MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
+            m.field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    const bool update = !rt::Trim(lblPosizione->text()).isEmpty();
+    int number = 0;
+    try {
+        const fleet::TSchedaAutomezzo rec = fleet::CardToRecord(this);
+        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+        file.open(rt::RecordFile::WriteAction);
+        file.seek(update ? CardNumber(lblPosizione) - 1 : file.count());
+        file.write(rec);
+        number = file.position();
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    lblPosizione->setText(QString::number(number));
+    MessageDlg(update ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
+                      : QStringLiteral("La scheda corrente è stata inserita in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+}
+
+void TfrmFlotta::cmdDuplicaClick()
+{
+    if (rt::Trim(lblPosizione->text()).isEmpty()) {
+        MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
+                                  "è stata inserita in archivio."),
+                   MsgType::Warning, MsgButtons::OkCancel);
+        return;
+    }
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    lblPosizione->clear();
+    try {
+        // Only a check that the archive is reachable; a missing one is created empty.
+        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+        file.open(rt::RecordFile::ReadAction);
+        txtVeicolo->setFocus(Qt::OtherFocusReason);
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    MessageDlg(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kLfCrLfCr
+                   + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+}
+
+void TfrmFlotta::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmFlotta::FormClose()
+{
+    // HOOKUP(start menu): frmAvvio->show();  -- TfrmAvvio (app/Avvio.h) is not on main yet.
+}
+
+void TfrmFlotta::txtLitroExit()
+{
+    ui->effLitro->setVisible(false);
+    // Also catches pasted text and values loaded from the archive.
+    if (!rt::IsStrANumber(txtLitro->text()))
+        txtLitro->setText(QStringLiteral("0"));
+}
+
+void TfrmFlotta::btnCodFiscClick()
+{
+    const QString s = rt::Trim(txtCodFisc->text());
+    if (s.isEmpty() || !rt::IsStrANumber(s)) {
+        TfrmCodFisc dlg(this);
+        dlg.txtCodFisc->setText(s);
+        forms::ShowModal(&dlg);
+    } else {
+        TfrmPartitaIva dlg(this);
+        dlg.txtPartitaIva->setText(s);
+        forms::ShowModal(&dlg);
+    }
+}
+
+void TfrmFlotta::cmdAllegaClick()
+{
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("flotta"));
+    dlg.txtFile01->setText(rt::Trim(lblFile01->text()));
+    dlg.txtDesc01->setText(rt::Trim(lblDesc01->text()));
+    dlg.txtFile02->setText(rt::Trim(lblFile02->text()));
+    dlg.txtDesc02->setText(rt::Trim(lblDesc02->text()));
+    dlg.txtFile03->setText(rt::Trim(lblFile03->text()));
+    dlg.txtDesc03->setText(rt::Trim(lblDesc03->text()));
+    forms::ShowModal(&dlg);
+}
+
+void TfrmFlotta::cmdTrovaClick()
+{
+    // HOOKUP(fleet search): TfrmTrovaFlotta with lblMemory "flotta".
+}
+
+void TfrmFlotta::cmdDisponibiliClick()
+{
+    // HOOKUP(available vehicles): TfrmDisponibili.
+}
+
+void TfrmFlotta::cmdEsportaClick()
+{
+    TfrmExpFlotta dlg(this);
+    forms::ShowModal(&dlg);
+}
+
+void TfrmFlotta::cmdGuidaClick()
+{
+    // HOOKUP(help window): TfrmGuida dlg(this); dlg.lblTitolo->setText(HelpTitle());
+    // dlg.txtGuida->setPlainText(HelpText()); forms::ShowModal(&dlg);
+}
+
+void TfrmFlotta::cmdAnteprimaClick()
+{
+    fleet::SchedaAnteprima(this);
+}
+
+void TfrmFlotta::cmdStampaClick()
+{
+    fleet::SchedaStampa(this);
+}
+
+void TfrmFlotta::cmdPDFClick()
+{
+    fleet::SchedaPDF(this);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The vehicle card: the entry window of the fleet register. It shows one card of the fleet
+// archive at a time; its controls are the only working copy of the card.
+#include "fleet/SchedaAutomezzo.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace Ui {
+class TfrmFlotta;
+}
+
+class TfrmFlotta : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmFlotta(QWidget *parent = nullptr);
+    ~TfrmFlotta() override;
+
+    // The help window's title and its nine paragraphs (joined by CR LF CR LF); the manual lists them too.
+    static QString HelpTitle();
+    static QString HelpText();
+
+    // The text shown by the control of a record field (SchedaField), untrimmed; the flag field
+    // gives "Sì" or "No" from the check box.
+    QString FieldText(int field) const;
+    // Sets the text of the control of a text field, whole (the typing limit does not cut it).
+    // The flag field is not a text: use chkDisponibile.
+    void SetFieldText(int field, const QString &text);
+    // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
+    // nullptr for the flag and the six attachment labels.
+    QWidget *FieldWidget(int field) const;
+
+    // The controls other windows read and write, as they are named on the card.
+    QComboBox *txtVeicolo, *txtAlimentazione, *txtStato;
+    QLineEdit *txtMarca, *txtModello, *txtColore, *txtTarga, *txtImpianti, *txtTelaio,
+        *txtImmatricolazione, *txtCilindrata, *txtCavalli, *txtDataAcq, *txtPrezzoAcq, *txtTelepass,
+        *txtPosti, *txtPeso, *txtViacard, *txtLitro, *txtUso, *txtPneumatici, *txtAssi, *txtAmbientale,
+        *txtOfficina, *txtCompagnia, *txtIncidenti, *txtConducente, *txtCodFisc, *txtRecapito, *txtNote;
+    QCheckBox *chkDisponibile;
+    // The card's number, empty for a card not in the archive yet.
+    QLabel *lblPosizione;
+    // Attachment references (paths and descriptions), hidden.
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    // The status line.
+    QLabel *panInfo;
+    QToolButton *cmdNuovo, *cmdDuplica, *cmdAllega, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa,
+        *cmdPDF, *cmdDisponibili, *cmdEsporta, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti,
+        *cmdUltimo, *btnCodFisc;
+
+public slots:
+    void FormShow();
+    void cmdNuovoClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdEsciClick();
+    void FormClose();
+
+    void btnCodFiscClick();
+    void cmdAllegaClick();
+    void cmdTrovaClick();
+    void cmdDisponibiliClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+
+    void txtLitroExit();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void SetupFields();
+    void SetupCommands();
+    void SetupHints();
+    void Move(const std::function<int(int count)> &choose);
+    // The highlight of the field that has the window's focus, and no other.
+    void SyncHighlights();
+    void EmptyArchiveMessage();
+    void ArchiveErrorBox();
+
+    std::unique_ptr<Ui::TfrmFlotta> ui;
+    QList<QWidget *> m_fields;     // the 30 input fields, in Return order
+    QList<QWidget *> m_highlights; // their eff frames, in the same order
+};
+
+extern TfrmFlotta *frmFlotta;
+
+namespace fleet {
+
+// Record to card: the 30 input fields and the six attachment labels receive the trimmed texts
+// of their fields; "Sì" ticks chkDisponibile, "No" clears it, any other text leaves it as it was.
+// Texts are set whole and no input rule runs (a loaded plate keeps its case). lblPosizione is
+// not touched: the caller sets it to the record's number (the file position after the read).
+void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card);
+
+// Card to record: a new, zeroed record built from the trimmed texts of the 36 text controls,
+// each cut to its field's width, and "Sì" or "No" from chkDisponibile. The bytes after each
+// text are zeros, so no data of another card ever reaches the file. The card is not changed.
+TSchedaAutomezzo CardToRecord(const TfrmFlotta *card);
+
+} // namespace fleet

@@ -1,0 +1,541 @@
+#include "Report.h"
+
+#include "forms/Dialogs.h"
+#include "runtime/Dates.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <limits>
+
+namespace report {
+
+void Memo::setText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_lines = t.split(QLatin1Char('\n'));
+}
+
+QSizeF PageSetup::sheetMm() const
+{
+    return orientation == Orientation::Portrait ? paperMm : paperMm.transposed();
+}
+
+QRectF PageSetup::printableMm() const
+{
+    const QSizeF s = sheetMm();
+    return QRectF(marginsMm.left(), marginsMm.top(), s.width() - marginsMm.left() - marginsMm.right(),
+                  s.height() - marginsMm.top() - marginsMm.bottom());
+}
+
+QList<PlacedItem> PreparedPage::textsOf(const QString &object) const
+{
+    QList<PlacedItem> out;
+    for (const PlacedItem &it : items)
+        if (it.kind == PlacedItem::Kind::Text && it.object == object)
+            out.append(it);
+    return out;
+}
+
+QStringList PreparedPage::texts() const
+{
+    QStringList out;
+    for (const PlacedItem &it : items)
+        if (it.kind == PlacedItem::Kind::Text)
+            out.append(it.text);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding objects
+
+namespace {
+
+Object *findIn(const std::vector<std::unique_ptr<Object>> &objects, const QString &name)
+{
+    for (const auto &o : objects) {
+        if (o->name() == name)
+            return o.get();
+        if (o->kind() == Object::Kind::Band)
+            if (Object *inner = findIn(static_cast<Band *>(o.get())->objects(), name))
+                return inner;
+    }
+    return nullptr;
+}
+
+template <class T> T *findAs(const Report &r, const QString &name, Object::Kind kind)
+{
+    Object *o = r.findObject(name);
+    return o && o->kind() == kind ? static_cast<T *>(o) : nullptr;
+}
+
+} // namespace
+
+Object *Report::findObject(const QString &name) const { return findIn(m_objects, name); }
+Memo *Report::memo(const QString &name) const { return findAs<Memo>(*this, name, Object::Kind::Memo); }
+Line *Report::line(const QString &name) const { return findAs<Line>(*this, name, Object::Kind::Line); }
+Picture *Report::picture(const QString &name) const { return findAs<Picture>(*this, name, Object::Kind::Picture); }
+Shape *Report::shape(const QString &name) const { return findAs<Shape>(*this, name, Object::Kind::Shape); }
+Band *Report::band(const QString &name) const { return findAs<Band>(*this, name, Object::Kind::Band); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+QStringList memoLines(const Memo &m, const QString &printDate)
+{
+    QStringList lines = m.lines();
+    if (m.appendPrintDate) {
+        if (lines.isEmpty())
+            lines.append(QString());
+        lines.last() += printDate;
+    }
+    return lines;
+}
+
+double memoHeight(const Memo &m, int lineCount)
+{
+    const double h = m.rect().height();
+    return m.grow ? std::max(h, lineCount * m.lineHeightMm()) : h;
+}
+
+// The boxes of a memo's lines, in the coordinates of its rectangle.
+QList<QRectF> lineBoxes(const Memo &m, int lineCount)
+{
+    const QRectF r = m.rect();
+    const double lh = m.lineHeightMm();
+    const double h = memoHeight(m, lineCount);
+    const double block = lineCount * lh;
+    double top = r.top();
+    if (m.vAlign == VAlign::Center)
+        top += (h - block) / 2;
+    else if (m.vAlign == VAlign::Bottom)
+        top += h - block;
+    QList<QRectF> out;
+    for (int i = 0; i < lineCount; ++i)
+        out.append(QRectF(r.left(), top + i * lh, r.width(), lh));
+    return out;
+}
+
+// Lays out objects in coordinates where the visible slice [from, to) is drawn starting at
+// (origin.x, origin.y): an object is drawn on the slice that holds its top; a memo line likewise.
+class Placer {
+public:
+    Placer(QList<PlacedItem> &items, const QString &printDate) : m_items(items), m_printDate(printDate) {}
+
+    void place(const Object &o, QPointF origin, double from, double to)
+    {
+        const double dy = origin.y() - (from == -kInf ? 0 : from);
+        auto shift = [&](const QRectF &r) { return r.translated(origin.x(), dy); };
+        auto inSlice = [&](double y) { return y >= from && y < to; };
+        switch (o.kind()) {
+        case Object::Kind::Memo: placeMemo(static_cast<const Memo &>(o), shift, from, to); break;
+        case Object::Kind::Line:
+            if (inSlice(o.rect().top())) {
+                const auto &l = static_cast<const Line &>(o);
+                PlacedItem it;
+                it.kind = PlacedItem::Kind::Line;
+                it.object = o.name();
+                it.rect = shift(o.rect());
+                it.color = l.color;
+                it.penMm = l.widthMm;
+                m_items.append(it);
+            }
+            break;
+        case Object::Kind::Picture:
+            if (inSlice(o.rect().top())) {
+                PlacedItem it;
+                it.kind = PlacedItem::Kind::Picture;
+                it.object = o.name();
+                it.rect = it.clip = shift(o.rect());
+                it.source = static_cast<const Picture &>(o).source;
+                m_items.append(it);
+            }
+            break;
+        case Object::Kind::Shape:
+            if (inSlice(o.rect().top())) {
+                const auto &s = static_cast<const Shape &>(o);
+                PlacedItem it;
+                it.kind = PlacedItem::Kind::Fill;
+                it.object = o.name();
+                it.rect = shift(o.rect());
+                it.color = s.fill;
+                it.frame = s.frame;
+                it.penMm = s.frameWidthMm;
+                m_items.append(it);
+            }
+            break;
+        case Object::Kind::Band: break; // bands are laid out by the page builder
+        }
+    }
+
+private:
+    template <class Shift> void placeMemo(const Memo &m, Shift shift, double from, double to)
+    {
+        const QStringList lines = memoLines(m, m_printDate);
+        QRectF box = m.rect();
+        box.setHeight(memoHeight(m, int(lines.size())));
+        // The part of the box on this slice.
+        QRectF part = box;
+        part.setTop(std::max(box.top(), from));
+        part.setBottom(std::min(box.bottom(), to));
+        if (part.height() <= 0)
+            return;
+        const QRectF clip = shift(part);
+        if (m.fill.isValid() || m.frame.isValid()) {
+            PlacedItem it;
+            it.kind = PlacedItem::Kind::Fill;
+            it.object = m.name();
+            it.rect = clip;
+            it.color = m.fill;
+            it.frame = m.frame;
+            it.penMm = m.frameWidthMm;
+            m_items.append(it);
+        }
+        const QList<QRectF> boxes = lineBoxes(m, int(lines.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRectF &lb = boxes[i];
+            if (lb.top() < from || lb.top() >= to)
+                continue;
+            // A line entirely outside a box that does not grow is cut away.
+            if (lb.bottom() <= box.top() || lb.top() >= box.bottom())
+                continue;
+            PlacedItem it;
+            it.kind = PlacedItem::Kind::Text;
+            it.object = m.name();
+            it.rect = shift(lb);
+            it.clip = clip;
+            it.text = lines[i];
+            it.font = m.font;
+            it.hAlign = m.hAlign;
+            it.paddingMm = m.hAlign == HAlign::Center ? 0 : m.paddingMm;
+            it.color = m.color;
+            m_items.append(it);
+        }
+    }
+
+    QList<PlacedItem> &m_items;
+    QString m_printDate;
+};
+
+// The height a band takes: its own, or more when its growing memos need it.
+double bandHeight(const Band &b, const QString &printDate)
+{
+    double h = b.rect().height();
+    for (const auto &o : b.objects())
+        if (o->kind() == Object::Kind::Memo) {
+            const auto &m = static_cast<const Memo &>(*o);
+            h = std::max(h, m.rect().top() + memoHeight(m, int(memoLines(m, printDate).size())));
+        }
+    return h;
+}
+
+// Where a band may break at or before `limit` (band coordinates) without cutting a memo line.
+double breakPoint(const Band &b, double limit, const QString &printDate)
+{
+    double cut = limit;
+    for (const auto &o : b.objects()) {
+        if (o->kind() != Object::Kind::Memo)
+            continue;
+        const auto &m = static_cast<const Memo &>(*o);
+        const QStringList lines = memoLines(m, printDate);
+        for (const QRectF &lb : lineBoxes(m, int(lines.size())))
+            if (lb.top() < cut && lb.bottom() > cut + 1e-9)
+                cut = lb.top();
+    }
+    return cut;
+}
+
+} // namespace
+
+void Report::prepare()
+{
+    m_pages.clear();
+    const QString printDate = rt::DateToStr(QDate::currentDate());
+    const QRectF area = page.printableMm();
+
+    QList<const Band *> titles, data, footers;
+    for (const auto &o : m_objects)
+        if (o->kind() == Object::Kind::Band) {
+            const auto *b = static_cast<const Band *>(o.get());
+            (b->bandKind() == BandKind::ReportTitle ? titles
+             : b->bandKind() == BandKind::MasterData ? data
+                                                       : footers)
+                .append(b);
+        }
+
+    double cursor = area.top(); // where the next band starts on the current page
+    auto newPage = [&] {
+        PreparedPage p;
+        p.sheetMm = page.sheetMm();
+        Placer placer(p.items, printDate);
+        for (const auto &o : m_objects)
+            if (o->kind() != Object::Kind::Band)
+                placer.place(*o, area.topLeft(), -kInf, kInf);
+        m_pages.append(p);
+        cursor = area.top();
+    };
+    newPage();
+
+    auto placeBand = [&](const Band &b, bool mayBreak) {
+        const double h = bandHeight(b, printDate);
+        double from = 0;
+        while (true) {
+            const double room = area.bottom() - cursor;
+            const double rest = h - from;
+            if (rest <= room + 1e-9) {
+                Placer placer(m_pages.last().items, printDate);
+                for (const auto &o : b.objects())
+                    placer.place(*o, QPointF(area.left(), cursor), from, kInf);
+                cursor += rest;
+                return;
+            }
+            const bool atTop = cursor <= area.top() + 1e-9;
+            double cut = mayBreak ? breakPoint(b, from + room, printDate) : from;
+            if (cut <= from + 1e-9) {
+                if (!atTop) { // nothing fits here: go on with a new page
+                    newPage();
+                    continue;
+                }
+                cut = from + room; // taller than a whole page: cut it where the page ends
+            }
+            Placer placer(m_pages.last().items, printDate);
+            for (const auto &o : b.objects())
+                placer.place(*o, QPointF(area.left(), cursor), from, cut);
+            from = cut;
+            newPage();
+        }
+    };
+
+    for (const Band *b : titles)
+        placeBand(*b, false);
+    for (const Band *b : data)
+        placeBand(*b, b->allowSplit);
+    for (const Band *b : footers)
+        placeBand(*b, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void RenderPage(QPainter &painter, const PreparedPage &page, double dpi)
+{
+    const double k = dpi / 25.4;
+    auto dev = [k](const QRectF &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PlacedItem &it : page.items) {
+        painter.save();
+        switch (it.kind) {
+        case PlacedItem::Kind::Fill:
+            if (it.color.isValid())
+                painter.fillRect(dev(it.rect), it.color);
+            if (it.frame.isValid()) {
+                painter.setPen(QPen(it.frame, it.penMm * k));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(dev(it.rect));
+            }
+            break;
+        case PlacedItem::Kind::Line: {
+            QPen pen(it.color, it.penMm * k);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            const QRectF r = dev(it.rect);
+            painter.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        }
+        case PlacedItem::Kind::Text: {
+            if (it.text.isEmpty())
+                break;
+            QFont f(it.font.family);
+            f.setPixelSize(std::max(1, int(it.font.pointSize * dpi / 72.0 + 0.5)));
+            f.setBold(it.font.bold);
+            f.setStyleStrategy(QFont::PreferAntialias);
+            painter.setFont(f);
+            painter.setPen(it.color);
+            painter.setClipRect(dev(it.clip), Qt::IntersectClip);
+            const int h = it.hAlign == HAlign::Left ? Qt::AlignLeft
+                          : it.hAlign == HAlign::Right ? Qt::AlignRight
+                                                       : Qt::AlignHCenter;
+            // Single line, no mnemonics, no markup: the text is drawn as it is.
+            const QRectF box = dev(it.rect.adjusted(it.paddingMm, 0, -it.paddingMm, 0));
+            painter.drawText(box, h | Qt::AlignVCenter | Qt::TextSingleLine, it.text);
+            break;
+        }
+        case PlacedItem::Kind::Picture: {
+            QSvgRenderer svg(it.source);
+            if (!svg.isValid())
+                break;
+            svg.setAspectRatioMode(Qt::KeepAspectRatio);
+            painter.setClipRect(dev(it.clip), Qt::IntersectClip);
+            svg.render(&painter, dev(it.rect));
+            break;
+        }
+        }
+        painter.restore();
+    }
+    painter.restore();
+}
+
+namespace {
+
+QPageLayout layoutOf(const PageSetup &page)
+{
+    return QPageLayout(QPageSize(page.paperMm, QPageSize::Millimeter),
+                       page.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// Draws the pages the printer asks for (all, or its page range), copies included.
+bool paintPages(QPrinter &printer, const QList<PreparedPage> &pages)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    int first = 1, last = int(pages.size());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    }
+    // The print system makes the copies when it can; otherwise they are drawn one after the other.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    bool firstSheet = true;
+    for (int c = 0; c < copies; ++c)
+        for (int i = first; i <= last; ++i) {
+            if (!firstSheet && !printer.newPage())
+                return false;
+            firstSheet = false;
+            RenderPage(painter, pages[i - 1], printer.resolution());
+        }
+    return painter.end();
+}
+
+// A PDF text string: UTF-16BE with its byte order mark, in hexadecimal.
+QByteArray pdfText(const QString &s)
+{
+    QByteArray out = "<FEFF";
+    for (QChar c : s)
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return out + '>';
+}
+
+// Qt writes only title and creator into the document's information; an incremental update
+// adds a complete information dictionary (title, subject, author, creator) without touching
+// the bytes Qt wrote.
+QByteArray withInfo(const QByteArray &pdf, const PdfInfo &info)
+{
+    const int tr = int(pdf.lastIndexOf("trailer"));
+    const int sx = int(pdf.lastIndexOf("startxref"));
+    if (tr < 0 || sx < tr)
+        return pdf;
+    const QString trailer = QString::fromLatin1(pdf.mid(tr, sx - tr));
+    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
+    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
+    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
+                          .match(QString::fromLatin1(pdf.mid(sx, 40)));
+    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
+        return pdf;
+    const int obj = size.captured(1).toInt();
+
+    QByteArray out = pdf;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    const qsizetype objOffset = out.size();
+    const QByteArray date = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    out += QByteArray::number(obj) + " 0 obj\n<<\n/Title " + pdfText(info.title) + "\n/Subject " +
+           pdfText(info.subject) + "\n/Author " + pdfText(info.author) + "\n/Creator " + pdfText(info.creator) +
+           "\n/Producer " + pdfText(info.creator) + "\n/CreationDate (D:" + date + ")\n>>\nendobj\n";
+    const qsizetype xref = out.size();
+    out += "xref\n" + QByteArray::number(obj) + " 1\n" +
+           QByteArray::number(objOffset).rightJustified(10, '0') + " 00000 n\r\n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(obj + 1) + "\n/Root " + root.captured(1).toLatin1() +
+           "\n/Info " + QByteArray::number(obj) + " 0 R\n/Prev " + prev.captured(1).toLatin1() + "\n>>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
+} // namespace
+
+void Report::preview(QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutOf(page));
+    printer.setDocName(m_name);
+    QPrintPreviewDialog dlg(&printer, parent);
+    if (!m_name.isEmpty())
+        dlg.setWindowTitle(m_name);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                     [this](QPrinter *p) { paintPages(*p, m_pages); });
+    forms::ShowModal(&dlg);
+}
+
+PrintResult Report::print(QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutOf(page));
+    printer.setDocName(m_name);
+    printer.setFromTo(1, int(m_pages.size()));
+    printer.setPrintRange(QPrinter::AllPages);
+    if (!forms::ExecPrintDialog(&printer, parent))
+        return PrintResult::Cancelled;
+    return paintPages(printer, m_pages) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+QByteArray Report::pdfData(const PdfInfo &info) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layoutOf(page));
+        writer.setResolution(1200);
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QByteArray();
+        for (int i = 0; i < m_pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            RenderPage(painter, m_pages[i], writer.resolution());
+        }
+        painter.end();
+    }
+    return withInfo(buffer.data(), info);
+}
+
+bool Report::exportPdf(const QString &path, const PdfInfo &info) const
+{
+    const QByteArray data = pdfData(info);
+    if (data.isEmpty())
+        return false;
+    // Written to a temporary file beside it and renamed: a failure leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace report

@@ -1,0 +1,164 @@
+#include "TestEnv.h"
+
+#include "fleet/AllegaCartella.h"
+#include "fleet/Flotta.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class AllegaCartellaDialog : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        w = std::make_unique<TfrmAllegaCartella>();
+    }
+    QLineEdit *path(int k) const { return QList{w->txtFile01, w->txtFile02, w->txtFile03}[k - 1]; }
+    QPushButton *apri(int k) const { return QList{w->btnApri01, w->btnApri02, w->btnApri03}[k - 1]; }
+    std::unique_ptr<TfrmAllegaCartella> w;
+};
+
+TEST_F(AllegaCartellaDialog, OnlySlotsWithAPathCanBeOpened)
+{
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(apri(k)->isEnabled());
+    path(2)->setText(QStringLiteral("/srv/docs/libretto.pdf"));
+    EXPECT_FALSE(apri(1)->isEnabled());
+    EXPECT_TRUE(apri(2)->isEnabled());
+    EXPECT_FALSE(apri(3)->isEnabled());
+    path(2)->setText(QStringLiteral("  "));
+    EXPECT_FALSE(apri(2)->isEnabled());
+}
+
+TEST_F(AllegaCartellaDialog, BrowseChoosesCancelKeepsClearEmpties)
+{
+    path(1)->setText(QStringLiteral("/srv/a.pdf"));
+    dialogs.files = {QString(), QStringLiteral("/srv/README")};
+    QTest::mouseClick(w->btnSfoglia01, Qt::LeftButton); // cancelled
+    EXPECT_EQ(path(1)->text(), "/srv/a.pdf");
+    EXPECT_TRUE(apri(1)->isEnabled());
+    ASSERT_EQ(dialogs.fileDialogTitles.size(), 1);
+    EXPECT_EQ(dialogs.fileDialogTitles[0], "Selezionare il file da allegare:");
+    EXPECT_EQ(dialogs.fileDialogFilters[0], "Tutti i file (*)"); // also files without an extension
+
+    QTest::mouseClick(w->btnSfoglia03, Qt::LeftButton);
+    EXPECT_EQ(path(3)->text(), "/srv/README");
+    EXPECT_TRUE(apri(3)->isEnabled());
+
+    w->txtDesc01->setText(QStringLiteral("Libretto"));
+    QTest::mouseClick(w->imgCancella01, Qt::LeftButton);
+    EXPECT_EQ(path(1)->text(), "");
+    EXPECT_FALSE(apri(1)->isEnabled());
+    EXPECT_EQ(w->txtDesc01->text(), "Libretto");
+    EXPECT_TRUE(dialogs.shown.isEmpty()); // the dialog shows no message of its own
+}
+
+TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
+{
+    const QString target = QDir(dir.path()).filePath(QStringLiteral("polizza assicurativa.pdf"));
+    path(2)->setText(QStringLiteral("  ") + target + QStringLiteral(" "));
+    QTest::mouseClick(apri(2), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QStringList{target});
+}
+
+TEST_F(AllegaCartellaDialog, ModeWordWithoutACardStaysOpenAndWritesNothing)
+{
+    w->show();
+    for (const char *mode : {"altro", "Flotta", "servizi"}) { // the trip card is not there yet
+        w->lblMemory->setText(QString::fromLatin1(mode));
+        QTest::mouseClick(w->btnApplica, Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible()) << mode;
+    }
+    QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// The vehicle card's "Allega file": the dialog opens with the card's references and writes back.
+class AllegaFromCard : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        card = std::make_unique<TfrmFlotta>();
+        frmFlotta = card.get();
+        card->lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
+        card->lblDesc01->setText(QStringLiteral("Libretto"));
+        card->lblFile02->setText(QString());
+        card->lblDesc02->setText(QStringLiteral("Senza file"));
+        card->lblFile03->setText(QStringLiteral("/doc/polizza.pdf"));
+        card->lblDesc03->setText(QStringLiteral("Polizza"));
+    }
+    void TearDown() override
+    {
+        frmFlotta = nullptr;
+        card.reset();
+        AppTest::TearDown();
+    }
+    QStringList labels() const
+    {
+        return {card->lblFile01->text(), card->lblDesc01->text(), card->lblFile02->text(),
+                card->lblDesc02->text(), card->lblFile03->text(), card->lblDesc03->text()};
+    }
+    // Runs "Allega file" and lets act work on the dialog while it is shown.
+    void allega(const std::function<void(TfrmAllegaCartella *)> &act)
+    {
+        dialogs.onModal = [&](QWidget *win) {
+            auto *dlg = qobject_cast<TfrmAllegaCartella *>(win);
+            EXPECT_NE(dlg, nullptr);
+            if (dlg)
+                act(dlg);
+            return 0;
+        };
+        card->cmdAllegaClick();
+        EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmAllegaCartella"});
+    }
+    std::unique_ptr<TfrmFlotta> card;
+};
+
+TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
+{
+    allega([](TfrmAllegaCartella *d) {
+        EXPECT_EQ(d->lblMemory->text(), "flotta");
+        EXPECT_EQ(d->txtFile01->text(), "/doc/libretto.pdf");
+        EXPECT_EQ(d->txtDesc02->text(), "Senza file");
+        EXPECT_TRUE(d->btnApri01->isEnabled());
+        EXPECT_FALSE(d->btnApri02->isEnabled());
+        EXPECT_TRUE(d->btnApri03->isEnabled());
+    });
+}
+
+TEST_F(AllegaFromCard, ApplyWritesTheTrimmedValuesIntoTheCard)
+{
+    bool closed = false;
+    allega([&](TfrmAllegaCartella *d) {
+        d->show();
+        QTest::mouseClick(d->imgCancella01, Qt::LeftButton);
+        d->txtDesc03->setText(QStringLiteral("  Polizza 2027  "));
+        dialogs.files = {QStringLiteral("/doc/carta di circolazione")};
+        QTest::mouseClick(d->btnSfoglia02, Qt::LeftButton);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        closed = !d->isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(labels(), (QStringList{"", "Libretto", "/doc/carta di circolazione", "Senza file", "/doc/polizza.pdf",
+                                     "Polizza 2027"}));
+    EXPECT_EQ(card->lblPosizione->text(), ""); // nothing saved: the references wait for Salva
+}
+
+TEST_F(AllegaFromCard, CancelLeavesTheCardAsItWas)
+{
+    const QStringList before = labels();
+    allega([&](TfrmAllegaCartella *d) {
+        d->show();
+        QTest::mouseClick(d->imgCancella03, Qt::LeftButton);
+        d->txtDesc01->setText(QStringLiteral("Altro"));
+        QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(labels(), before);
+}

@@ -1,0 +1,250 @@
+#include "TestEnv.h"
+
+#include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
+#include "fleet/SchedaAutomezzo.h"
+#include "forms/SpreadsheetExport.h"
+#include "runtime/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace fleet;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const char kPreamble[] =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+    "<x:Name>Flotta Automezzi</x:Name>"
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+
+// Header titles and widths of the fleet file, in Windows-1252.
+QByteArray HeaderRow()
+{
+    const std::pair<const char *, int> cols[] = {
+        {"Tipo veicolo", 250}, {"Marca e modello", 250}, {"Colore", 250}, {"Alimentazione", 250}, {"Targa", 250},
+        {"Impianti e accessori", 300}, {"Telaio", 250}, {"Data immatricolazione", 200}, {"Cilindrata", 200},
+        {"Cavalli fiscali / kW", 250}, {"Acquisto", 250}, {"Apparato Telepass", 250}, {"Numero posti", 150},
+        {"Tessera Viacard", 250}, {"Destinazione ed uso", 250}, {"Pneumatici", 250},
+        {"Compatibilit\xE0 ambientale", 200}, {"Libretto circolazione e Certificato propriet\xE0", 300},
+        {"Compagnia assicurazione", 250}, {"Incidenti subiti", 300}, {"Stato veicolo", 250},
+        {"Proprietario o conduttore", 250}, {"Codice fiscale", 200}, {"Recapito preferenziale", 250}, {"Note", 350}};
+    QByteArray row("<tr>");
+    for (const auto &[title, width] : cols)
+        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
+             + "</td>";
+    return row + "</tr>";
+}
+
+QByteArray DataRow(const QList<QByteArray> &cells)
+{
+    QByteArray row("<tr>");
+    for (const QByteArray &c : cells)
+        row += "<td style=\"text-align: left;\">" + c + "</td>";
+    return row + "</tr>";
+}
+
+const char kEnd[] = "</table></body></html>";
+
+class ExpFlottaWindow : public AppTest {
+protected:
+    void addCard(const QList<std::pair<SchedaField, QString>> &values)
+    {
+        rt::RecordFile f(FleetArchivePath(), kSchedaAutomezzoSize);
+        f.open(rt::RecordFile::WriteAction);
+        f.seek(f.count());
+        TSchedaAutomezzo card;
+        for (const auto &[field, text] : values)
+            card.setText(field, text);
+        f.write(card);
+        f.close();
+    }
+    void open()
+    {
+        w = std::make_unique<TfrmExpFlotta>();
+        w->show(); // fills the grid
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    QString cell(int row, int col) const
+    {
+        auto *item = w->grdRecords->item(row, col);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QString xls() const { return file(QStringLiteral("Flotta_Automezzi.xls")); }
+    std::unique_ptr<TfrmExpFlotta> w;
+};
+
+} // namespace
+
+TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
+{
+    addCard({{Veicolo, QStringLiteral("Autovettura")},
+             {Marca, QStringLiteral(" FIAT ")},
+             {Modello, QStringLiteral("Punto")},
+             {Targa, QStringLiteral("AB123CD")},
+             {Impianti, QString::fromUtf8("Climatizzatore 900 €")},
+             {Peso, QStringLiteral("1,2")}, // neither shown nor exported
+             {Conducente, QString::fromUtf8("Niccolò Rossi")},
+             {CodFisc, QStringLiteral("RSSMRA85T10A562S")},
+             {Note, QStringLiteral("Freni <nuovi> & \"gomme\"")},
+             {File01, QStringLiteral("/tmp/libretto.pdf")}});
+    open();
+    ASSERT_EQ(w->grdRecords->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 2), "FIAT Punto");
+    EXPECT_EQ(cell(0, 11), "Data:   Prezzo: ");
+    EXPECT_EQ(cell(0, 25), "Freni <nuovi> & \"gomme\"");
+
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+
+    QList<QByteArray> cells(25);
+    cells[0] = "Autovettura";
+    cells[1] = "FIAT Punto";
+    cells[4] = "AB123CD";
+    cells[5] = "Climatizzatore 900 \x80";
+    cells[10] = "Data:   Prezzo:"; // trimmed: no final blank
+    cells[21] = "Niccol\xF2 Rossi";
+    cells[22] = "RSSMRA85T10A562S";
+    cells[24] = "Freni &lt;nuovi&gt; &amp; &quot;gomme&quot;";
+    const QByteArray expected = kPreamble + HeaderRow() + DataRow(cells) + kEnd;
+    EXPECT_EQ(ReadAll(xls()), expected);
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
+    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QString::fromUtf8("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
+                                "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
+    EXPECT_EQ(dialogs.shown[1].kind, "confirmation");
+    EXPECT_EQ(dialogs.shown[1].text, "Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                     "Si vuole aprire il file di Excel?");
+    EXPECT_TRUE(opened.isEmpty()); // "No" to opening it
+}
+
+TEST_F(ExpFlottaWindow, EmptyArchiveGivesTenEmptyRowsAndYesOpensTheFile)
+{
+    open();
+    EXPECT_TRUE(QFile::exists(FleetArchivePath())); // created empty
+    ASSERT_EQ(w->grdRecords->rowCount(), 10);
+    EXPECT_EQ(cell(0, 0), "");
+
+    w->cmdEsportaClick(); // Yes, Yes
+    const QByteArray emptyRow = DataRow(QList<QByteArray>(25));
+    EXPECT_EQ(ReadAll(xls()), kPreamble + HeaderRow() + emptyRow.repeated(10) + kEnd);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QStringList{xls()});
+}
+
+TEST_F(ExpFlottaWindow, ThreeCardsNumberedAndEditedTaxCodeExported)
+{
+    for (const char *plate : {"AA111AA", "BB222BB", "CC333CC"})
+        addCard({{Targa, QString::fromLatin1(plate)}, {CodFisc, QStringLiteral("OLD")}});
+    open();
+    ASSERT_EQ(w->grdRecords->rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(cell(r, 0), QString::number(r + 1));
+
+    // Only the tax code and the contact columns accept typing.
+    QTableWidget *grid = w->grdRecords;
+    for (int col = 0; col < kExpFlottaColumns; ++col)
+        EXPECT_EQ(bool(grid->item(0, col)->flags() & Qt::ItemIsEditable), col == 23 || col == 24) << col;
+    grid->item(1, 23)->setText(QStringLiteral("  NEW  "));
+
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+    const QByteArray out = ReadAll(xls());
+    EXPECT_EQ(out.count("<tr>"), 4);
+    EXPECT_TRUE(out.contains("BB222BB</td>"));
+    EXPECT_TRUE(out.contains(">NEW</td>"));
+    EXPECT_EQ(out.count(">OLD</td>"), 2);
+
+    rt::RecordFile f(FleetArchivePath(), kSchedaAutomezzoSize);
+    f.open(rt::RecordFile::ReadAction);
+    TSchedaAutomezzo card;
+    f.seek(1);
+    f.read(card);
+    EXPECT_EQ(card.text(CodFisc), "OLD"); // the archive is not touched
+}
+
+TEST_F(ExpFlottaWindow, NoToTheFirstQuestionWritesNothing)
+{
+    open();
+    {
+        QFile old(xls());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    dialogs.answers = {forms::MsgResult::No};
+    w->cmdEsportaClick();
+    EXPECT_EQ(ReadAll(xls()), "previous");
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+TEST_F(ExpFlottaWindow, UnwritableFileGivesTheExportError)
+{
+    open();
+    {
+        QFile old(xls());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    if (!MakeUnwritable(xls()))
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    w->cmdEsportaClick();
+    MakeWritable(xls());
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].kind, "plain");
+    EXPECT_EQ(dialogs.shown[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                       "Accertarsi che il file di Excel non sia già aperto."));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(FleetArchivePath())); // a folder where the archive should be
+    open();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), "plain");
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(w->grdRecords->rowCount(), 10);
+}
+
+TEST_F(ExpFlottaWindow, StatusLineHints)
+{
+    open();
+    QLabel *info = w->panInfo;
+    EXPECT_EQ(info->text(), "Esportazione archivio in Microsoft Excel.");
+    QTest::mouseMove(w->cmdEsporta);
+    EXPECT_EQ(info->text(), "Esporta l'archivio in formato Microsoft Excel.");
+    QTest::mouseMove(w->cmdGuida);
+    EXPECT_EQ(info->text(), "Visualizza la pagina della guida sensibile al contesto.");
+    QTest::mouseMove(w->cmdEsci);
+    EXPECT_EQ(info->text(), "Esci da questo ambiente di lavoro.");
+    QTest::mouseMove(w->grdRecords->viewport());
+    EXPECT_EQ(info->text(), "");
+}
+
+TEST_F(AppTest, CardOpensTheFleetExport)
+{
+    TfrmFlotta card;
+    card.cmdEsportaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpFlotta"});
+}

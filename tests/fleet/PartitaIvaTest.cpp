@@ -1,0 +1,124 @@
+#include "TestEnv.h"
+
+#include "fleet/PartitaIVA.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using fleet::CheckPIVA;
+
+TEST(CheckPIVA, CheckDigitTable)
+{
+    struct Case {
+        const char *number;
+        bool valid;
+    } cases[] = {
+        {"00000000018", true},  {"00000000017", false}, {"00000000000", true}, {"00000001206", true},
+        {"00000001214", true},  {"12345678903", true},  {"12345678904", false},
+        {"0000000001", false},  // ten digits
+        {"000000000180", false}, {"0000000001a", false}, {"0000000001 ", false}, {"-0000000018", false},
+        {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CheckPIVA(QString::fromLatin1(c.number)), c.valid) << c.number;
+}
+
+TEST(CheckPIVA, OfficeTable)
+{
+    // 001 to 102 without gaps, then 120 and 121.
+    for (int i = 0; i < 102; ++i)
+        EXPECT_EQ(QString::fromLatin1(fleet::kUfficiIva[i].codice), QString::asprintf("%03d", i + 1));
+    EXPECT_STREQ(fleet::kUfficiIva[102].codice, "120");
+    EXPECT_STREQ(fleet::kUfficiIva[103].codice, "121");
+    EXPECT_EQ(fleet::NomeUfficioIva("040"), QString::fromUtf8("Forlì"));
+    EXPECT_EQ(fleet::NomeUfficioIva("099"), "Chiavari (Genova 2)");
+    EXPECT_EQ(fleet::NomeUfficioIva("120"), fleet::NomeUfficioIva("101"));
+    EXPECT_EQ(fleet::NomeUfficioIva("121"), fleet::NomeUfficioIva("102"));
+    EXPECT_TRUE(fleet::NomeUfficioIva("000").isEmpty());
+    EXPECT_TRUE(fleet::NomeUfficioIva("103").isEmpty());
+}
+
+class PartitaIvaWindow : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        w = std::make_unique<TfrmPartitaIva>();
+        w->show();
+    }
+    void check(const QString &text)
+    {
+        w->txtPartitaIva->setText(text);
+        QTest::mouseClick(w->btnControlla, Qt::LeftButton);
+    }
+    std::unique_ptr<TfrmPartitaIva> w;
+};
+
+TEST_F(PartitaIvaWindow, ValidNumbersNameTheirOffice)
+{
+    struct Case {
+        const char *number, *office;
+    } cases[] = {{"00000000018", "Torino"}, {"00000001206", "Bologna 2"}, {"00000001214", "Napoli 2"}};
+    for (const Case &c : cases) {
+        w->show();
+        check(QString::fromLatin1(c.number));
+        EXPECT_EQ(dialogs.lastKind(), "information");
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
+                                                     "E' stato rilasciato dall'Ufficio IVA del Comune di ")
+                                          + QString::fromLatin1(c.office) + u'.');
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(PartitaIvaWindow, ValidNumberOfAnUnknownOffice)
+{
+    check(QStringLiteral("00000000000"));
+    EXPECT_EQ(dialogs.lastKind(), "information");
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
+                                "L'Ufficio IVA che lo ha rilasciato non è presente nell'elenco degli uffici conosciuti."));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(PartitaIvaWindow, WrongNumber)
+{
+    check(QStringLiteral("00000000017"));
+    EXPECT_EQ(dialogs.lastKind(), "warning");
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                                "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(PartitaIvaWindow, TooLongFromTheCardIsShownWholeAndWarned)
+{
+    for (int n = 12; n <= 16; ++n) {
+        dialogs.shown.clear();
+        const QString digits(n, u'1');
+        check(digits);
+        EXPECT_EQ(w->txtPartitaIva->text(), digits);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.lastKind(), "warning");
+        EXPECT_EQ(dialogs.lastText(), "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(PartitaIvaWindow, OnlyDigitsAreTypedAndReturnGoesToControlla)
+{
+    QLineEdit *ed = w->txtPartitaIva;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_TRUE(ed->hasFocus());
+    QTest::keyClicks(ed, QStringLiteral("0a0 0,0.0-0Z00018999"));
+    EXPECT_EQ(ed->text(), "00000000018");
+    QTest::keyClick(ed, Qt::Key_Backspace);
+    EXPECT_EQ(ed->text(), "0000000001");
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_TRUE(w->btnControlla->hasFocus());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}

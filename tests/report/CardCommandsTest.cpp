@@ -1,0 +1,87 @@
+// The vehicle card's Anteprima, Stampa and Crea PDF commands print the card as shown.
+#include "TestEnv.h"
+#include "fleet/Flotta.h"
+#include "fleet/RepScheda.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CardCommandsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        card = std::make_unique<TfrmFlotta>();
+        card->resize(1016, 713);
+        card->show();
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    }
+    void TearDown() override
+    {
+        card.reset();
+        AppTest::TearDown();
+    }
+    std::unique_ptr<TfrmFlotta> card;
+};
+
+TEST_F(CardCommandsTest, CreaPdfPrintsUnsavedEditsTrimmedAndLeavesCardAndArchiveAlone)
+{
+    card->SetFieldText(fleet::Marca, QStringLiteral("  Citroën "));
+    card->SetFieldText(fleet::Modello, QStringLiteral("C3"));
+    card->SetFieldText(fleet::Targa, QStringLiteral("EF456GH  "));
+    card->SetFieldText(fleet::Stato, QStringLiteral("Da revisionare"));
+    // A field being typed into keeps the focus when the command picture is clicked.
+    card->txtNote->setFocus();
+    QTest::keyClicks(card->txtNote, QStringLiteral(" Gomme invernali "));
+    const QByteArray archiveBefore = Bytes(fleet::FleetArchivePath());
+    const QString numberBefore = card->lblPosizione->text();
+
+    QTest::mouseClick(card->cmdPDF, Qt::LeftButton);
+
+    const QString path = file(QStringLiteral("Automezzo.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].last(), path);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *v : {"Citroën C3", "EF456GH", "Da revisionare", "Gomme invernali", "SCHEDA AUTOMEZZO"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(v))) << v;
+
+    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("  Citroën "));
+    EXPECT_EQ(card->lblPosizione->text(), numberBefore);
+    EXPECT_EQ(Bytes(fleet::FleetArchivePath()), archiveBefore);
+}
+
+TEST_F(CardCommandsTest, StampaAndAnteprimaGoThroughTheirDialogs)
+{
+    dialogs.printAnswers = {false};
+    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    QTest::mouseClick(card->cmdAnteprima, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("QPrintPreviewDialog")});
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}

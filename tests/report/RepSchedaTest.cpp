@@ -1,0 +1,389 @@
+// The printed vehicle card: what the template shows for a card, and the PDF, print and preview commands.
+#include "TestEnv.h"
+#include "app/Maker.h"
+#include "fleet/RepScheda.h"
+#include "runtime/Dates.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWidget>
+
+using namespace report;
+
+namespace {
+
+const char *const kControls[] = {
+    "txtVeicolo", "txtMarca", "txtModello", "txtColore", "txtAlimentazione", "txtTarga", "txtImpianti",
+    "txtTelaio", "txtImmatricolazione", "txtCilindrata", "txtCavalli", "txtDataAcq", "txtPrezzoAcq",
+    "txtTelepass", "txtPosti", "txtViacard", "txtLitro", "txtPneumatici", "txtAmbientale", "txtCompagnia",
+    "txtIncidenti", "txtStato", "txtConducente", "txtCodFisc", "txtRecapito", "txtNote",
+    // shown on the card, left out of the print
+    "txtPeso", "txtUso", "txtAssi", "txtOfficina"};
+
+bool IsCombo(const QString &name)
+{
+    return name == "txtVeicolo" || name == "txtAlimentazione" || name == "txtStato";
+}
+
+// A stand-in for the vehicle card: its named edits and pick-list fields.
+class Card : public QWidget {
+public:
+    Card()
+    {
+        for (const char *n : kControls) {
+            const QString name = QString::fromLatin1(n);
+            QWidget *w;
+            if (IsCombo(name)) {
+                auto *c = new QComboBox(this);
+                c->setEditable(true);
+                w = c;
+            } else {
+                w = new QLineEdit(this);
+            }
+            w->setObjectName(name);
+        }
+    }
+    void set(const QString &name, const QString &text)
+    {
+        if (auto *c = findChild<QComboBox *>(name))
+            c->setEditText(text);
+        else
+            findChild<QLineEdit *>(name)->setText(text);
+    }
+};
+
+// A card filled with every printed field; accents and markup-like characters included.
+void FillCard(Card &c)
+{
+    c.set("txtVeicolo", "  Autovettura ");
+    c.set("txtMarca", "Fiat");
+    c.set("txtModello", "Punto Évo");
+    c.set("txtColore", "Blu notte");
+    c.set("txtAlimentazione", "Benzina");
+    c.set("txtTarga", "AB123CD");
+    c.set("txtImpianti", "Climatizzatore, navigatore");
+    c.set("txtTelaio", "ZFA19900001234567");
+    c.set("txtImmatricolazione", "15/03/2019");
+    c.set("txtCilindrata", "1242");
+    c.set("txtCavalli", "69 / 51");
+    c.set("txtDataAcq", "20/03/2019");
+    c.set("txtPrezzoAcq", "12500,00");
+    c.set("txtTelepass", "TP-998877");
+    c.set("txtPosti", "5");
+    c.set("txtViacard", "VC-112233");
+    c.set("txtLitro", "18");
+    c.set("txtPneumatici", "185/65 R15");
+    c.set("txtAmbientale", "Euro 6 – città");
+    c.set("txtCompagnia", "Assicurazioni Generali");
+    c.set("txtIncidenti", "Nessuno");
+    c.set("txtStato", "Ottimo");
+    c.set("txtConducente", "Niccolò Dell'Acqua");
+    c.set("txtCodFisc", "DLLNCL80A01H501U");
+    c.set("txtRecapito", "347 1234567");
+    c.set("txtNote", "<b>Revisione</b> & tagliando più avanti");
+    c.set("txtPeso", "1100");
+}
+
+const QStringList kFilledValues = {
+    "Autovettura", "Fiat Punto Évo", "Blu notte", "Benzina", "AB123CD", "Climatizzatore, navigatore",
+    "ZFA19900001234567", "15/03/2019", "1242", "69 / 51", "20/03/2019  -  Prezzo: 12500,00", "TP-998877",
+    "5", "VC-112233", "18", "185/65 R15", "Euro 6 – città", "Assicurazioni Generali", "Nessuno", "Ottimo",
+    "Niccolò Dell'Acqua", "DLLNCL80A01H501U", "347 1234567", "<b>Revisione</b> & tagliando più avanti"};
+
+QString Row(const char *prefix, int k) { return prefix + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+QString Tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Print dialog that sends the print to a PDF file instead of a printer.
+class PrintToFile : public ScriptedDialogs {
+public:
+    QString target;
+    bool printDialog(QPrinter *printer, QWidget *parent) override
+    {
+        const bool ok = ScriptedDialogs::printDialog(printer, parent);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(target);
+        return ok;
+    }
+};
+
+} // namespace
+
+class RepSchedaTest : public AppTest {
+protected:
+    Card card;
+    QDateTime when{QDate(2026, 5, 7), QTime(9, 5, 3)};
+
+    const PreparedPage &Prepare()
+    {
+        rep = fleet::MakeRepScheda();
+        fleet::FillRepScheda(*rep, &card, when);
+        EXPECT_EQ(rep->pages().size(), 1);
+        return rep->pages()[0];
+    }
+    std::unique_ptr<Report> rep;
+};
+
+TEST_F(RepSchedaTest, FilledCardPrintsEveryCaptionAndValueInItsRow)
+{
+    FillCard(card);
+    const PreparedPage &page = Prepare();
+    EXPECT_EQ(page.sheetMm, QSizeF(210, 297));
+    const QStringList captions = fleet::SchedaCaptions();
+    ASSERT_EQ(captions.size(), 24);
+    for (int k = 1; k <= 24; ++k) {
+        SCOPED_TRACE(k);
+        const double top = 10 + 24 + 10 * (k - 1); // margin + row position
+        const QList<PlacedItem> cap = page.textsOf(Row("titCampo", k));
+        const QList<PlacedItem> val = page.textsOf(Row("txtCampo", k));
+        ASSERT_EQ(cap.size(), 1);
+        ASSERT_EQ(val.size(), 1);
+        EXPECT_EQ(cap[0].text, captions[k - 1]);
+        EXPECT_EQ(val[0].text, kFilledValues[k - 1]);
+        EXPECT_EQ(cap[0].clip, QRectF(13, top, 52, 6));
+        EXPECT_EQ(val[0].clip, QRectF(70, top, 128, 6));
+        // One line, centred in its row.
+        EXPECT_NEAR(val[0].rect.center().y(), top + 3, 1e-6);
+        EXPECT_EQ(cap[0].color, QColor(Qt::white));
+        EXPECT_EQ(val[0].color, QColor(Qt::black));
+    }
+    const QList<PlacedItem> title = page.textsOf("txtTitolo");
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].text, "SCHEDA AUTOMEZZO");
+    EXPECT_EQ(title[0].clip, QRectF(33, 13, 165, 9));
+    const QList<PlacedItem> footer = page.textsOf("txtCalce");
+    ASSERT_EQ(footer.size(), 1);
+    EXPECT_EQ(footer[0].text, "Stampa eseguita in data 07/05/2026 alle ore 09:05:03");
+    EXPECT_EQ(footer[0].clip, QRectF(13, 279, 185, 6));
+    // Fields the print leaves out appear nowhere.
+    EXPECT_FALSE(page.texts().contains("1100"));
+    // Placeholders of the template are all overwritten.
+    for (const QString &t : page.texts())
+        EXPECT_FALSE(t.startsWith("Campo ") || t == "Titolo Scheda" || t == "Termine scheda") << t.toStdString();
+}
+
+TEST_F(RepSchedaTest, EmptyCardPrintsCaptionsWithEmptyValues)
+{
+    const PreparedPage &page = Prepare();
+    for (int k = 1; k <= 24; ++k) {
+        const QString expected = k == 2 ? " " : k == 11 ? "  -  Prezzo: " : "";
+        ASSERT_EQ(page.textsOf(Row("txtCampo", k)).size(), 1);
+        EXPECT_EQ(page.textsOf(Row("txtCampo", k))[0].text, expected) << k;
+        EXPECT_EQ(page.textsOf(Row("titCampo", k))[0].text, fleet::SchedaCaptions()[k - 1]);
+    }
+    EXPECT_EQ(page.textsOf("txtTitolo")[0].text, "SCHEDA AUTOMEZZO");
+    EXPECT_EQ(page.textsOf("txtCalce")[0].text, "Stampa eseguita in data 07/05/2026 alle ore 09:05:03");
+    // Picture and rules are there too.
+    int pictures = 0, lines = 0;
+    for (const PlacedItem &it : page.items) {
+        pictures += it.kind == PlacedItem::Kind::Picture && it.object == "imgLogo" && it.rect == QRectF(13, 13, 17, 13);
+        lines += it.kind == PlacedItem::Kind::Line &&
+                 (it.rect == QRectF(33, 26, 165, 0) || it.rect == QRectF(13, 275, 185, 0));
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(lines, 2);
+}
+
+TEST_F(RepSchedaTest, ValuesAreTrimmedFromTheControlsAsShown)
+{
+    card.set("txtMarca", " \t Lancia  ");
+    card.set("txtModello", "Ypsilon\t");
+    card.set("txtStato", "  Buono  "); // typed into a pick-list field, not one of its items
+    card.set("txtDataAcq", " 01/02/2020");
+    card.set("txtPrezzoAcq", "9000,50  ");
+    card.set("txtNote", QString(QChar(0x00A0)) + "nota" + QChar(0x00A0)); // not a blank of ours: kept
+    const QStringList v = fleet::SchedaValues(&card);
+    EXPECT_EQ(v[1], "Lancia Ypsilon");
+    EXPECT_EQ(v[19], "Buono");
+    EXPECT_EQ(v[10], "01/02/2020  -  Prezzo: 9000,50");
+    EXPECT_EQ(v[23], QString(QChar(0x00A0)) + "nota" + QChar(0x00A0));
+    // The model alone: the blank between make and model stays.
+    card.set("txtMarca", "");
+    EXPECT_EQ(fleet::SchedaValues(&card)[1], " Ypsilon");
+}
+
+TEST_F(RepSchedaTest, LongValueStaysOnOneLineCutAtTheBox)
+{
+    const QString longText = QString(250, QLatin1Char('W'));
+    card.set("txtImpianti", longText);
+    const PreparedPage &page = Prepare();
+    const QList<PlacedItem> val = page.textsOf("txtCampo06");
+    ASSERT_EQ(val.size(), 1);
+    EXPECT_EQ(val[0].text, longText);
+    const QRectF box(70, 10 + 24 + 50, 128, 6);
+    EXPECT_EQ(val[0].clip, box);
+
+    // Drawn: ink reaches the box's right edge and nothing passes it, in that row or below.
+    const double dpi = 150, k = dpi / 25.4;
+    QImage img(int(210 * k), int(297 * k), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        RenderPage(p, page, dpi);
+    }
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    bool inkNearEdge = false, inkOutside = false;
+    for (int y = int(box.top() * k); y < int((box.bottom() + 4) * k); ++y) {
+        for (int x = int((box.right() - 3) * k); x < int((box.right() - 0.3) * k); ++x)
+            inkNearEdge |= dark(x, y);
+        for (int x = int((box.right() + 0.5) * k); x < img.width(); ++x)
+            inkOutside |= dark(x, y);
+    }
+    EXPECT_TRUE(inkNearEdge);
+    EXPECT_FALSE(inkOutside);
+    // The next row is untouched by the long value: it holds its own empty value only.
+    EXPECT_EQ(page.textsOf("txtCampo07")[0].text, "");
+}
+
+TEST_F(RepSchedaTest, PdfOfFilledCardLooksRightAndHoldsEveryText)
+{
+    FillCard(card);
+    Prepare();
+    const QString path = file("Automezzo.pdf");
+    ASSERT_TRUE(rep->exportPdf(path, {"Scheda informativa", "Scheda informativa", maker::Name(), maker::Name()}));
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "poppler-utils is installed by the install script";
+
+    const QString info = Tool("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Scheda informativa\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+Scheda informativa\n")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+" + maker::Name() + "\n")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\n")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
+
+    // Extracted text spaces words its own way: compare with runs of blanks made one.
+    auto simple = [](QString s) { return s.replace(QRegularExpression("\\s+"), " "); };
+    const QString text = simple(Tool("pdftotext", {"-layout", path, "-"}));
+    for (const QString &c : fleet::SchedaCaptions())
+        EXPECT_TRUE(text.contains(c)) << c.toStdString();
+    for (const QString &v : kFilledValues)
+        EXPECT_TRUE(text.contains(simple(v))) << v.toStdString();
+    EXPECT_TRUE(text.contains("SCHEDA AUTOMEZZO"));
+    EXPECT_TRUE(text.contains("Stampa eseguita in data 07/05/2026 alle ore 09:05:03"));
+
+    // The colours where the layout puts them: orange title bar, teal captions, orange footer.
+    const QString png = file("scheda");
+    Tool("pdftoppm", {"-png", "-r", "60", "-singlefile", path, png});
+    QImage img(png + ".png");
+    ASSERT_FALSE(img.isNull());
+    const double k = 60 / 25.4;
+    auto at = [&](double xmm, double ymm) { return QColor(img.pixel(int(xmm * k), int(ymm * k))); };
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    EXPECT_TRUE(near(at(40, 14), QColor(0xFF, 0x8C, 0x00))) << at(40, 14).name().toStdString(); // title bar
+    EXPECT_TRUE(near(at(64, 35), QColor(0x00, 0x80, 0x80))) << at(64, 35).name().toStdString(); // caption row 1
+    EXPECT_TRUE(near(at(64, 265), QColor(0x00, 0x80, 0x80)));                                  // caption row 24
+    EXPECT_TRUE(near(at(20, 280), QColor(0xFF, 0x8C, 0x00)));                                  // footer
+    EXPECT_TRUE(near(at(150, 290), Qt::white));                                                // bottom margin
+}
+
+TEST_F(RepSchedaTest, CreaPdfWritesTheFileAndOffersToOpenIt)
+{
+    FillCard(card);
+    fleet::SchedaPDF(&card);
+    const QString path = file("Automezzo.pdf");
+    EXPECT_EQ(fleet::SchedaPdfPath(), path);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
+    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].text, "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].last(), path);
+
+    // Again, with other values, answered No: the file is replaced without a question and not opened.
+    card.set("txtTarga", "ZZ999ZZ");
+    dialogs.answers = {forms::MsgResult::No};
+    fleet::SchedaPDF(&card);
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(Tool("pdftotext", {path, "-"}).contains("ZZ999ZZ"));
+    // The card's controls are not changed by printing.
+    EXPECT_EQ(card.findChild<QLineEdit *>("txtTarga")->text(), "ZZ999ZZ");
+}
+
+TEST_F(RepSchedaTest, PdfThatCannotBeWrittenIsAnErrorNotASuccess)
+{
+    const QString path = file("Automezzo.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+    }
+    if (!MakeUnwritable(path))
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    fleet::SchedaPDF(&card);
+    MakeWritable(path);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "plain");
+    EXPECT_TRUE(dialogs.shown[0].text.contains("Impossibile scrivere il file PDF")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains(path));
+    EXPECT_TRUE(opened.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "vecchio"); // the old file is left whole
+}
+
+TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
+{
+    PrintToFile printing;
+    printing.target = file("stampa.pdf");
+    forms::SetDialogService(&printing);
+
+    printing.printAnswers = {false};
+    fleet::SchedaStampa(&card);
+    EXPECT_EQ(printing.printDialogs, 1);
+    EXPECT_FALSE(QFileInfo::exists(printing.target)); // cancelled: nothing printed
+    EXPECT_TRUE(printing.shown.isEmpty());
+
+    FillCard(card);
+    fleet::SchedaStampa(&card);
+    EXPECT_EQ(printing.printDialogs, 2);
+    ASSERT_TRUE(QFileInfo::exists(printing.target));
+    EXPECT_TRUE(printing.shown.isEmpty());
+    const QString text = Tool("pdftotext", {printing.target, "-"});
+    EXPECT_TRUE(text.contains("SCHEDA AUTOMEZZO"));
+    EXPECT_TRUE(text.contains("Fiat Punto Évo"));
+
+    // A print that cannot be carried out is reported, not passed over.
+    printing.target = file("mancante/stampa.pdf");
+    fleet::SchedaStampa(&card);
+    ASSERT_EQ(printing.shown.size(), 1);
+    EXPECT_EQ(printing.shown[0].kind, "error");
+    EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
+    forms::SetDialogService(&dialogs);
+}
+
+TEST_F(RepSchedaTest, AnteprimaShowsTheOnePageInThePrintPreview)
+{
+    FillCard(card);
+    int pages = -1;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *preview = w->findChild<QPrintPreviewWidget *>();
+        if (preview) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        return 0;
+    };
+    fleet::SchedaAnteprima(&card);
+    ASSERT_EQ(dialogs.modalClasses, QStringList{"QPrintPreviewDialog"});
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
