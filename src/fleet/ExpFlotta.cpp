@@ -153,7 +153,7 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : QDialog(owner), ui(std::make_uniq
     forms::SetHint(ui->cmdEsci, ui->panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
     for (QWidget *bg : {static_cast<QWidget *>(this), static_cast<QWidget *>(ui->panContainer),
                         static_cast<QWidget *>(grid), grid->viewport(), static_cast<QWidget *>(ui->panTop),
-                        static_cast<QWidget *>(ui->panBar), static_cast<QWidget *>(ui->imgLogo),
+                        static_cast<QWidget *>(ui->panBar), static_cast<QWidget *>(ui->panInfo), static_cast<QWidget *>(ui->imgLogo),
                         static_cast<QWidget *>(ui->imgMano)})
         forms::ClearHintOn(bg, ui->panInfo);
 

@@ -3,9 +3,11 @@
 
 #include "fleet/AllegaCartella.h"
 #include "fleet/CodFisc.h"
+#include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"
+#include "fleet/TrovaFlotta.h"
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -675,12 +677,15 @@ void TfrmFlotta::cmdAllegaClick()
 
 void TfrmFlotta::cmdTrovaClick()
 {
-    // HOOKUP(fleet search): TfrmTrovaFlotta with lblMemory "flotta".
+    TfrmTrovaFlotta dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("flotta"));
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdDisponibiliClick()
 {
-    // HOOKUP(available vehicles): TfrmDisponibili.
+    TfrmDisponibili dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdEsportaClick()

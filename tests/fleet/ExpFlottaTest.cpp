@@ -240,6 +240,9 @@ TEST_F(ExpFlottaWindow, StatusLineHints)
     EXPECT_EQ(info->text(), "Esci da questo ambiente di lavoro.");
     QTest::mouseMove(w->grdRecords->viewport());
     EXPECT_EQ(info->text(), "");
+    QTest::mouseMove(w->cmdEsci);
+    QTest::mouseMove(info); // the slate blue bar
+    EXPECT_EQ(info->text(), "");
 }
 
 TEST_F(AppTest, CardOpensTheFleetExport)

@@ -1,0 +1,131 @@
+#include "fleet/FleetList.h"
+
+#include "fleet/Flotta.h"
+#include "runtime/Text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <cstring>
+
+namespace fleet {
+
+using forms::Pad;
+
+QString FleetListLine(const TSchedaAutomezzo &rec)
+{
+    const QString makeModel =
+        rt::LeftStr(rec.text(Marca) + u' ' + rec.text(Modello) + QString(30, u' '), 30);
+    return makeModel + QStringLiteral("  Targa: ") + Pad(rec.text(Targa), 12) + QStringLiteral("  ")
+         + Pad(rec.text(Conducente), 25) + QStringLiteral("  Tel. ") + Pad(rec.text(Recapito), 15)
+         + QStringLiteral("  ") + rec.text(Note);
+}
+
+void ReadFleetLines(const QString &path, const std::function<bool(const TSchedaAutomezzo &)> &keep,
+                    std::vector<forms::ListLine> &out)
+{
+    rt::RecordFile file(path, kSchedaAutomezzoSize);
+    file.open(rt::RecordFile::ReadAction);
+    TSchedaAutomezzo rec;
+    while (!file.atEnd()) {
+        file.read(rec);
+        if (keep(rec))
+            out.push_back({FleetListLine(rec), file.position()});
+    }
+    file.close();
+}
+
+TSchedaAutomezzo ReadFleetRecord(const QString &path, int number)
+{
+    rt::RecordFile file(path, kSchedaAutomezzoSize);
+    file.open(rt::RecordFile::ReadAction);
+    if (number < 1 || number > file.count())
+        throw rt::ArchiveError(QStringLiteral("no record %1").arg(number));
+    TSchedaAutomezzo rec;
+    file.seek(number - 1);
+    file.read(rec);
+    file.close();
+    return rec;
+}
+
+namespace {
+
+// Sets the text of the named control as code does: the whole text, raising its change handling.
+void SetControlText(QWidget *window, const char *name, const QString &text)
+{
+    QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(name));
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setCurrentText(text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->setPlainText(text);
+}
+
+} // namespace
+
+QWidget *FindLongLivedWindow(const char *className, const char *objectName)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (std::strcmp(w->metaObject()->className(), className) == 0
+            || w->objectName() == QLatin1String(objectName))
+            return w;
+    }
+    return nullptr;
+}
+
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number)
+{
+    RecordToCard(rec, card);
+    // Its next save overwrites this record.
+    card->lblPosizione->setText(QString::number(number));
+}
+
+void LoadIntoTripCard(QWidget *trip, const TSchedaAutomezzo &rec)
+{
+    // Joined as they are: an empty make leaves a leading blank.
+    SetControlText(trip, "txtVeicolo", rec.text(Marca) + u' ' + rec.text(Modello));
+    SetControlText(trip, "txtTarga", rec.text(Targa));
+    SetControlText(trip, "txtConduttore", rec.text(Conducente));
+}
+
+void LoadIntoSummaryQuery(QWidget *query, const TSchedaAutomezzo &rec)
+{
+    SetControlText(query, "txtCliente", rec.text(Targa));
+}
+
+bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, int number)
+{
+    const QString word = rt::Trim(mode);
+    if (word == QLatin1String("flotta")) {
+        if (!frmFlotta)
+            return false;
+        LoadIntoVehicleCard(frmFlotta, rec, number);
+        return true;
+    }
+    if (word == QLatin1String("servizi")) {
+        QWidget *trip = FindLongLivedWindow("TfrmServizi", "frmServizi");
+        if (!trip)
+            return false;
+        LoadIntoTripCard(trip, rec);
+        return true;
+    }
+    if (word == QLatin1String("riepcosti")) {
+        QWidget *query = FindLongLivedWindow("TfrmMenuRiepCosti", "frmMenuRiepCosti");
+        if (!query)
+            return false;
+        LoadIntoSummaryQuery(query, rec);
+        return true;
+    }
+    return false;
+}
+
+} // namespace fleet

@@ -1,0 +1,47 @@
+#pragma once
+// The fleet list line and the readings of the fleet archive that the fleet search and the list
+// of available vehicles fill their lists with and load a chosen card from.
+#include "fleet/SchedaAutomezzo.h"
+#include "forms/ListWindow.h"
+
+#include <QString>
+
+class QWidget;
+class TfrmFlotta;
+#include <functional>
+#include <vector>
+
+namespace fleet {
+
+// Make and model in 30 characters, "  Targa: ", plate 12, owner 25, "  Tel. ", contact 15,
+// two blanks, then the notes as they are (the line keeps the blanks before empty notes).
+QString FleetListLine(const TSchedaAutomezzo &rec);
+
+// Reads the fleet archive at path from the first record to the last, adding the line of every
+// record that keep() accepts, with its number. On a failure the lines read so far stay in out,
+// the archive is closed and the rt::ArchiveError goes on to the caller.
+void ReadFleetLines(const QString &path, const std::function<bool(const TSchedaAutomezzo &)> &keep,
+                    std::vector<forms::ListLine> &out);
+
+// Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
+TSchedaAutomezzo ReadFleetRecord(const QString &path, int number);
+
+// --- Where a chosen vehicle goes ---------------------------------------------------------
+
+// A long-lived window among the top-level windows, by its class or its object name;
+// nullptr when it does not exist (yet). The trip card and the summary query are found so.
+QWidget *FindLongLivedWindow(const char *className, const char *objectName);
+
+// Record to card on the vehicle card, then number into lblPosizione.
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number);
+// Make and model joined by a blank into txtVeicolo, the plate into txtTarga, the owner into
+// txtConduttore; nothing else of the trip card changes.
+void LoadIntoTripCard(QWidget *trip, const TSchedaAutomezzo &rec);
+// The plate into txtCliente of the summary query.
+void LoadIntoSummaryQuery(QWidget *query, const TSchedaAutomezzo &rec);
+
+// Writes the vehicle into the window that the trimmed mode word names ("flotta", "servizi",
+// "riepcosti"); false, writing nothing, for any other word or when that window does not exist.
+bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, int number);
+
+} // namespace fleet

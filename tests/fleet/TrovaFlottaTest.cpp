@@ -1,0 +1,387 @@
+#include "TrovaFlottaFixture.h"
+
+#include "fleet/FleetList.h"
+#include "fleet/TrovaFlotta.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+
+using namespace fixture;
+using fleet::FleetListLine;
+
+namespace {
+
+class TrovaFlottaTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        win = std::make_unique<TfrmTrovaFlotta>();
+    }
+    void TearDown() override
+    {
+        win.reset();
+        AppTest::TearDown();
+    }
+    QLineEdit *edit(const char *name) const { return win->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    QLabel *label(const char *name) const { return win->findChild<QLabel *>(QString::fromLatin1(name)); }
+    QWidget *widget(const char *name) const { return win->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) const { return win->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QListView *listView() const { return win->findChild<QListView *>(QStringLiteral("lstRecords")); }
+
+    // Shows the window as its opener does, with the mode word, and runs a search.
+    void search(const QMap<QString, QString> &criteria, const QString &mode = QStringLiteral("flotta"))
+    {
+        label("lblMemory")->setText(mode);
+        win->show();
+        for (auto it = criteria.begin(); it != criteria.end(); ++it)
+            edit(it.key().toLatin1().constData())->setText(it.value());
+        QTest::mouseClick(button("btnCerca"), Qt::LeftButton);
+    }
+    QStringList plates() const
+    {
+        QStringList out;
+        for (const QString &l : win->list().texts())
+            out.append(forms::Pad(l.mid(39, 12), 12).trimmed());
+        return out;
+    }
+
+    std::unique_ptr<TfrmTrovaFlotta> win;
+};
+
+} // namespace
+
+TEST(FleetListLine, ByteForByte)
+{
+    struct Case {
+        const char *what;
+        Card card;
+        QString line;
+    };
+    const QList<Case> cases = {
+        {"full card",
+         {{fleet::Marca, "FIAT"}, {fleet::Modello, "Punto"}, {fleet::Targa, "AB123CD"},
+          {fleet::Conducente, "Mario Rossi"}, {fleet::Recapito, "011 555 1234"}, {fleet::Note, "Revisione 2025"},
+          {fleet::Colore, "Rosso"}},
+         "FIAT Punto                      Targa: AB123CD       Mario Rossi                Tel. 011 555 1234     Revisione 2025"},
+        {"empty make, no owner, contact or notes: leading blank, ends in two blanks",
+         {{fleet::Modello, "Ducato"}, {fleet::Targa, "XY987ZZ"}},
+         " Ducato                         Targa: XY987ZZ                                  Tel.                  "},
+        {"over-long make and model, plate, owner and contact are cut to their columns",
+         {{fleet::Marca, "Mercedes-Benz"}, {fleet::Modello, "Sprinter 316 CDI Furgone"},
+          {fleet::Targa, "ZA000AA-LUNGATARGA"}, {fleet::Conducente, "Società Trasporti Alpini Riuniti S.p.A. di Torino"},
+          {fleet::Recapito, "+39 011 1234567 int. 12"}},
+         "Mercedes-Benz Sprinter 316 CDI  Targa: ZA000AA-LUNG  Società Trasporti Alpini   Tel. +39 011 1234567  "},
+    };
+    for (const Case &c : cases) {
+        const QString line = FleetListLine(MakeRecord(c.card));
+        EXPECT_EQ(line, c.line) << c.what;
+    }
+    EXPECT_EQ(FleetListLine(MakeRecord(cases[1].card)).size(), 102);
+}
+
+TEST_F(TrovaFlottaTest, MatchOnFixtureArchive)
+{
+    WriteFleet({
+        Vehicle("FIAT DUCATO", "Maxi", "AB123CD", "Mario Rossi"),
+        Vehicle("FIAT", "Panda", "XAB199", "èlio Bianchi"),
+        Vehicle("Iveco", "Daily", "A B1", "Luca Verdi"),
+        Vehicle("Fiat", "Punto", "ZZ999ZZ", "Anna Neri"),
+    });
+    struct Case {
+        const char *what;
+        QMap<QString, QString> criteria;
+        QStringList plates; // in list order
+        int counted;
+    };
+    const QList<Case> cases = {
+        {"all blank lists everything", {}, {"AB123CD", "XAB199", "ZZ999ZZ", "A B1"}, 0},
+        {"ab1 in the plate", {{"txtTarga", "ab1"}}, {"AB123CD", "XAB199"}, 1},
+        {"a trailing blank is part of the key", {{"txtMarca", "fiat "}}, {"AB123CD"}, 1},
+        {"a blank-only criterion is not counted", {{"txtMarca", "fiat"}, {"txtModello", "  "}},
+         {"AB123CD", "XAB199", "ZZ999ZZ"}, 1},
+        {"every criterion must hit", {{"txtMarca", "fiat"}, {"txtConducente", "ROSSI"}}, {"AB123CD"}, 2},
+        {"a capital accented letter does not find its small form", {{"txtConducente", "ÈLIO"}}, {}, 1},
+        {"the small accented letter does", {{"txtConducente", "èLIO"}}, {"XAB199"}, 1},
+    };
+    for (const Case &c : cases) {
+        win = std::make_unique<TfrmTrovaFlotta>();
+        search(c.criteria);
+        EXPECT_EQ(plates(), c.plates) << c.what;
+        EXPECT_EQ(label("lblConta")->text(), QString::number(c.counted)) << c.what;
+        EXPECT_EQ(label("lblTrovate")->text(),
+                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.plates.size()))
+            << c.what;
+    }
+}
+
+TEST_F(TrovaFlottaTest, SearchSwitchesPanelsForGood)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
+    search({{"txtTarga", "ab1"}});
+    EXPECT_EQ(label("lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
+    EXPECT_TRUE(widget("panContainer")->isVisible());
+    EXPECT_FALSE(widget("panAvvio")->isVisible());
+    EXPECT_FALSE(label("lblAttendere")->isVisible());
+    EXPECT_TRUE(edit("txtTrova")->text().isEmpty());
+}
+
+TEST_F(TrovaFlottaTest, EmptyOrMissingArchiveGivesEmptyListAndCreatesIt)
+{
+    search({});
+    EXPECT_EQ(win->list().count(), 0);
+    EXPECT_EQ(label("lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    EXPECT_TRUE(QFile::exists(fleet::FleetArchivePath()));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(TrovaFlottaTest, UnreadableArchiveShowsTheArchiveErrorAndStaysOnTheCriteria)
+{
+    ASSERT_TRUE(QDir().mkdir(fleet::FleetArchivePath())); // a folder where the file should be
+    search({{"txtMarca", "fiat"}});
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_TRUE(widget("panAvvio")->isVisible());
+    EXPECT_FALSE(widget("panContainer")->isVisible());
+    EXPECT_TRUE(label("lblAttendere")->isVisible()); // shown when the button went down
+    EXPECT_EQ(edit("txtMarca")->text(), QStringLiteral("fiat"));
+}
+
+TEST_F(TrovaFlottaTest, ListIsSortedCaseInsensitivelyWithBlankLinesFirst)
+{
+    WriteFleet({Vehicle("fiat", "Punto", "P1"), Vehicle("Alfa Romeo", "Giulia", "P2"), Vehicle("", "Senza marca", "P3"),
+                Vehicle("FIAT", "Doblo", "P4"), Vehicle("Émoto", "x", "P5"), Vehicle("Zeta", "z", "P6"),
+                Vehicle("Fiat", "Panda", "P7")});
+    search({});
+    EXPECT_EQ(plates(), (QStringList{"P3", "P2", "P4", "P7", "P1", "P6", "P5"}));
+}
+
+TEST_F(TrovaFlottaTest, ReturnWalksTheCriteriaAndOneHighlightFollowsTheFocus)
+{
+    const char *names[] = {"txtVeicolo", "txtAlimentazione", "txtMarca", "txtModello", "txtTarga",
+                           "txtTelaio", "txtConducente", "txtCodFisc", "txtIncidenti", "txtNote"};
+    const char *effs[] = {"effVeicolo", "effAlimentazione", "effMarca", "effModello", "effTarga",
+                          "effTelaio", "effConducente", "effCodFisc", "effIncidenti", "effNote"};
+    win->show();
+    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    EXPECT_EQ(QApplication::focusWidget(), edit("txtVeicolo"));
+    for (int step = 0; step <= 10; ++step) {
+        const int i = step % 10;
+        EXPECT_EQ(QApplication::focusWidget(), edit(names[i])) << step;
+        for (int j = 0; j < 10; ++j)
+            EXPECT_EQ(widget(effs[j])->isVisible(), j == i) << step << " " << effs[j];
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Return in a criterion never presses a button: the search has not run.
+    EXPECT_TRUE(widget("panAvvio")->isVisible());
+}
+
+TEST_F(TrovaFlottaTest, FindNextWorksOnTheResultList)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AA1", "Rossi"), Vehicle("Iveco", "Daily", "BB2", "Rossi"),
+                Vehicle("Opel", "Corsa", "CC3", "Bianchi")});
+    search({});
+    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClicks(edit("txtTrova"), "ROSSI");
+    QTest::keyClick(edit("txtTrova"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), button("btnTrova"));
+    QTest::keyClick(button("btnTrova"), Qt::Key_Return);
+    EXPECT_EQ(win->list().itemIndex(), 0);
+    EXPECT_EQ(TfrmTrovaFlotta::LastSearchKey(), QStringLiteral("rossi"));
+    QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+    EXPECT_EQ(win->list().itemIndex(), 1);
+    QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+    EXPECT_EQ(win->list().itemIndex(), 0);
+    // Each showing starts with no previous key.
+    win = std::make_unique<TfrmTrovaFlotta>();
+    win->show();
+    EXPECT_TRUE(TfrmTrovaFlotta::LastSearchKey().isEmpty());
+}
+
+TEST_F(TrovaFlottaTest, LoadFlottaFillsTheWholeCard)
+{
+    Card full;
+    for (int f = 0; f < fleet::SchedaFieldCount; ++f)
+        full[f] = QStringLiteral("  Valore %1 è  ").arg(f);
+    full[fleet::Disponibile] = QStringLiteral("No");
+    full[fleet::Targa] = QStringLiteral("ab123cd"); // kept in the case it was stored in
+    WriteFleet({Vehicle("Altro", "Mezzo", "ZZ1"), full});
+    CardStandIn card;
+    card.chk()->setChecked(true);
+    search({{"txtTarga", "AB1"}});
+    ASSERT_EQ(win->list().count(), 1);
+    DoubleClickRow(listView(), 0);
+
+    for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
+        if (f == fleet::Disponibile)
+            continue;
+        const QString expected = f == fleet::Targa ? QStringLiteral("ab123cd") : QStringLiteral("Valore %1 è").arg(f);
+        EXPECT_EQ(card.text(QString::fromLatin1(fleet::SchedaControlName(f))), expected) << fleet::SchedaControlName(f);
+    }
+    EXPECT_FALSE(card.chk()->isChecked());
+    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(win->list().count(), 0); // closing cleared the list
+}
+
+TEST_F(TrovaFlottaTest, LoadFlottaFlagRule)
+{
+    Card odd = Vehicle("Fiat", "Uno", "F1");
+    odd[fleet::Disponibile] = QStringLiteral("forse");
+    WriteFleet({Vehicle("Fiat", "Panda", "F0", "", "Sì"), odd});
+    CardStandIn card;
+    for (bool before : {false, true}) {
+        card.chk()->setChecked(before);
+        win = std::make_unique<TfrmTrovaFlotta>();
+        search({{"txtTarga", "F1"}});
+        DoubleClickRow(listView(), 0);
+        EXPECT_EQ(card.chk()->isChecked(), before) << "a flag that is neither Sì nor No leaves the box";
+    }
+    card.chk()->setChecked(false);
+    win = std::make_unique<TfrmTrovaFlotta>();
+    search({{"txtTarga", "F0"}});
+    DoubleClickRow(listView(), 0);
+    EXPECT_TRUE(card.chk()->isChecked());
+}
+
+TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiWriteOnlyTheirFields)
+{
+    WriteFleet({Vehicle("FIAT", "Punto", "AB123CD", "Mario Rossi"), Vehicle("", "Ducato", "XY987ZZ", "Anna")});
+    EditsStandIn trip(QStringLiteral("frmServizi"), {"txtVeicolo", "txtTarga", "txtConduttore", "txtDestinazione"});
+    auto *pos = new QLabel(QStringLiteral("7"), &trip);
+    pos->setObjectName(QStringLiteral("lblPosizione"));
+    EditsStandIn query(QStringLiteral("frmMenuRiepCosti"), {"txtCliente", "txtDestinazione"});
+
+    search({{"txtTarga", "ab1"}}, QStringLiteral(" servizi "));
+    DoubleClickRow(listView(), 0);
+    EXPECT_EQ(trip.text("txtVeicolo"), QStringLiteral("FIAT Punto"));
+    EXPECT_EQ(trip.text("txtTarga"), QStringLiteral("AB123CD"));
+    EXPECT_EQ(trip.text("txtConduttore"), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(trip.text("txtDestinazione"), QStringLiteral("prima"));
+    EXPECT_EQ(pos->text(), QStringLiteral("7"));
+    EXPECT_EQ(query.text("txtCliente"), QStringLiteral("prima"));
+
+    win = std::make_unique<TfrmTrovaFlotta>();
+    search({{"txtTarga", "xy9"}}, QStringLiteral("servizi"));
+    DoubleClickRow(listView(), 0);
+    EXPECT_EQ(trip.text("txtVeicolo"), QStringLiteral(" Ducato"));
+
+    win = std::make_unique<TfrmTrovaFlotta>();
+    search({{"txtTarga", "ab1"}}, QStringLiteral("riepcosti"));
+    DoubleClickRow(listView(), 0);
+    EXPECT_EQ(query.text("txtCliente"), QStringLiteral("AB123CD"));
+    EXPECT_EQ(query.text("txtDestinazione"), QStringLiteral("prima"));
+    EXPECT_EQ(trip.text("txtTarga"), QStringLiteral("XY987ZZ"));
+}
+
+TEST_F(TrovaFlottaTest, LoadServiziKeepsTheWholeJoinedText)
+{
+    const QString make(50, u'M'), model(50, u'm');
+    WriteFleet({Vehicle(make, model, "L1")});
+    EditsStandIn trip(QStringLiteral("frmServizi"), {"txtVeicolo", "txtTarga", "txtConduttore"});
+    trip.findChild<QLineEdit *>(QStringLiteral("txtVeicolo"))->setMaxLength(50 + 60); // typing limit elsewhere
+    search({}, QStringLiteral("servizi"));
+    DoubleClickRow(listView(), 0);
+    EXPECT_EQ(trip.text("txtVeicolo"), make + u' ' + model);
+}
+
+TEST_F(TrovaFlottaTest, EqualLinesLoadTheCardDoubleClicked)
+{
+    // Equal lines: the cards differ only in fields the line does not show.
+    Card a = Vehicle("Fiat", "Doblo", "EQ1", "Rossi");
+    a[fleet::Colore] = QStringLiteral("Bianco");
+    Card b = a;
+    b[fleet::Colore] = QStringLiteral("Nero");
+    WriteFleet({a, Vehicle("Iveco", "Daily", "OT1"), b});
+    CardStandIn card;
+    for (const QString &colour : {QStringLiteral("Bianco"), QStringLiteral("Nero")}) {
+        win = std::make_unique<TfrmTrovaFlotta>();
+        search({{"txtTarga", "EQ1"}});
+        ASSERT_EQ(win->list().count(), 2);
+        ASSERT_EQ(win->list().line(0), win->list().line(1));
+        const int row = win->list().record(0) == (colour == QStringLiteral("Bianco") ? 1 : 3) ? 0 : 1;
+        DoubleClickRow(listView(), row);
+        EXPECT_EQ(card.text("txtColore"), colour);
+        EXPECT_EQ(card.text("lblPosizione"), colour == QStringLiteral("Bianco") ? QStringLiteral("1") : QStringLiteral("3"));
+    }
+}
+
+TEST_F(TrovaFlottaTest, NoLoadWithoutSelectionUnknownModeOrMissingTarget)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
+    CardStandIn card;
+    // A double click on the empty part of the list with no line selected closes the window.
+    search({});
+    win->list().setItemIndex(-1);
+    QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 250));
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card.text("lblPosizione"), QString());
+
+    for (const QString &mode : {QStringLiteral("Flotta"), QStringLiteral("lblMemory"), QStringLiteral("servizi")}) {
+        win = std::make_unique<TfrmTrovaFlotta>();
+        search({}, mode); // no trip card exists
+        DoubleClickRow(listView(), 0);
+        EXPECT_FALSE(win->isVisible()) << mode.toStdString();
+        EXPECT_EQ(card.text("txtTarga"), QString()) << mode.toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(TrovaFlottaTest, ChiudiWritesNothingAndClosingClearsTheList)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
+    CardStandIn card;
+    search({});
+    ASSERT_EQ(win->list().count(), 1);
+    win->list().setItemIndex(0);
+    QTest::mouseClick(button("btnChiudi"), Qt::LeftButton);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(win->list().count(), 0);
+    EXPECT_EQ(card.text("txtTarga"), QString());
+
+    win = std::make_unique<TfrmTrovaFlotta>();
+    win->show();
+    QTest::keyClick(win.get(), Qt::Key_Escape); // closed through the same rule
+    EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(TrovaFlottaTest, ALoadedCardReadsTheArchiveAfresh)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi")});
+    CardStandIn card;
+    search({});
+    // Changed by another copy of the program between the search and the double click.
+    rt::RecordFile f(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+    f.open(rt::RecordFile::WriteAction);
+    f.write(MakeRecord(Vehicle("Fiat", "Punto", "AB123CD", "Bianchi")));
+    f.close();
+    DoubleClickRow(listView(), 0);
+    EXPECT_EQ(card.text("txtConducente"), QStringLiteral("Bianchi"));
+}
+
+TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
+{
+    WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi"), Vehicle("Iveco", "Daily", "XY987ZZ", "Bianchi")});
+    CardStandIn card;
+    QString mode;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
+        if (!picker)
+            return 0;
+        mode = picker->lblMemory->text();
+        picker->show();
+        picker->findChild<QLineEdit *>(QStringLiteral("txtTarga"))->setText(QStringLiteral("xy"));
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        DoubleClickRow(picker->findChild<QListView *>(QStringLiteral("lstRecords")), 0);
+        return 0;
+    };
+    card.card()->cmdTrovaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaFlotta"});
+    EXPECT_EQ(mode, QStringLiteral("flotta"));
+    EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
+    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}
