@@ -1,0 +1,289 @@
+// The input rules, highlights, hints and help text of the vehicle card.
+#include "FlottaFixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+// The 30 fields in the order Return walks them.
+const char *const kReturnOrder[] = {
+    "txtVeicolo", "txtMarca", "txtModello", "txtColore", "txtAlimentazione", "txtTarga", "txtImpianti", "txtTelaio",
+    "txtImmatricolazione", "txtCilindrata", "txtCavalli", "txtDataAcq", "txtPrezzoAcq", "txtTelepass", "txtPosti",
+    "txtPeso", "txtViacard", "txtLitro", "txtUso", "txtPneumatici", "txtAssi", "txtAmbientale", "txtOfficina",
+    "txtCompagnia", "txtIncidenti", "txtStato", "txtConducente", "txtCodFisc", "txtRecapito", "txtNote"};
+
+QString FocusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+} // namespace
+
+class FlottaInputTest : public FlottaTest {
+protected:
+    QWidget *field(const char *name) const { return card->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *eff(const char *name) const
+    {
+        return card->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(name).mid(3));
+    }
+    QStringList visibleHighlights() const
+    {
+        QStringList names;
+        for (const char *n : kReturnOrder)
+            if (eff(n)->isVisible())
+                names.append(eff(n)->objectName());
+        return names;
+    }
+    // Moves the pointer over a control as the window system would.
+    void hover(QWidget *w)
+    {
+        QTest::mouseMove(card->windowHandle(), w->mapTo(card.get(), w->rect().center()));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(FlottaInputTest, ReturnWalksTheThirtyFieldsAndWraps)
+{
+    ASSERT_EQ(FocusName(), QStringLiteral("txtVeicolo"));
+    for (int i = 1; i <= 30; ++i) {
+        // Return from the numeric keypad and with modifiers counts too.
+        const Qt::Key key = i % 3 == 0 ? Qt::Key_Enter : Qt::Key_Return;
+        const Qt::KeyboardModifiers mods = i % 5 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(kReturnOrder[i % 30])) << "after Return number " << i;
+        EXPECT_EQ(visibleHighlights(), QStringList{eff(kReturnOrder[i % 30])->objectName()});
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty()); // Return pressed no command
+}
+
+TEST_F(FlottaInputTest, TabFollowsTheFieldsThenTheCheckBox)
+{
+    card->txtRecapito->setFocus();
+    QTest::keyClick(card->txtRecapito, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("txtNote"));
+    QTest::keyClick(card->txtNote, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("chkDisponibile"));
+    EXPECT_TRUE(visibleHighlights().isEmpty());
+    QTest::keyClick(card->chkDisponibile, Qt::Key_Return); // Return never leads anywhere from here
+    EXPECT_EQ(FocusName(), QStringLiteral("chkDisponibile"));
+}
+
+TEST_F(FlottaInputTest, KmPerLitreTakesDigitsOnly)
+{
+    card->txtLitro->setFocus();
+    QTest::keyClicks(card->txtLitro, QStringLiteral("12,5"));
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("125"));
+    QTest::keyClicks(card->txtLitro, QStringLiteral("a. -"));
+    QTest::keyClick(card->txtLitro, Qt::Key_Home);
+    QTest::keyClick(card->txtLitro, Qt::Key_Up);
+    QTest::keyClicks(card->txtLitro, QStringLiteral("0"));
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("1250"));
+    QTest::keyClick(card->txtLitro, Qt::Key_Left);
+    QTest::keyClick(card->txtLitro, Qt::Key_Backspace);
+    QTest::keyClick(card->txtLitro, Qt::Key_Delete);
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("12"));
+    QTest::keyClick(card->txtLitro, Qt::Key_Return);
+    EXPECT_EQ(FocusName(), QStringLiteral("txtUso"));
+}
+
+// On leaving "Km al litro:" a text that is not all digits becomes "0"; an empty one stays empty.
+TEST_F(FlottaInputTest, KmPerLitreDigitsRuleOnLeaving)
+{
+    const struct {
+        const char *before, *after;
+    } cases[] = {{"1,5", "0"}, {"1.5", "0"}, {"", ""}, {"125", "125"}, {" 12", "0"}, {"12 ", "0"}, {"-3", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        card->txtLitro->setFocus();
+        card->txtLitro->setText(QString::fromLatin1(c.before)); // as pasted with the mouse
+        QTest::keyClick(card->txtLitro, Qt::Key_Tab);
+        EXPECT_EQ(card->txtLitro->text(), QString::fromLatin1(c.after));
+        EXPECT_FALSE(eff("txtLitro")->isVisible());
+    }
+    // A loaded value is shown as stored until the field is entered and left.
+    card->txtLitro->setText(QStringLiteral("12,5"));
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("12,5"));
+}
+
+TEST_F(FlottaInputTest, PlateAndTaxCodeAreUpperCasedAndTrimmedWhileTyped)
+{
+    card->txtTarga->setFocus();
+    QTest::keyClicks(card->txtTarga, QStringLiteral("ab 12"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
+    QTest::sendKeyEvent(QTest::Press, card->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, card->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12è")); // only a-z change case
+    // A blank can go between characters already there; the caret stays where it was.
+    card->txtTarga->setCursorPosition(2);
+    QTest::keyClick(card->txtTarga, Qt::Key_Space);
+    QTest::keyClicks(card->txtTarga, QStringLiteral("x"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB X12è"));
+
+    card->txtCodFisc->setFocus();
+    QTest::keyClicks(card->txtCodFisc, QStringLiteral(" rss mra"));
+    EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("RSSMRA"));
+
+    // Set by code, the case stays until a key is released in the field.
+    card->txtTarga->setText(QStringLiteral("ab12"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ab12"));
+    card->txtTarga->setFocus();
+    QTest::keyClick(card->txtTarga, Qt::Key_End);
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
+}
+
+// The maximum length limits typing only.
+TEST_F(FlottaInputTest, MaximumLengthLimitsTypingOnly)
+{
+    card->txtCodFisc->setFocus();
+    QTest::keyClicks(card->txtCodFisc, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    card->txtCodFisc->setText(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(card->txtCodFisc->text().size(), 20);
+    QTest::keyClick(card->txtCodFisc, Qt::Key_Backspace); // an over-long text can be shortened
+    EXPECT_EQ(card->txtCodFisc->text().size(), 19);
+    QTest::keyClicks(card->txtCodFisc, QStringLiteral("X"));
+    EXPECT_EQ(card->txtCodFisc->text().size(), 19);
+
+    card->txtVeicolo->setFocus();
+    QTest::keyClicks(card->txtVeicolo, QStringLiteral("x").repeated(55));
+    EXPECT_EQ(card->txtVeicolo->currentText().size(), 50);
+
+    // Pasting with the keyboard takes what fits.
+    card->txtTarga->setFocus();
+    card->txtTarga->setText(QStringLiteral("A").repeated(25));
+    QGuiApplication::clipboard()->setText(QStringLiteral("BCDEFGHIJK"));
+    QTest::keyClick(card->txtTarga, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("A").repeated(25) + QStringLiteral("BCDEF"));
+}
+
+TEST_F(FlottaInputTest, PickListsSuggestWithoutCompletingOrInserting)
+{
+    const struct {
+        QComboBox *combo;
+        QStringList items;
+    } lists[] = {
+        {card->txtVeicolo,
+         {"Autobus", "Autocarro", "Autovettura", "Camper", "Ciclomotore", "Furgoncino", "Furgone", "Imbarcazione",
+          "Mezzo agricolo", "Motocarro", "Motociclo", "Motoscafo", "Natante", "Rimorchio", "Roulotte", "Scooter",
+          "Trattore", "Veicolo edile", "Yacht"}},
+        {card->txtAlimentazione, {"Benzina", "Diesel", "Elettricità", "GPL", "Ibrida", "Metano"}},
+        {card->txtStato, {"Ottimo", "Buono", "Discreto", "Utilizzabile", "Precario", "Da rottamare"}},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(qPrintable(l.combo->objectName()));
+        EXPECT_TRUE(l.combo->isEditable());
+        EXPECT_EQ(l.combo->completer(), nullptr);
+        QStringList items;
+        for (int i = 0; i < l.combo->count(); ++i)
+            items.append(l.combo->itemText(i));
+        EXPECT_EQ(items, l.items);
+        EXPECT_EQ(l.combo->currentIndex(), -1);
+        // Typing the start of an item completes nothing; Return inserts nothing and moves on.
+        l.combo->setFocus();
+        QTest::keyClicks(l.combo, QStringLiteral("Au"));
+        EXPECT_EQ(l.combo->currentText(), QStringLiteral("Au"));
+        QTest::keyClick(l.combo, Qt::Key_Return);
+        EXPECT_EQ(l.combo->count(), l.items.size());
+        EXPECT_NE(QApplication::focusWidget(), l.combo);
+    }
+}
+
+// Exactly one highlight is visible, the one of the field that has the focus; none on the check box.
+TEST_F(FlottaInputTest, OneHighlightFollowsTheFocus)
+{
+    EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+    for (const char *name : {"txtMarca", "txtStato", "txtLitro", "txtCodFisc", "txtVeicolo", "txtNote"}) {
+        QWidget *w = field(name);
+        auto *combo = qobject_cast<QComboBox *>(w);
+        QTest::mouseClick(combo ? static_cast<QWidget *>(combo->lineEdit()) : w, Qt::LeftButton);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(name));
+        EXPECT_EQ(visibleHighlights(), QStringList{eff(name)->objectName()});
+    }
+    QTest::mouseClick(card->chkDisponibile, Qt::LeftButton);
+    EXPECT_TRUE(visibleHighlights().isEmpty());
+    // A message box over the card does not move the frame.
+    card->txtMarca->setFocus();
+    card->cmdSalvaClick();
+    EXPECT_EQ(FocusName(), QStringLiteral("txtVeicolo"));
+    EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+}
+
+// Each frame lies behind its field and is 4 units larger on every side (3 on the right of txtCavalli).
+TEST_F(FlottaInputTest, HighlightFramesSurroundTheirFields)
+{
+    for (const char *name : kReturnOrder) {
+        SCOPED_TRACE(name);
+        QWidget *f = field(name);
+        QWidget *e = eff(name);
+        ASSERT_EQ(e->parentWidget(), f->parentWidget());
+        const int right = QString::fromLatin1(name) == QStringLiteral("txtCavalli") ? 3 : 4;
+        EXPECT_EQ(e->geometry(), f->geometry().adjusted(-4, -4, right, 4));
+        const QObjectList siblings = f->parentWidget()->children();
+        EXPECT_LT(siblings.indexOf(e), siblings.indexOf(f));
+    }
+}
+
+TEST_F(FlottaInputTest, StatusLineHints)
+{
+    EXPECT_EQ(card->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } hints[] = {
+        {card->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {card->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {card->cmdAllega, "Allega file alla scheda corrente."},
+        {card->cmdSalva, "Salva la scheda corrente in archivio."},
+        {card->cmdTrova, "Trova una scheda in archivio."},
+        {card->cmdAnteprima, "Visualizza l'anteprima di stampa."},
+        {card->cmdStampa, "Stampa la scheda corrente."},
+        {card->cmdPDF, "Esporta la scheda in formato PDF."},
+        {card->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {card->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {card->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {card->cmdEsci, "Esci da questa schermata di lavoro."},
+        {card->cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {card->cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {card->cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {card->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {card->btnCodFisc, "Controlla il codice fiscale."},
+        {card->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+    };
+    for (const auto &h : hints) {
+        hover(h.control);
+        EXPECT_EQ(card->panInfo->text(), QString::fromUtf8(h.hint)) << qPrintable(h.control->objectName());
+    }
+    // The input fields leave the hint; a section background or a field's label clears it.
+    hover(card->cmdSalva);
+    hover(card->txtMarca);
+    hover(card->txtVeicolo);
+    EXPECT_EQ(card->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QWidget *title = card->findChild<QWidget *>(QStringLiteral("titMarca"));
+    hover(title);
+    EXPECT_EQ(card->panInfo->text(), QString());
+    hover(card->cmdEsci);
+    hover(card->lblPosizione);
+    EXPECT_EQ(card->panInfo->text(), QString());
+}
+
+TEST_F(FlottaInputTest, HelpTextHasNineParagraphs)
+{
+    EXPECT_EQ(TfrmFlotta::HelpTitle(), QStringLiteral("Applicazione Parco Automezzi."));
+    const QString text = TfrmFlotta::HelpText();
+    const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 9);
+    for (const QString &p : paragraphs) {
+        EXPECT_FALSE(p.trimmed().isEmpty());
+        EXPECT_FALSE(p.contains(QLatin1Char('\n')));
+        EXPECT_EQ(p, p.trimmed());
+    }
+    EXPECT_TRUE(paragraphs[3].contains(QStringLiteral("obbligatori")));
+}
