@@ -329,6 +329,15 @@ TEST_F(TrovaFlottaTest, NoLoadWithoutSelectionUnknownModeOrMissingTarget)
         EXPECT_FALSE(win->isVisible()) << mode.toStdString();
         EXPECT_EQ(card.text("txtTarga"), QString()) << mode.toStdString();
     }
+
+    // The card is gone when the line is double-clicked (the archive was emptied meanwhile):
+    // the window closes without a message and loads nothing.
+    win = std::make_unique<TfrmTrovaFlotta>();
+    search({});
+    ASSERT_TRUE(QFile::resize(fleet::FleetArchivePath(), 0));
+    DoubleClickRow(listView(), 0);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card.text("txtTarga"), QString());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
