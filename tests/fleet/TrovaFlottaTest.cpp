@@ -1,6 +1,7 @@
 #include "TrovaFlottaFixture.h"
 
 #include "fleet/FleetList.h"
+#include "report/Report.h"
 #include "fleet/TrovaFlotta.h"
 
 #include <QDir>
@@ -384,4 +385,17 @@ TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
     EXPECT_EQ(mode, QStringLiteral("flotta"));
     EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
     EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}
+
+TEST_F(TrovaFlottaTest, StampaPrintsTheListWithItsTitle)
+{
+    WriteFleet({Vehicle("Opel", "Corsa", "CC3"), Vehicle("Fiat", "Punto", "AA1")});
+    search({});
+    dialogs.printAnswers = {false}; // the user cancels the print dialog
+    QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(win->frxReport()->memo(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Riepilogo parco automezzi"));
+    EXPECT_EQ(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines(), win->list().texts());
+    EXPECT_TRUE(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines().first().startsWith(QStringLiteral("Fiat Punto")));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
