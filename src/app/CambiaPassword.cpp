@@ -49,6 +49,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent *e)
 
 void TfrmCambiaPassword::FormShow()
 {
+    app::CentreOnScreen(this);
     ui->txtPasswordOld->clear();
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();

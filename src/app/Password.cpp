@@ -60,6 +60,7 @@ void TfrmPassword::showEvent(QShowEvent *e)
 
 void TfrmPassword::FormShow()
 {
+    app::CentreOnScreen(this);
     ui->txtPassword->setFocus();
     // The window may not be active yet, so the focus arrives later without counting as an entry.
     txtPasswordEnter();
