@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
 #include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 
@@ -11,8 +14,8 @@
 
 void SetupApplication(QApplication &app)
 {
+    // No display name: the platform would append it to every caption.
     app.setApplicationName(QStringLiteral("Tragora"));
-    app.setApplicationDisplayName(QStringLiteral("Tragora"));
     // Only the three exits end the program, never the last window closing.
     app.setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -23,23 +26,45 @@ void SetupApplication(QApplication &app)
 }
 
 namespace {
-// Stands in for the login window until it exists; closing it ends the program.
-class Placeholder : public QWidget {
-protected:
-    void closeEvent(QCloseEvent *) override { QApplication::quit(); }
-};
-QWidget *g_placeholder = nullptr;
-} // namespace
+std::function<void()> g_terminateHook;
+}
+
+void TerminateApplication()
+{
+    if (g_terminateHook)
+        g_terminateHook();
+    else
+        QCoreApplication::exit(0);
+}
+
+void SetTerminateHook(std::function<void()> hook)
+{
+    g_terminateHook = std::move(hook);
+}
 
 void CreateForms()
 {
     // The working windows set the process-wide formats as they are created.
     rt::SetItalianFormats();
-    g_placeholder = new Placeholder;
-    g_placeholder->setWindowTitle(QStringLiteral(" Tragora"));
-    g_placeholder->resize(434, 419);
-    g_placeholder->show();
+    // The long-lived windows, in their fixed order; the windows for one use are created by
+    // whoever opens them. The login window is the main window and the only one shown.
+    frmPassword = new TfrmPassword;
+    frmAvvio = new TfrmAvvio;
+    frmCambiaPassword = new TfrmCambiaPassword;
     frmFlotta = new TfrmFlotta;
+    frmPassword->show();
+}
+
+void DestroyForms()
+{
+    delete frmFlotta;
+    frmFlotta = nullptr;
+    delete frmCambiaPassword;
+    frmCambiaPassword = nullptr;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+    delete frmPassword;
+    frmPassword = nullptr;
 }
 
 int RunApplication(int argc, char **argv)
@@ -47,5 +72,7 @@ int RunApplication(int argc, char **argv)
     QApplication app(argc, argv);
     SetupApplication(app);
     CreateForms();
-    return app.exec();
+    const int rc = app.exec();
+    DestroyForms();
+    return rc;
 }

@@ -3,6 +3,7 @@
 
 #include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
+#include "report/ListReport.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 
@@ -17,7 +18,8 @@ QString &TfrmDisponibili::LastSearchKey()
 }
 
 TfrmDisponibili::TfrmDisponibili(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmDisponibili>()), m_list((ui->setupUi(this), ui->lstRecords))
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmDisponibili>()), m_list((ui->setupUi(this), ui->lstRecords)),
+      m_report(report::MakeListReport())
 {
     FormCreate();
 }
@@ -75,6 +77,7 @@ void TfrmDisponibili::btnTrovaClick()
 
 void TfrmDisponibili::btnStampaClick()
 {
+    forms::PrintListReport(*m_report, this, ReportTitle(), m_list.texts());
 }
 
 void TfrmDisponibili::btnChiudiClick()

@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <memory>
 
+namespace report {
+class Report;
+}
+
 namespace Ui {
 class TfrmDisponibili;
 }
@@ -16,6 +20,8 @@ public:
     ~TfrmDisponibili() override;
 
     forms::RecordList &list() { return m_list; }
+    // The list report, held by the window.
+    report::Report *frxReport() const { return m_report.get(); }
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
     static QString ReportTitle() { return QStringLiteral("Riepilogo automezzi disponibili"); }
@@ -37,4 +43,5 @@ protected:
 private:
     std::unique_ptr<Ui::TfrmDisponibili> ui;
     forms::RecordList m_list;
+    std::unique_ptr<report::Report> m_report;
 };

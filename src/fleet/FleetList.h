@@ -5,11 +5,11 @@
 #include "forms/ListWindow.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QWidget;
 class TfrmFlotta;
-#include <functional>
-#include <vector>
 
 namespace fleet {
 

@@ -3,6 +3,7 @@
 
 #include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
+#include "report/ListReport.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
@@ -24,7 +25,8 @@ QString &TfrmTrovaFlotta::LastSearchKey()
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmTrovaFlotta>()), m_list((ui->setupUi(this), ui->lstRecords))
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmTrovaFlotta>()), m_list((ui->setupUi(this), ui->lstRecords)),
+      m_report(report::MakeListReport())
 {
     FormCreate();
 }
@@ -132,6 +134,7 @@ void TfrmTrovaFlotta::btnTrovaClick()
 
 void TfrmTrovaFlotta::btnStampaClick()
 {
+    forms::PrintListReport(*m_report, this, ReportTitle(), m_list.texts());
 }
 
 void TfrmTrovaFlotta::lstRecordsDblClick()

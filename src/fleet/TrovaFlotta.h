@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace report {
+class Report;
+}
+
 namespace Ui {
 class TfrmTrovaFlotta;
 }
@@ -19,6 +23,8 @@ public:
     ~TfrmTrovaFlotta() override;
 
     forms::RecordList &list() { return m_list; }
+    // The list report, held by the window.
+    report::Report *frxReport() const { return m_report.get(); }
     // The mode word that the opener writes before showing the window.
     QLabel *lblMemory;
     // The search key of the previous find-next; it outlives the window, for the whole run.
@@ -45,4 +51,5 @@ protected:
 private:
     std::unique_ptr<Ui::TfrmTrovaFlotta> ui;
     forms::RecordList m_list;
+    std::unique_ptr<report::Report> m_report;
 };

@@ -16,6 +16,10 @@ class QLineEdit;
 class QListView;
 class QWidget;
 
+namespace report {
+class Report;
+}
+
 namespace forms {
 
 // The trimmed x cut or filled with blanks on the right to exactly n characters.
@@ -122,6 +126,15 @@ void ClickOnReturn(QAbstractButton *button);
 void OnDoubleClick(QListView *list, std::function<void()> handler);
 // handler runs when the left mouse button goes down on w, before its click.
 void OnMouseDown(QWidget *w, std::function<void()> handler);
+
+// --- List report ------------------------------------------------------------------------
+
+// Sets the list report's title, its body to the lines (one memo line each, in list order) and
+// the heights of the body and its band, as the list windows print them.
+void FillListReport(report::Report &rep, const QString &title, const QStringList &lines);
+// Fills, prepares and prints the list report (the print dialog comes first); a print that
+// fails after the dialog says so in an error box.
+void PrintListReport(report::Report &rep, QWidget *parent, const QString &title, const QStringList &lines);
 
 // --- Window ------------------------------------------------------------------------------
 

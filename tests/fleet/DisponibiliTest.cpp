@@ -2,6 +2,7 @@
 
 #include "fleet/Disponibili.h"
 #include "fleet/FleetList.h"
+#include "report/Report.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -125,4 +126,17 @@ TEST_F(DisponibiliTest, TheCardsDisponibiliOpensTheList)
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
     EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}
+
+TEST_F(DisponibiliTest, StampaOfAnEmptyListPrintsTitleAndFooter)
+{
+    open();
+    dialogs.printAnswers = {false};
+    QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    report::Report *rep = win->frxReport();
+    EXPECT_EQ(rep->memo(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Riepilogo automezzi disponibili"));
+    ASSERT_EQ(rep->pages().size(), 1);
+    EXPECT_TRUE(rep->pages().first().textsOf(QStringLiteral("txtRiepilogo")).isEmpty());
+    EXPECT_EQ(rep->pages().first().textsOf(QStringLiteral("txtPagina")).size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "TrovaFlottaFixture.h"
 
 #include "fleet/FleetList.h"
+#include "report/Report.h"
 #include "fleet/TrovaFlotta.h"
 
 #include <QDir>
@@ -328,6 +329,15 @@ TEST_F(TrovaFlottaTest, NoLoadWithoutSelectionUnknownModeOrMissingTarget)
         EXPECT_FALSE(win->isVisible()) << mode.toStdString();
         EXPECT_EQ(card.text("txtTarga"), QString()) << mode.toStdString();
     }
+
+    // The card is gone when the line is double-clicked (the archive was emptied meanwhile):
+    // the window closes without a message and loads nothing.
+    win = std::make_unique<TfrmTrovaFlotta>();
+    search({});
+    ASSERT_TRUE(QFile::resize(fleet::FleetArchivePath(), 0));
+    DoubleClickRow(listView(), 0);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card.text("txtTarga"), QString());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -384,4 +394,17 @@ TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
     EXPECT_EQ(mode, QStringLiteral("flotta"));
     EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
     EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+}
+
+TEST_F(TrovaFlottaTest, StampaPrintsTheListWithItsTitle)
+{
+    WriteFleet({Vehicle("Opel", "Corsa", "CC3"), Vehicle("Fiat", "Punto", "AA1")});
+    search({});
+    dialogs.printAnswers = {false}; // the user cancels the print dialog
+    QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(win->frxReport()->memo(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Riepilogo parco automezzi"));
+    EXPECT_EQ(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines(), win->list().texts());
+    EXPECT_TRUE(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines().first().startsWith(QStringLiteral("Fiat Punto")));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }

@@ -1,0 +1,130 @@
+#include "app/CambiaPassword.h"
+#include "ui_CambiaPassword.h"
+
+#include "app/Password.h"
+#include "app/PasswordStore.h"
+#include "app/Picture.h"
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "runtime/Text.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+TfrmCambiaPassword *frmCambiaPassword = nullptr;
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(new Ui::TfrmCambiaPassword)
+{
+    ui->setupUi(this);
+    app::UseDesignFontSizes(this);
+    app::MakeFixedWindow(this, 434, 371);
+    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    ui->lblMemory->clear();
+
+    forms::AttachHighlight(ui->txtPasswordOld, ui->effPasswordOld);
+    forms::AttachHighlight(ui->txtPasswordNew, ui->effPasswordNew);
+    forms::AttachHighlight(ui->txtConferma, ui->effConferma);
+    for (QLineEdit *field : {ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}) {
+        connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::FieldsChange);
+        app::OnKeyUp(field, [this] { FieldsChange(); });
+    }
+    forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+}
+
+TfrmCambiaPassword::~TfrmCambiaPassword()
+{
+    delete ui;
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfrmCambiaPassword::FormShow()
+{
+    app::CentreOnScreen(this);
+    ui->txtPasswordOld->clear();
+    ui->txtPasswordNew->clear();
+    ui->txtConferma->clear();
+    ui->lblMemory->clear();
+    ui->txtPasswordOld->setFocus();
+    // The window may not be active yet, so the focus arrives later without counting as an entry.
+    ui->effPasswordOld->setVisible(true);
+    ui->effPasswordNew->setVisible(false);
+    ui->effConferma->setVisible(false);
+}
+
+void TfrmCambiaPassword::FieldsChange()
+{
+    ui->cmdOK->setEnabled(!rt::Trim(ui->txtPasswordOld->text()).isEmpty()
+                          && !rt::Trim(ui->txtPasswordNew->text()).isEmpty()
+                          && !rt::Trim(ui->txtConferma->text()).isEmpty());
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    try {
+        ui->lblMemory->clear();
+        const QString stored = app::ReadStoredValue();
+        if (!app::MatchesStored(stored, app::NormalForm(ui->txtPasswordOld->text()))) {
+            forms::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
+            ui->txtPasswordOld->clear();
+            ui->txtPasswordOld->setFocus();
+            return;
+        }
+        if (rt::Trim(ui->txtPasswordNew->text()) != rt::Trim(ui->txtConferma->text())) {
+            forms::ShowMessage(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                              "E' necessario reinserire entrambi i valori."));
+            ui->txtPasswordNew->clear();
+            ui->txtConferma->clear();
+            ui->txtPasswordNew->setFocus();
+            return;
+        }
+        const QString normal = app::NormalForm(ui->txtPasswordNew->text());
+        // The stored form holds one 8-bit code per character: anything else could never be typed back.
+        if (!app::IsStorable(normal)) {
+            forms::ShowMessage(QStringLiteral("Attenzione: la nuova password contiene caratteri che non possono "
+                                              "essere memorizzati (ad esempio il simbolo dell'euro). "
+                                              "E' necessario scegliere un'altra password."));
+            ui->txtPasswordNew->clear();
+            ui->txtConferma->clear();
+            ui->txtPasswordNew->setFocus();
+            return;
+        }
+        app::WriteStoredValue(app::HashedValue(normal));
+        forms::ShowMessage(QStringLiteral("Modifica della password completata con successo."));
+        close();
+    } catch (const std::exception &) {
+        forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                          "della password. Si consiglia di reinstallare il software."));
+    }
+}
+
+void TfrmCambiaPassword::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmCambiaPassword::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    FormClose();
+}
+
+void TfrmCambiaPassword::FormClose()
+{
+    if (!frmPassword)
+        return;
+    frmPassword->txtPassword->clear();
+    frmPassword->lblMemory->clear();
+    frmPassword->show();
+    frmPassword->activateWindow();
+    frmPassword->txtPassword->setFocus();
+}

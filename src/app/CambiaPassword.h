@@ -1,0 +1,29 @@
+#pragma once
+// The change-password window, opened from the login window.
+#include <QWidget>
+
+namespace Ui { class TfrmCambiaPassword; }
+
+class TfrmCambiaPassword : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmCambiaPassword(QWidget *parent = nullptr);
+    ~TfrmCambiaPassword() override;
+
+public slots:
+    void FormShow();
+    void FieldsChange();
+    void cmdOKClick();
+    void cmdEsciClick();
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    Ui::TfrmCambiaPassword *ui;
+};
+
+extern TfrmCambiaPassword *frmCambiaPassword;

@@ -1,0 +1,133 @@
+#include "app/Password.h"
+#include "ui_Password.h"
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/PasswordStore.h"
+#include "app/Picture.h"
+#include "app/Startup.h"
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "runtime/Text.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+TfrmPassword *frmPassword = nullptr;
+
+TfrmPassword::TfrmPassword(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(new Ui::TfrmPassword)
+{
+    ui->setupUi(this);
+    txtPassword = ui->txtPassword;
+    lblMemory = ui->lblMemory;
+    cmdOK = ui->cmdOK;
+    app::UseDesignFontSizes(this);
+    app::MakeFixedWindow(this, 434, 419);
+    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    ui->lblRigo04->setText(QStringLiteral("usare la password \"%1\" (senza le virgolette).")
+                               .arg(QStringLiteral(TRAGORA_DEFAULT_PASSWORD)));
+    ui->effPassword->setVisible(false);
+    ui->lblMemory->clear();
+
+    forms::OnEnterExit(ui->txtPassword, [this] { txtPasswordEnter(); }, [this] { txtPasswordExit(); });
+    connect(ui->txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    forms::OnKeyDown(ui->txtPassword, [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        if (!rt::Trim(ui->txtPassword->text()).isEmpty())
+            cmdOKClick();
+        return true;
+    });
+    app::OnKeyUp(ui->txtPassword, [this] { txtPasswordKeyUp(); });
+    connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+TfrmPassword::~TfrmPassword()
+{
+    delete ui;
+}
+
+void TfrmPassword::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfrmPassword::FormShow()
+{
+    app::CentreOnScreen(this);
+    ui->txtPassword->setFocus();
+    // The window may not be active yet, so the focus arrives later without counting as an entry.
+    txtPasswordEnter();
+}
+
+void TfrmPassword::txtPasswordEnter()
+{
+    ui->effPassword->setVisible(true);
+}
+
+void TfrmPassword::txtPasswordExit()
+{
+    ui->effPassword->setVisible(false);
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    ui->cmdOK->setEnabled(!rt::Trim(ui->txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::txtPasswordKeyUp()
+{
+    txtPasswordChange();
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    try {
+        // The stored value is looked at only here; no control keeps it.
+        ui->lblMemory->clear();
+        const QString stored = app::ReadStoredValue();
+        const bool right = app::MatchesStored(stored, app::NormalForm(ui->txtPassword->text()));
+        if (right) {
+            if (frmAvvio)
+                frmAvvio->show();
+            hide();
+            return;
+        }
+        forms::MessageDlg(QStringLiteral("Attenzione: password errata."), forms::MsgType::Warning,
+                          forms::MsgButtons::OkCancel);
+        ui->txtPassword->clear();
+        ui->txtPassword->setFocus();
+    } catch (const std::exception &) {
+        forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
+                                          "della password. Si consiglia di reinstallare il software."));
+    }
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    m_leaving = true;
+    close();
+    m_leaving = false;
+    TerminateApplication();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    if (frmCambiaPassword)
+        frmCambiaPassword->show();
+    hide();
+}
+
+void TfrmPassword::closeEvent(QCloseEvent *e)
+{
+    // The main window has no close control; if the desktop closes it anyway, that is "Esci".
+    e->accept();
+    if (!m_leaving)
+        TerminateApplication();
+}

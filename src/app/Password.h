@@ -1,0 +1,41 @@
+#pragma once
+// The login window, first and main window of the program.
+#include <QWidget>
+
+namespace Ui { class TfrmPassword; }
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmPassword : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmPassword(QWidget *parent = nullptr);
+    ~TfrmPassword() override;
+
+    // Written by the change-password window when it closes.
+    QLineEdit *txtPassword = nullptr;
+    QLabel *lblMemory = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+public slots:
+    void FormShow();
+    void txtPasswordEnter();
+    void txtPasswordExit();
+    void txtPasswordChange();
+    void txtPasswordKeyUp();
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    Ui::TfrmPassword *ui;
+    bool m_leaving = false;
+};
+
+extern TfrmPassword *frmPassword;

@@ -1,0 +1,286 @@
+#include "AppWindows.h"
+#include "runtime/IniFile.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+const QString kWrong = QStringLiteral("Attenzione: password errata.");
+const QString kReadError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                          "password. Si consiglia di reinstallare il software.");
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kUnconfirmed = QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                            "E' necessario reinserire entrambi i valori.");
+const QString kChanged = QStringLiteral("Modifica della password completata con successo.");
+const QString kChangeError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
+                                            "password. Si consiglia di reinstallare il software.");
+} // namespace
+
+class LoginTest : public AppWindowsTest {
+protected:
+    QLineEdit *txt() { return frmPassword->txtPassword; }
+    QPushButton *ok() { return frmPassword->cmdOK; }
+    // Types a password and presses Return; true when the start menu took over.
+    bool Login(const QString &typed)
+    {
+        Type(txt(), typed);
+        QTest::keyClick(txt(), Qt::Key_Return);
+        return frmAvvio->isVisible() && !frmPassword->isVisible();
+    }
+};
+
+TEST_F(LoginTest, StartsWithTheLoginWindowAloneAndOKDisabled)
+{
+    EXPECT_TRUE(frmPassword->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmCambiaPassword->isVisible());
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(frmPassword->focusWidget(), txt());
+    EXPECT_TRUE(frmPassword->windowTitle().startsWith(QStringLiteral(" Tragora - ")));
+    EXPECT_TRUE(child<QLabel>(frmPassword, "lblRigo04")->text().contains(u"\"borgolampadiro\""_qs));
+}
+
+TEST_F(LoginTest, BlankFieldKeepsOKDisabledAndReturnDoesNothing)
+{
+    WriteDefaultPassword();
+    Type(txt(), QStringLiteral("   "));
+    EXPECT_FALSE(ok()->isEnabled());
+    QTest::keyClick(txt(), Qt::Key_Return);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(frmPassword->isVisible());
+    Type(txt(), QStringLiteral(" x"));
+    EXPECT_TRUE(ok()->isEnabled());
+}
+
+TEST_F(LoginTest, RightPasswordInAnyCaseWithBlanksOpensTheStartMenu)
+{
+    WriteDefaultPassword();
+    for (const QString &typed : {u"borgolampadiro"_qs, u"BORGOLAMPADIRO"_qs, u"  BorgoLampaDiro \t"_qs}) {
+        frmAvvio->hide();
+        frmPassword->show();
+        EXPECT_TRUE(Login(typed)) << typed.toStdString();
+        EXPECT_TRUE(frmPassword->lblMemory->text().isEmpty());
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(LoginTest, WrongPasswordWarnsEmptiesTheFieldAndDisablesOK)
+{
+    WriteDefaultPassword();
+    Type(txt(), QStringLiteral("borgolampadir"));
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+    EXPECT_EQ(dialogs.lastText(), kWrong);
+    EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel);
+    EXPECT_TRUE(txt()->text().isEmpty());
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(frmPassword->focusWidget(), txt());
+    EXPECT_FALSE(frmAvvio->isVisible());
+    // Accented letters keep their case: only a-z are folded.
+    WritePasswordFile(TCrypt::Encripta(QStringLiteral("CAFFÈ")));
+    EXPECT_FALSE(Login(QStringLiteral("caffè")));
+    EXPECT_TRUE(Login(QStringLiteral("caffÈ")));
+}
+
+TEST_F(LoginTest, MissingPasswordFileRefusesEveryPassword)
+{
+    for (const QString &typed : {u"borgolampadiro"_qs, u"x"_qs}) {
+        EXPECT_FALSE(Login(typed));
+        EXPECT_EQ(dialogs.lastText(), kWrong);
+    }
+    EXPECT_FALSE(QFile::exists(app::PasswordFilePath()));
+    WritePasswordFile(QString());
+    EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
+    EXPECT_EQ(dialogs.lastText(), kWrong);
+}
+
+TEST_F(LoginTest, DamagedOrUnreadableFileGivesTheReadErrorAndChangesNothing)
+{
+    const QString hashed = app::HashedValue(QStringLiteral("BORGOLAMPADIRO"), 1000);
+    for (const QString &value : {u"0G1A"_qs, hashed.left(hashed.size() - 2)}) {
+        WritePasswordFile(value);
+        dialogs.shown.clear();
+        EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+        EXPECT_EQ(dialogs.lastText(), kReadError);
+        EXPECT_EQ(txt()->text(), QStringLiteral("borgolampadiro"));
+        EXPECT_TRUE(ok()->isEnabled());
+    }
+    // A file that exists but cannot be read.
+    QFile::remove(app::PasswordFilePath());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unins000.dll")));
+    EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
+    EXPECT_EQ(dialogs.lastText(), kReadError);
+}
+
+TEST_F(LoginTest, OlderEncipheredFileStillOpensTheProgram)
+{
+    WritePasswordFile(TCrypt::Encripta(QStringLiteral("BORGOLAMPADIRO")));
+    EXPECT_TRUE(Login(QStringLiteral("Borgolampadiro ")));
+}
+
+TEST_F(LoginTest, EsciEndsTheProgramAndTheHighlightFollowsTheFocus)
+{
+    QWidget *eff = child(frmPassword, "effPassword");
+    EXPECT_TRUE(eff->isVisible()) << "the field has the focus from the start";
+    QApplication::setActiveWindow(frmPassword);
+    child<QPushButton>(frmPassword, "cmdEsci")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(eff->isVisible());
+    txt()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(eff->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(frmPassword, "cmdEsci"), Qt::LeftButton);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_FALSE(frmPassword->isVisible());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+class ChangePasswordTest : public LoginTest {
+protected:
+    QLineEdit *oldPw() { return child<QLineEdit>(frmCambiaPassword, "txtPasswordOld"); }
+    QLineEdit *newPw() { return child<QLineEdit>(frmCambiaPassword, "txtPasswordNew"); }
+    QLineEdit *conf() { return child<QLineEdit>(frmCambiaPassword, "txtConferma"); }
+    QPushButton *okChange() { return child<QPushButton>(frmCambiaPassword, "cmdOK"); }
+    void Open()
+    {
+        Type(txt(), QStringLiteral("qualcosa"));
+        QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+        ASSERT_TRUE(frmCambiaPassword->isVisible());
+        ASSERT_FALSE(frmPassword->isVisible());
+    }
+    void Fill(const QString &o, const QString &n, const QString &c)
+    {
+        Type(oldPw(), o);
+        Type(newPw(), n);
+        Type(conf(), c);
+    }
+    QString fileContent()
+    {
+        QFile f(app::PasswordFilePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+};
+
+TEST_F(ChangePasswordTest, OpensEmptyAndOKNeedsAllThreeFields)
+{
+    WriteDefaultPassword();
+    Open();
+    EXPECT_TRUE(oldPw()->text().isEmpty() && newPw()->text().isEmpty() && conf()->text().isEmpty());
+    EXPECT_EQ(frmCambiaPassword->focusWidget(), oldPw());
+    EXPECT_FALSE(okChange()->isEnabled());
+    Fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("  "));
+    EXPECT_FALSE(okChange()->isEnabled());
+    Type(conf(), QStringLiteral("b"));
+    EXPECT_TRUE(okChange()->isEnabled());
+    // Return goes round the three fields and never stores anything.
+    oldPw()->setFocus();
+    const QString before = fileContent();
+    for (QLineEdit *next : {newPw(), conf(), oldPw()}) {
+        QTest::keyClick(frmCambiaPassword->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(frmCambiaPassword->focusWidget(), next);
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(fileContent(), before);
+}
+
+TEST_F(ChangePasswordTest, WrongOldAndUnconfirmedNewLeaveTheFileAlone)
+{
+    WriteDefaultPassword();
+    const QString before = fileContent();
+    Open();
+    Fill(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+    EXPECT_EQ(dialogs.lastText(), kOldWrong);
+    EXPECT_TRUE(oldPw()->text().isEmpty());
+    EXPECT_EQ(newPw()->text(), QStringLiteral("nuova"));
+    EXPECT_EQ(conf()->text(), QStringLiteral("nuova"));
+    EXPECT_EQ(frmCambiaPassword->focusWidget(), oldPw());
+
+    // The confirmation compares as typed: same letters in another case is not a confirmation.
+    Fill(QStringLiteral(" BorgoLampadiro"), QStringLiteral("nuova"), QStringLiteral("NUOVA"));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastText(), kUnconfirmed);
+    EXPECT_EQ(oldPw()->text(), QStringLiteral(" BorgoLampadiro"));
+    EXPECT_TRUE(newPw()->text().isEmpty());
+    EXPECT_TRUE(conf()->text().isEmpty());
+    EXPECT_EQ(frmCambiaPassword->focusWidget(), newPw());
+
+    // A character the stored form cannot hold is refused.
+    Fill(QStringLiteral("borgolampadiro"), QStringLiteral("costo€"), QStringLiteral("costo€"));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Attenzione: la nuova password contiene caratteri")));
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+
+    EXPECT_EQ(fileContent(), before);
+}
+
+TEST_F(ChangePasswordTest, SuccessStoresAHashAndTheNewPasswordLogsIn)
+{
+    // An older enciphered file: the change writes the hashed form.
+    WritePasswordFile(TCrypt::Encripta(QStringLiteral("BORGOLAMPADIRO")));
+    QFile extra(app::PasswordFilePath());
+    ASSERT_TRUE(extra.open(QIODevice::Append));
+    extra.write("[Altro]\r\nChiave=uno\r\n");
+    extra.close();
+    Open();
+    Fill(QStringLiteral("BORGOLAMPADIRO "), QStringLiteral("  Nuova Città "), QStringLiteral("Nuova Città"));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+    EXPECT_EQ(dialogs.lastText(), kChanged);
+    EXPECT_TRUE(app::IsHashedValue(app::ReadStoredValue()));
+    EXPECT_FALSE(fileContent().toUpper().contains(QStringLiteral("NUOVA")));
+    EXPECT_EQ(rt::IniFile(app::PasswordFilePath()).ReadString(QStringLiteral("Altro"), QStringLiteral("Chiave")),
+              QStringLiteral("uno"));
+
+    // Back at the login: empty field, OK disabled; the old password is refused, the new one opens.
+    EXPECT_FALSE(frmCambiaPassword->isVisible());
+    EXPECT_TRUE(frmPassword->isVisible());
+    EXPECT_TRUE(txt()->text().isEmpty());
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(frmPassword->focusWidget(), txt());
+    EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
+    EXPECT_EQ(dialogs.lastText(), kWrong);
+    EXPECT_TRUE(Login(QStringLiteral("NUOVA CiTTà")));
+}
+
+TEST_F(ChangePasswordTest, UnwritableFileKeepsTheOldPasswordAndShowsTheError)
+{
+    WriteDefaultPassword();
+    const QString before = fileContent();
+    Open();
+    Fill(QStringLiteral("borgolampadiro"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    if (!MakeUnwritable(dir.path()))
+        GTEST_SKIP() << "cannot make the folder unwritable here";
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    MakeWritable(dir.path());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastText(), kChangeError);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(newPw()->text(), QStringLiteral("nuova"));
+    EXPECT_EQ(fileContent(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ChangePasswordTest, ChiudiAndTheWindowManagerReturnToAnEmptyLogin)
+{
+    for (int i = 0; i < 2; ++i) {
+        Open();
+        Type(oldPw(), QStringLiteral("x"));
+        if (i == 0)
+            QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+        else
+            frmCambiaPassword->close();
+        EXPECT_FALSE(frmCambiaPassword->isVisible());
+        EXPECT_TRUE(frmPassword->isVisible());
+        EXPECT_TRUE(txt()->text().isEmpty());
+        EXPECT_FALSE(ok()->isEnabled());
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}

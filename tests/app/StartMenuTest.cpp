@@ -1,0 +1,215 @@
+#include "AppWindows.h"
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Maker.h"
+#include "app/Manual.h"
+#include "app/Picture.h"
+#include "app/Splash.h"
+#include "fleet/Flotta.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/ProgramDir.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextBlock>
+
+namespace {
+const QColor kDarkBlue = QColor::fromRgba(0xFF00008B);
+const QColor kOrange = QColor::fromRgba(0xFFFFA500);
+} // namespace
+
+class StartMenuTest : public AppWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AppWindowsTest::SetUp();
+        frmPassword->hide();
+        frmAvvio->show();
+    }
+    void Click(const char *name) { QTest::mouseClick(child(frmAvvio, name), Qt::LeftButton); }
+};
+
+TEST_F(StartMenuTest, IsCreatedWithTheFormatsAndOpensMaximised)
+{
+    EXPECT_EQ(rt::ShortDateFormat(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(rt::DecimalSeparator(), u',');
+    EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Tragora"));
+    EXPECT_TRUE(frmAvvio->windowState() & Qt::WindowMaximized);
+    // Every picture of the window is drawn.
+    for (TImage *pic : frmAvvio->findChildren<TImage *>())
+        EXPECT_TRUE(pic->isLoaded()) << pic->objectName().toStdString();
+    EXPECT_EQ(frmAvvio->findChildren<TImage *>().size(), 17);
+}
+
+TEST_F(StartMenuTest, ExitPictureAndClosingTheWindowEndTheProgram)
+{
+    Click("imgEsci");
+    EXPECT_EQ(terminated, 1);
+    frmAvvio->close();
+    EXPECT_EQ(terminated, 2);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(StartMenuTest, EachPictureOfTheFleetTileOpensTheVehicleCard)
+{
+    ASSERT_NE(frmFlotta, nullptr);
+    for (const char *pic : {"imgAutomezzi", "btnAutomezzi", "infAutomezzi"}) {
+        frmFlotta->hide();
+        frmAvvio->show();
+        Click(pic);
+        EXPECT_TRUE(frmFlotta->isVisible()) << pic;
+        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
+    }
+    EXPECT_EQ(terminated, 0) << "hidden, not closed";
+}
+
+TEST_F(StartMenuTest, TilesNotYetInTheProgramDoNothing)
+{
+    for (const char *pic : {"imgRegistro", "btnRegistro", "infRegistro", "imgRiepilogo", "btnRiepilogo", "infRiepilogo"}) {
+        Click(pic);
+        EXPECT_TRUE(frmAvvio->isVisible()) << pic;
+    }
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(dialogs.modalClasses.isEmpty());
+}
+
+TEST_F(StartMenuTest, HelpShowsTheTitleAnd36Paragraphs)
+{
+    const QStringList paragraphs = AvvioHelpParagraphs();
+    ASSERT_EQ(paragraphs.size(), 36);
+    for (const QString &p : paragraphs) {
+        EXPECT_FALSE(p.trimmed().isEmpty());
+        EXPECT_FALSE(p.contains(u'\r') || p.contains(u'\n'));
+    }
+    EXPECT_TRUE(paragraphs[34].contains(QStringLiteral("\"borgolampadiro\"")));
+    const QString text = JoinHelpParagraphs(paragraphs);
+    EXPECT_EQ(text.count(QStringLiteral("\r\n\r\n")), 35);
+    EXPECT_TRUE(text.startsWith(paragraphs.first()) && text.endsWith(paragraphs.last()));
+
+    QString title;
+    int blocks = 0;
+    QString firstLine;
+    QWidget *owner = nullptr;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *g = qobject_cast<TfrmGuida *>(w);
+        EXPECT_NE(g, nullptr);
+        if (!g)
+            return 0;
+        owner = g->parentWidget();
+        title = g->lblTitolo->text();
+        blocks = g->txtGuida->document()->blockCount();
+        firstLine = g->txtGuida->document()->firstBlock().text();
+        EXPECT_TRUE(g->txtGuida->isReadOnly());
+        EXPECT_EQ(g->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
+        return 0;
+    };
+    Click("imgGuida");
+    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("TfrmGuida")});
+    EXPECT_EQ(owner, frmAvvio);
+    EXPECT_EQ(title, QStringLiteral("Uno sguardo ad Tragora."));
+    EXPECT_EQ(blocks, 36 + 35); // an empty line between two paragraphs
+    EXPECT_EQ(firstLine, paragraphs.first());
+}
+
+TEST_F(StartMenuTest, EachModalWindowIsAFreshInstanceOwnedByTheStartMenu)
+{
+    struct Case { const char *icon; const char *cls; };
+    for (const Case &c : {Case{"imgInfo", "TfrmInfo"}, Case{"imgCopyright", "TfrmSplash"}, Case{"imgGuida", "TfrmGuida"}}) {
+        QList<QPointer<QWidget>> seen;
+        QList<QColor> colours;
+        dialogs.onModal = [&](QWidget *w) {
+            EXPECT_EQ(w->parentWidget(), frmAvvio);
+            auto *link = w->findChild<TLinkLabel *>(QStringLiteral("lnkWeb"));
+            colours.append(link->color());
+            // Leave the first one marked: the next must not show it.
+            link->setColor(kOrange);
+            if (auto *g = qobject_cast<TfrmGuida *>(w))
+                g->lblTitolo->setText(QStringLiteral("vecchio"));
+            seen.append(w);
+            return 0;
+        };
+        dialogs.modalClasses.clear();
+        Click(c.icon);
+        Click(c.icon);
+        EXPECT_EQ(dialogs.modalClasses, QStringList(2, QString::fromLatin1(c.cls)));
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_TRUE(seen[0].isNull() && seen[1].isNull()) << c.cls << ": freed after use";
+        EXPECT_EQ(colours, QList<QColor>({kDarkBlue, kDarkBlue})) << c.cls;
+    }
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(StartMenuTest, LinksHandTheirTargetsToTheDesktop)
+{
+    const QString mail = QStringLiteral("mailto:") + maker::EMail()
+        + QStringLiteral("?subject=Software%20Tragora&body=Salve%2C%20desidererei%20avere%20le%20seguenti%20"
+                         "informazioni%20sul%20software%20in%20oggetto%3A");
+    EXPECT_EQ(InfoMailTarget(), u'"' + mail + u'"');
+
+    Click("imgSito");
+    EXPECT_EQ(opened, QList<QStringList>{{maker::WebSite()}});
+
+    struct Case { const char *icon; const char *picture; QString target; };
+    const QList<Case> cases = {
+        {"imgInfo", "imgEmail", mail},
+        {"imgCopyright", "imgWeb", maker::WebSite()},
+        {"imgGuida", "imgPDF", rt::ProgramDir() + QStringLiteral("Guida.pdf")},
+    };
+    for (const Case &c : cases) {
+        opened.clear();
+        QList<QColor> pressed, released;
+        dialogs.onModal = [&](QWidget *w) {
+            w->show();
+            auto *link = w->findChild<TLinkLabel *>(QStringLiteral("lnkWeb"));
+            for (QWidget *target : {static_cast<QWidget *>(link), w->findChild<QWidget *>(QString::fromLatin1(c.picture))}) {
+                QTest::mousePress(target, Qt::LeftButton);
+                pressed.append(link->color());
+                QTest::mouseRelease(target, Qt::LeftButton);
+                released.append(link->color());
+            }
+            EXPECT_TRUE(w->isVisible()) << "the window stays open";
+            w->close();
+            return 0;
+        };
+        Click(c.icon);
+        EXPECT_EQ(opened, QList<QStringList>({{c.target}, {c.target}})) << c.icon;
+        EXPECT_EQ(pressed, QList<QColor>({kOrange, kOrange})) << c.icon;
+        EXPECT_EQ(released, QList<QColor>({kDarkBlue, kDarkBlue})) << c.icon;
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(StartMenuTest, ChiudiClosesTheOneUseWindows)
+{
+    int closedByChiudi = 0;
+    dialogs.onModal = [&](QWidget *w) {
+        w->show();
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+        closedByChiudi += !w->isVisible();
+        return 0;
+    };
+    Click("imgInfo");
+    Click("imgCopyright");
+    Click("imgGuida");
+    EXPECT_EQ(closedByChiudi, 3);
+}
+
+TEST(Manual, HoldsEveryHelpTextAndIsWrittenAsPdf)
+{
+    const QList<HelpEntry> entries = ManualEntries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.first().title, AvvioHelpTitle());
+    for (const HelpEntry &e : entries)
+        EXPECT_FALSE(e.title.isEmpty() || e.text.isEmpty() || e.text.startsWith(u'\r'));
+    EXPECT_EQ(entries.first().text, JoinHelpParagraphs(AvvioHelpParagraphs()));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Guida.pdf"));
+    ASSERT_TRUE(WriteManual(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_GT(f.size(), 10000);
+    EXPECT_FALSE(WriteManual(dir.filePath(QStringLiteral("manca/Guida.pdf"))));
+}
