@@ -1,6 +1,8 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
+#include "app/Avvio.h"
+#include "app/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
@@ -683,7 +685,9 @@ void TfrmFlotta::cmdEsciClick()
 
 void TfrmFlotta::FormClose()
 {
-    // HOOKUP(start menu): frmAvvio->show();  -- TfrmAvvio (app/Avvio.h) is not on main yet.
+    // Nothing is saved or asked: the start menu comes back.
+    if (frmAvvio)
+        frmAvvio->show();
 }
 
 void TfrmFlotta::txtLitroExit()
@@ -742,8 +746,7 @@ void TfrmFlotta::cmdEsportaClick()
 
 void TfrmFlotta::cmdGuidaClick()
 {
-    // HOOKUP(help window): TfrmGuida dlg(this); dlg.lblTitolo->setText(HelpTitle());
-    // dlg.txtGuida->setPlainText(HelpText()); forms::ShowModal(&dlg);
+    ShowGuida(this, HelpTitle(), HelpText());
 }
 
 void TfrmFlotta::cmdAnteprimaClick()

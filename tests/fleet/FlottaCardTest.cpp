@@ -1,12 +1,15 @@
 // The vehicle card against its archive: moves, save, duplicate, close and the failure paths.
 #include "FlottaFixture.h"
 
+#include "app/Avvio.h"
+#include "app/Guida.h"
 #include "runtime/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -390,4 +393,39 @@ TEST_F(FlottaTest, CommandsLeaveTheFocusInTheField)
     EXPECT_EQ(QApplication::focusWidget(), card->txtLitro);
     EXPECT_EQ(readRecord(1).text(fleet::Litro), QStringLiteral("1,5"));
     EXPECT_EQ(dialogs.lastText(), kInserted);
+}
+
+// Closing the card, by Esci or by the window manager, brings back the start menu.
+TEST_F(FlottaTest, ClosingShowsTheStartMenu)
+{
+    TfrmAvvio menu;
+    TfrmAvvio *const saved = frmAvvio;
+    frmAvvio = &menu;
+    menu.hide();
+    card->cmdEsci->click();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(card->isVisible());
+    menu.hide();
+    card->show();
+    card->close();
+    EXPECT_TRUE(menu.isVisible());
+    frmAvvio = saved;
+}
+
+TEST_F(FlottaTest, GuidaShowsTheCardsHelp)
+{
+    QString title, text;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *guida = qobject_cast<TfrmGuida *>(w);
+        if (guida) {
+            title = guida->lblTitolo->text();
+            text = guida->txtGuida->toPlainText();
+        }
+        return 0;
+    };
+    card->cmdGuida->click();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("TfrmGuida")});
+    EXPECT_EQ(title, QStringLiteral("Applicazione Parco Automezzi."));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("La scheda automezzo raccoglie")));
+    EXPECT_TRUE(text.contains(QStringLiteral("esportare in un file di Microsoft Excel.")));
 }
