@@ -1,6 +1,7 @@
 #include "fleet/ExpFlotta.h"
 #include "ui_ExpFlotta.h"
 
+#include "app/Guida.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -223,7 +224,7 @@ void TfrmExpFlotta::cmdEsportaClick()
 
 void TfrmExpFlotta::cmdGuidaClick()
 {
-    // The help window is hooked up here once it exists.
+    ShowGuida(this, fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText());
 }
 
 void TfrmExpFlotta::cmdEsciClick()

@@ -2,6 +2,8 @@
 
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
+#include "app/Guida.h"
+#include <QPlainTextEdit>
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
@@ -250,4 +252,26 @@ TEST_F(AppTest, CardOpensTheFleetExport)
     TfrmFlotta card;
     card.cmdEsportaClick();
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpFlotta"});
+}
+
+TEST_F(ExpFlottaWindow, HelpWindowGetsTitleAndThreeParagraphs)
+{
+    open();
+    QString title, text;
+    dialogs.onModal = [&](QWidget *win) {
+        if (auto *g = qobject_cast<TfrmGuida *>(win)) {
+            title = g->lblTitolo->text();
+            text = g->txtGuida->toPlainText();
+        }
+        return 0;
+    };
+    w->cmdGuidaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmGuida"});
+    EXPECT_EQ(title, "Esportazione archivio parco automezzi in Microsoft Excel.");
+    EXPECT_EQ(ExpFlottaHelpText().split(QStringLiteral("\r\n\r\n")).size(), 3);
+    EXPECT_FALSE(ExpFlottaHelpText().contains(QStringLiteral("\r\n\r\n\r\n")));
+    // The box shows the three paragraphs with an empty line between them.
+    const QStringList shown = text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown, SplitHelpText(ExpFlottaHelpText()));
 }
