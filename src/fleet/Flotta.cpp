@@ -71,70 +71,6 @@ void UpperTrimWhileTyping(QLineEdit *edit)
     });
 }
 
-// FormMouseMove: moving the pointer over a background clears the status line. Only a move
-// counts, so the design text stays while the window merely appears under the pointer.
-class ClearOnMove : public QObject {
-public:
-    ClearOnMove(QWidget *w, QLabel *status) : QObject(w), m_status(status)
-    {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        // A move that a command ignored travels up to its background: only the pointer over
-        // the background itself counts.
-        if (e->type() == QEvent::MouseMove && !m_status->text().isEmpty()
-            && !static_cast<QWidget *>(o)->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
-            m_status->clear();
-        return false;
-    }
-
-private:
-    QLabel *m_status;
-};
-
-// The maximum length of a field limits typing and keyboard pasting only: text set by the program
-// (a loaded card, a value from a picker) is shown whole and cut only when it is stored. It works
-// on the keys, since a validator cannot tell typing from text set by code. The filter sits on
-// the focus widget (the combo itself for a pick-list field) and measures its edit.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QWidget *w, QLineEdit *edit, int max) : QObject(w), m_edit(edit), m_max(max)
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::ShortcutOverride) {
-            if (static_cast<QKeyEvent *>(e)->matches(QKeySequence::Paste))
-                e->accept(); // comes back as a key press
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        const int kept = int(m_edit->text().size() - m_edit->selectedText().size());
-        if (k->matches(QKeySequence::Paste)) {
-            const QString clip = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
-            if (kept + clip.size() <= m_max)
-                return false;
-            m_edit->insert(clip.left(qMax(0, m_max - kept)));
-            return true;
-        }
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127
-            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-            return false;
-        // An over-long text set by code may still be shortened, never lengthened.
-        return kept + t.size() > m_max && kept + t.size() > m_edit->text().size();
-    }
-
-private:
-    QLineEdit *m_edit;
-    int m_max;
-};
-
 // An editable combo shows any text; the matching pick, if any, becomes its selected item.
 void SetComboText(QComboBox *combo, const QString &text)
 {
@@ -275,7 +211,7 @@ void TfrmFlotta::SetupFields()
             edit = combo->lineEdit();
         }
         // FormCreate: the maximum length of each field is its record width; it limits typing only.
-        new TypingLimit(field, edit, layout.field(f).width);
+        forms::SetTypingMaxLength(field, edit, layout.field(f).width);
 
         if (field == txtLitro)
             forms::OnEnterExit(field, [eff] { eff->setVisible(true); }, [this] { txtLitroExit(); });
@@ -375,7 +311,7 @@ void TfrmFlotta::SetupHints()
                         static_cast<QWidget *>(ui->imgConducente), static_cast<QWidget *>(ui->imgNote),
                         static_cast<QWidget *>(ui->imgDisponibile), static_cast<QWidget *>(ui->imgDecoro),
                         static_cast<QWidget *>(lblPosizione)})
-        new ClearOnMove(bg, panInfo);
+        forms::ClearHintOn(bg, panInfo);
 }
 
 QString TfrmFlotta::HelpTitle()

@@ -1,12 +1,13 @@
 #include "FieldRules.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QWidget>
 
 namespace forms {
@@ -62,28 +63,44 @@ private:
     std::function<bool(QKeyEvent *)> m_handler;
 };
 
-class TypingLimit : public QValidator {
+// Works on the keys, since a validator cannot tell typing from text set by code. The filter sits
+// on the focus widget (the combo itself for a pick-list field) and measures its edit; a paste
+// that would pass the limit keeps what fits.
+class TypingLimit : public QObject {
 public:
-    TypingLimit(QLineEdit *edit, int max) : QValidator(edit), m_edit(edit), m_max(max), m_prev(edit->text())
+    TypingLimit(QWidget *w, QLineEdit *edit, int max) : QObject(w), m_edit(edit), m_max(max)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_prev = t; });
+        w->installEventFilter(this);
     }
-    State validate(QString &input, int &) const override
+    bool eventFilter(QObject *, QEvent *e) override
     {
-        // The line edit already holds the new text while it validates, so the text before the
-        // edit is kept here. setText clears the undo history first: text set by the program is
-        // always accepted. An edit is refused only when it makes an over-long text longer.
-        if (!m_edit->isUndoAvailable())
-            return Acceptable;
-        if (input.size() > m_max && input.size() > m_prev.size())
-            return Invalid;
-        return Acceptable;
+        if (e->type() == QEvent::ShortcutOverride) {
+            if (static_cast<QKeyEvent *>(e)->matches(QKeySequence::Paste))
+                e->accept(); // comes back as a key press
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const int kept = int(m_edit->text().size() - m_edit->selectedText().size());
+        if (k->matches(QKeySequence::Paste)) {
+            const QString clip = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+            if (kept + clip.size() <= m_max)
+                return false;
+            m_edit->insert(clip.left(qMax(0, m_max - kept)));
+            return true;
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127
+            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        // An over-long text set by code may still be shortened, never lengthened.
+        return kept + t.size() > m_max && kept + t.size() > m_edit->text().size();
     }
 
 private:
     QLineEdit *m_edit;
     int m_max;
-    QString m_prev;
 };
 
 class HintFilter : public QObject {
@@ -104,6 +121,10 @@ public:
         case QEvent::MouseMove: pos = static_cast<QMouseEvent *>(e)->position(); break;
         default: return false;
         }
+        // A background clears the line on a move only, so the window's first text stays while
+        // the window merely appears under the pointer.
+        if (m_hint.isEmpty() && e->type() != QEvent::MouseMove)
+            return false;
         // A background also sees the moves that its children ignore and the entering of a child:
         // only the pointer on the widget itself counts, not on a child lying over it.
         if (m_widget->childAt(pos.toPoint()))
@@ -179,7 +200,12 @@ void InstallDigitFilter(QLineEdit *edit, bool allowComma)
 
 void SetTypingMaxLength(QLineEdit *edit, int maxLength)
 {
-    edit->setValidator(new TypingLimit(edit, maxLength));
+    SetTypingMaxLength(edit, edit, maxLength);
+}
+
+void SetTypingMaxLength(QWidget *focusWidget, QLineEdit *edit, int maxLength)
+{
+    new TypingLimit(focusWidget, edit, maxLength);
 }
 
 void SetHint(QWidget *ctl, QLabel *status, const QString &hint)

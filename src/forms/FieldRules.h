@@ -33,6 +33,8 @@ void InstallDigitFilter(QLineEdit *edit, bool allowComma = false);
 
 // The maximum length limits typing and pasting only; text set by the program is shown whole.
 void SetTypingMaxLength(QLineEdit *edit, int maxLength);
+// The same for an edit inside another focus widget (the line edit of an editable combo).
+void SetTypingMaxLength(QWidget *focusWidget, QLineEdit *edit, int maxLength);
 
 // Mouse over ctl shows hint in the status line; mouse over a background clears it.
 void SetHint(QWidget *ctl, QLabel *status, const QString &hint);
