@@ -1,5 +1,5 @@
 // The vehicle card's Anteprima, Stampa and Crea PDF commands print the card as shown.
-#include "TestEnv.h"
+#include "FlottaFixture.h"
 #include "fleet/Flotta.h"
 #include "fleet/RepScheda.h"
 
@@ -22,24 +22,7 @@ QByteArray Bytes(const QString &path)
 
 } // namespace
 
-class CardCommandsTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        card = std::make_unique<TfrmFlotta>();
-        card->resize(1016, 713);
-        card->show();
-        card->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
-    }
-    void TearDown() override
-    {
-        card.reset();
-        AppTest::TearDown();
-    }
-    std::unique_ptr<TfrmFlotta> card;
-};
+class CardCommandsTest : public FlottaTest {};
 
 TEST_F(CardCommandsTest, CreaPdfPrintsUnsavedEditsTrimmedAndLeavesCardAndArchiveAlone)
 {
