@@ -58,6 +58,22 @@ private:
     std::function<void()> m_fn;
 };
 
+// Calls a function on every focus change of the watched widgets and when their window becomes active.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
 // Plate and tax code are kept upper-case and trimmed while they are typed.
 void UpperTrimWhileTyping(QLineEdit *edit)
 {
@@ -65,9 +81,10 @@ void UpperTrimWhileTyping(QLineEdit *edit)
         const QString t = rt::UpperAZ(rt::Trim(edit->text()));
         if (t == edit->text())
             return;
-        const int caret = edit->cursorPosition();
+        // The caret stays where it was, or goes to the end when blanks were trimmed away.
+        const int caret = t.size() < edit->text().size() ? int(t.size()) : edit->cursorPosition();
         edit->setText(t);
-        edit->setCursorPosition(qMin(caret, int(t.size())));
+        edit->setCursorPosition(caret);
     });
 }
 
@@ -172,11 +189,15 @@ TfrmFlotta::~TfrmFlotta()
 {
     if (frmFlotta == this)
         frmFlotta = nullptr;
+    // The focus events of the widgets' own destruction must not reach a card that is gone.
+    delete m_focusWatch;
 }
 
 void TfrmFlotta::SetupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
+    auto *focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
+    m_focusWatch = focusWatch;
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -213,11 +234,10 @@ void TfrmFlotta::SetupFields()
         // FormCreate: the maximum length of each field is its record width; it limits typing only.
         forms::SetTypingMaxLength(field, edit, layout.field(f).width);
 
-        if (field == txtLitro)
-            forms::OnEnterExit(field, [eff] { eff->setVisible(true); }, [this] { txtLitroExit(); });
-        else
-            forms::AttachHighlight(field, eff);
+        focusWatch->watch(field);
     }
+    focusWatch->watch(chkDisponibile);
+    focusWatch->watch(this);
     forms::SetReturnChain(m_fields, true);
     forms::InstallDigitFilter(txtLitro);
     UpperTrimWhileTyping(txtTarga);
@@ -409,8 +429,11 @@ TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 void TfrmFlotta::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    }
 }
 
 void TfrmFlotta::closeEvent(QCloseEvent *e)
@@ -426,11 +449,36 @@ void TfrmFlotta::resizeEvent(QResizeEvent *e)
     panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 
-void TfrmFlotta::SyncHighlights()
+// Qt sends no focus events while the window is not active (a message box has just closed, or
+// the window is being shown), and the events of its activation say nothing of a move. So the
+// frame follows the window's own focus field, checked on every focus event and activation and
+// after each move made by code: leaving a field hides its frame (and applies the digits rule of
+// "Km al litro:"), entering one shows it. A box or a popup over the card changes nothing.
+void TfrmFlotta::FocusMoved()
 {
     QWidget *focus = focusWidget();
-    for (int i = 0; i < m_fields.size(); ++i)
-        m_highlights[i]->setVisible(focus && (m_fields[i] == focus || m_fields[i]->isAncestorOf(focus)));
+    int now = -1;
+    for (int i = 0; i < m_fields.size() && focus; ++i)
+        if (m_fields[i] == focus || m_fields[i]->isAncestorOf(focus))
+            now = i;
+    if (now == m_current)
+        return;
+    const int left = m_current;
+    m_current = now;
+    if (left >= 0) {
+        if (m_fields[left] == txtLitro)
+            txtLitroExit();
+        else
+            m_highlights[left]->setVisible(false);
+    }
+    if (now >= 0)
+        m_highlights[now]->setVisible(true);
+}
+
+void TfrmFlotta::FocusField(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    FocusMoved();
 }
 
 void TfrmFlotta::FormShow()
@@ -452,9 +500,7 @@ void TfrmFlotta::cmdNuovoClick()
         c->clearEditText();
     }
     lblPosizione->clear();
-    txtVeicolo->setFocus(Qt::OtherFocusReason);
-    // Shown also when the window is not active yet: it gets the focus when it is.
-    SyncHighlights();
+    FocusField(txtVeicolo);
 }
 
 void TfrmFlotta::EmptyArchiveMessage()
@@ -563,7 +609,7 @@ void TfrmFlotta::cmdSalvaClick()
     for (const auto &m : mandatory) {
         if (rt::Trim(ControlText(m.field)).isEmpty()) {
             MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
-            m.field->setFocus(Qt::OtherFocusReason);
+            FocusField(m.field);
             return;
         }
     }
@@ -603,7 +649,7 @@ void TfrmFlotta::cmdDuplicaClick()
         // Only a check that the archive is reachable; a missing one is created empty.
         rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
         file.open(rt::RecordFile::ReadAction);
-        txtVeicolo->setFocus(Qt::OtherFocusReason);
+        FocusField(txtVeicolo);
         file.close();
     } catch (const rt::ArchiveError &) {
         ArchiveErrorBox();

@@ -89,14 +89,18 @@ private:
     void SetupCommands();
     void SetupHints();
     void Move(const std::function<int(int count)> &choose);
-    // The highlight of the field that has the window's focus, and no other.
-    void SyncHighlights();
+    // The highlight of the field that has the window's focus, and no other; the exit rule of
+    // the field left behind.
+    void FocusMoved();
+    void FocusField(QWidget *field);
     void EmptyArchiveMessage();
     void ArchiveErrorBox();
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
+    int m_current = -1;            // the field whose frame is shown
+    QObject *m_focusWatch = nullptr;
 };
 
 extern TfrmFlotta *frmFlotta;

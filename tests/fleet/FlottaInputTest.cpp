@@ -1,6 +1,8 @@
 // The input rules, highlights, hints and help text of the vehicle card.
 #include "FlottaFixture.h"
 
+#include "app/Avvio.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -127,6 +129,13 @@ TEST_F(FlottaInputTest, PlateAndTaxCodeAreUpperCasedAndTrimmedWhileTyped)
     QTest::keyClicks(card->txtTarga, QStringLiteral("x"));
     EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB X12è"));
 
+    EXPECT_EQ(card->txtTarga->cursorPosition(), 4);
+    // A blank typed before the text is trimmed away: the text is shorter, the caret goes to the end.
+    card->txtTarga->setCursorPosition(0);
+    QTest::keyClick(card->txtTarga, Qt::Key_Space);
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB X12è"));
+    EXPECT_EQ(card->txtTarga->cursorPosition(), 7);
+
     card->txtCodFisc->setFocus();
     QTest::keyClicks(card->txtCodFisc, QStringLiteral(" rss mra"));
     EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("RSSMRA"));
@@ -214,6 +223,57 @@ TEST_F(FlottaInputTest, OneHighlightFollowsTheFocus)
     card->cmdSalvaClick();
     EXPECT_EQ(FocusName(), QStringLiteral("txtVeicolo"));
     EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+}
+
+// Opened from the start menu, the card shows one frame, on "Tipo veicolo:", whatever field had
+// the focus when it was last closed; the frame stays right once the card is active.
+TEST_F(FlottaInputTest, OneHighlightWhenOpenedFromTheStartMenu)
+{
+    TfrmAvvio menu;
+    TfrmAvvio *const savedMenu = frmAvvio;
+    TfrmFlotta *const savedCard = frmFlotta;
+    frmAvvio = &menu;
+    frmFlotta = card.get();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mouseClick(card->txtNote, Qt::LeftButton);
+        ASSERT_EQ(visibleHighlights(), QStringList{QStringLiteral("effNote")});
+        card->cmdEsci->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        menu.imgAutomezziClick();
+        EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+        EXPECT_EQ(FocusName(), QStringLiteral("txtVeicolo"));
+        EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+    }
+    frmAvvio = savedMenu;
+    frmFlotta = savedCard;
+}
+
+// Qt sends no focus events to a window that is not active, as when a message box has just
+// closed: the frame still moves with the focus, and "Km al litro:" left that way gets its rule.
+TEST_F(FlottaInputTest, HighlightFollowsFocusMovedWhileTheCardIsInactive)
+{
+    QTest::mouseClick(card->txtLitro, Qt::LeftButton);
+    card->txtLitro->setText(QStringLiteral("1,5")); // pasted
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effLitro")}); // another window over it: no change
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("1,5"));
+
+    card->cmdSalvaClick(); // the vehicle type is missing: the warning, then the focus
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+    EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
+    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("0"));
+
+    // A move made while inactive shows once the card is active again.
+    card->txtMarca->setFocus();
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    EXPECT_EQ(FocusName(), QStringLiteral("txtMarca"));
+    EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effMarca")});
 }
 
 // Each frame lies behind its field and is 4 units larger on every side (3 on the right of txtCavalli).
