@@ -81,6 +81,7 @@ TEST_F(LoginTest, WrongPasswordWarnsEmptiesTheFieldAndDisablesOK)
     // Accented letters keep their case: only a-z are folded.
     WritePasswordFile(TCrypt::Encripta(QStringLiteral("CAFFÈ")));
     EXPECT_FALSE(Login(QStringLiteral("caffè")));
+    EXPECT_EQ(frmPassword->focusWidget(), txt()) << "Return runs the check without moving the focus";
     EXPECT_TRUE(Login(QStringLiteral("caffÈ")));
 }
 
