@@ -193,6 +193,20 @@ TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
     });
 }
 
+TEST_F(AllegaFromCard, OnlyTheSecondOpenForAPathInSlotTwoOnly)
+{
+    card->lblFile01->setText(QString());
+    card->lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
+    card->lblFile03->setText(QStringLiteral("  "));
+    allega([](TfrmAllegaCartella *d) {
+        EXPECT_EQ(d->txtFile02->text(), "/doc/libretto.pdf");
+        EXPECT_EQ(d->txtFile03->text(), "");
+        EXPECT_FALSE(d->btnApri01->isEnabled());
+        EXPECT_TRUE(d->btnApri02->isEnabled());
+        EXPECT_FALSE(d->btnApri03->isEnabled());
+    });
+}
+
 TEST_F(AllegaFromCard, ApplyWritesTheTrimmedValuesIntoTheCard)
 {
     bool closed = false;
