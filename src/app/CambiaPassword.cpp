@@ -54,11 +54,17 @@ void TfrmCambiaPassword::FormShow()
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();
     ui->lblMemory->clear();
-    ui->txtPasswordOld->setFocus();
-    // The window may not be active yet, so the focus arrives later without counting as an entry.
-    ui->effPasswordOld->setVisible(true);
-    ui->effPasswordNew->setVisible(false);
-    ui->effConferma->setVisible(false);
+    FocusField(ui->txtPasswordOld);
+}
+
+void TfrmCambiaPassword::FocusField(QLineEdit *field)
+{
+    field->setFocus();
+    // The window may not be active yet (just shown, or a message box still holds the activation),
+    // so the focus arrives later without counting as an entry: highlight the field here.
+    ui->effPasswordOld->setVisible(field == ui->txtPasswordOld);
+    ui->effPasswordNew->setVisible(field == ui->txtPasswordNew);
+    ui->effConferma->setVisible(field == ui->txtConferma);
 }
 
 void TfrmCambiaPassword::FieldsChange()
@@ -76,7 +82,7 @@ void TfrmCambiaPassword::cmdOKClick()
         if (!app::MatchesStored(stored, app::NormalForm(ui->txtPasswordOld->text()))) {
             forms::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
-            ui->txtPasswordOld->setFocus();
+            FocusField(ui->txtPasswordOld);
             return;
         }
         if (rt::Trim(ui->txtPasswordNew->text()) != rt::Trim(ui->txtConferma->text())) {
@@ -84,7 +90,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                               "E' necessario reinserire entrambi i valori."));
             ui->txtPasswordNew->clear();
             ui->txtConferma->clear();
-            ui->txtPasswordNew->setFocus();
+            FocusField(ui->txtPasswordNew);
             return;
         }
         const QString normal = app::NormalForm(ui->txtPasswordNew->text());
@@ -95,7 +101,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                               "E' necessario scegliere un'altra password."));
             ui->txtPasswordNew->clear();
             ui->txtConferma->clear();
-            ui->txtPasswordNew->setFocus();
+            FocusField(ui->txtPasswordNew);
             return;
         }
         app::WriteStoredValue(app::HashedValue(normal));

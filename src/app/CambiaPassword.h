@@ -3,6 +3,7 @@
 #include <QWidget>
 
 namespace Ui { class TfrmCambiaPassword; }
+class QLineEdit;
 
 class TfrmCambiaPassword : public QWidget {
     Q_OBJECT
@@ -23,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void FocusField(QLineEdit *field);
     Ui::TfrmCambiaPassword *ui;
 };
 

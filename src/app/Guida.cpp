@@ -49,6 +49,9 @@ void TfrmGuida::showEvent(QShowEvent *e)
 
 void TfrmGuida::FormShow()
 {
+    // Every showing has the designed client area of 670 by 572 (fixed at creation); the frame
+    // around it is the window manager's, so no frame-inclusive size is set here: its thickness
+    // differs between desktops and is known only after the window has been framed.
     app::CentreOnScreen(this);
     ui->btnChiudi->setFocus();
 }

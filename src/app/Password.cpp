@@ -103,6 +103,8 @@ void TfrmPassword::cmdOKClick()
                           forms::MsgButtons::OkCancel);
         ui->txtPassword->clear();
         ui->txtPassword->setFocus();
+        // The box may still hold the activation: the focus then comes back without counting as an entry.
+        txtPasswordEnter();
     } catch (const std::exception &) {
         forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                           "della password. Si consiglia di reinstallare il software."));

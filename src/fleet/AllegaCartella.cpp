@@ -1,12 +1,15 @@
 #include "fleet/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
+#include "app/Picture.h"
+#include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
 #include "forms/Dialogs.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
@@ -74,8 +77,7 @@ void TfrmAllegaCartella::sfoglia(int slot)
 {
     try {
         const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
-                                                     // "*" so that files without an extension are listed too
-                                                     QStringLiteral("Tutti i file (*)"));
+                                                     QStringLiteral("Tutti i file (*.*)"));
         if (!chosen.isEmpty())
             path(slot)->setText(chosen);
     } catch (...) {
@@ -118,6 +120,13 @@ void TfrmAllegaCartella::btnAnnullaClick()
     QDialog::reject();
 }
 
+void TfrmAllegaCartella::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        app::CentreOnScreen(this);
+}
+
 void TfrmAllegaCartella::reject()
 {
     btnAnnullaClick();
@@ -127,6 +136,7 @@ QWidget *TfrmAllegaCartella::CardForMode(const QString &mode)
 {
     if (mode == QLatin1String("flotta"))
         return frmFlotta;
-    // "servizi": the trip card is hooked up here once it exists.
+    if (mode == QLatin1String("servizi"))
+        return fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
     return nullptr;
 }

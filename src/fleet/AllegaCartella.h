@@ -43,6 +43,7 @@ public slots:
     void btnAnnullaClick();
 
 protected:
+    void showEvent(QShowEvent *e) override;
     // Escape and the window manager's close act as "Annulla".
     void reject() override;
 

@@ -1,6 +1,7 @@
 #include "fleet/CodFisc.h"
 #include "ui_CodFisc.h"
 
+#include "app/Picture.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -81,6 +82,7 @@ void TfrmCodFisc::showEvent(QShowEvent *e)
 
 void TfrmCodFisc::FormShow()
 {
+    app::CentreOnScreen(this);
     ui->txtCodFisc->setFocus(Qt::OtherFocusReason);
 }
 

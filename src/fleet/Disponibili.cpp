@@ -1,6 +1,7 @@
 #include "fleet/Disponibili.h"
 #include "ui_Disponibili.h"
 
+#include "app/Picture.h"
 #include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
 #include "report/ListReport.h"
@@ -43,8 +44,11 @@ void TfrmDisponibili::FormCreate()
 void TfrmDisponibili::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // On the screen's centre, wherever the opener stands.
+        app::CentreOnScreen(this);
         FormShow();
+    }
 }
 
 void TfrmDisponibili::FormShow()

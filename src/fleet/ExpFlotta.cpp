@@ -2,6 +2,7 @@
 #include "ui_ExpFlotta.h"
 
 #include "app/Guida.h"
+#include "app/Picture.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -184,8 +185,10 @@ void TfrmExpFlotta::setRow(int row, const QStringList &cells)
 void TfrmExpFlotta::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        app::CentreOnScreen(this);
         FormShow();
+    }
 }
 
 void TfrmExpFlotta::FormShow()

@@ -1,6 +1,7 @@
 #include "fleet/PartitaIVA.h"
 #include "ui_PartitaIVA.h"
 
+#include "app/Picture.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -101,6 +102,7 @@ void TfrmPartitaIva::showEvent(QShowEvent *e)
 
 void TfrmPartitaIva::FormShow()
 {
+    app::CentreOnScreen(this);
     ui->txtPartitaIva->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,7 @@
 #include "fleet/TrovaFlotta.h"
 #include "ui_TrovaFlotta.h"
 
+#include "app/Picture.h"
 #include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
 #include "report/ListReport.h"
@@ -68,8 +69,11 @@ void TfrmTrovaFlotta::FormCreate()
 void TfrmTrovaFlotta::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // On the screen's centre, wherever the opener stands.
+        app::CentreOnScreen(this);
         FormShow();
+    }
 }
 
 void TfrmTrovaFlotta::FormShow()

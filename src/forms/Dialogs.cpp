@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QStringList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -77,7 +78,11 @@ public:
 
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        QFileDialog dialog(parent);
+        PrepareOpenFileDialog(dialog, title, filter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 
     bool printDialog(QPrinter *printer, QWidget *parent) override
@@ -108,6 +113,32 @@ QString OpenFileDialog(QWidget *parent, const QString &title, const QString &fil
 }
 
 bool ExecPrintDialog(QPrinter *printer, QWidget *parent) { return service().printDialog(printer, parent); }
+
+void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QString &filter)
+{
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt takes "*.*" literally (a dot is required). Each entry gets its real patterns appended
+    // as a last parenthesised group, which the dialog uses for matching and, with the details
+    // hidden, leaves out of the text it shows: the user reads the entry exactly as given.
+    QStringList entries;
+    for (const QString &entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const qsizetype open = entry.lastIndexOf(u'(');
+        const qsizetype close = entry.lastIndexOf(u')');
+        QStringList patterns;
+        if (open >= 0 && close > open)
+            patterns = entry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+        for (QString &p : patterns)
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        entries << entry + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(entries);
+}
 
 void SetDialogService(DialogService *s) { g_service = s; }
 DialogService *CurrentDialogService() { return &service(); }

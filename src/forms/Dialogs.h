@@ -5,6 +5,7 @@
 
 class QWidget;
 class QPrinter;
+class QFileDialog;
 
 namespace forms {
 
@@ -32,6 +33,11 @@ void ShowMessage(const QString &text);
 int ShowModal(QWidget *window);
 QString OpenFileDialog(QWidget *parent, const QString &title, const QString &filter);
 bool ExecPrintDialog(QPrinter *printer, QWidget *parent);
+
+// Sets up the open-file dialog that the real service runs: Qt's own dialog, one existing file,
+// the filter texts shown as given, and "*.*" listing every file as users expect it to, names
+// without a dot included.
+void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QString &filter);
 
 // nullptr restores the real dialogs. The service is not owned.
 void SetDialogService(DialogService *service);

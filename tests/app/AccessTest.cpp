@@ -81,6 +81,7 @@ TEST_F(LoginTest, WrongPasswordWarnsEmptiesTheFieldAndDisablesOK)
     // Accented letters keep their case: only a-z are folded.
     WritePasswordFile(TCrypt::Encripta(QStringLiteral("CAFFÈ")));
     EXPECT_FALSE(Login(QStringLiteral("caffè")));
+    EXPECT_EQ(frmPassword->focusWidget(), txt()) << "Return runs the check without moving the focus";
     EXPECT_TRUE(Login(QStringLiteral("caffÈ")));
 }
 
@@ -283,4 +284,43 @@ TEST_F(ChangePasswordTest, ChiudiAndTheWindowManagerReturnToAnEmptyLogin)
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(terminated, 0);
+}
+
+// A real message box takes the activation, so the field gets the focus back while its window
+// is still inactive and the later activation does not count as an entry: its highlight must
+// show all the same, and only its own.
+TEST_F(ChangePasswordTest, AfterAMessageOnlyTheFocusedFieldIsHighlighted)
+{
+    WriteDefaultPassword();
+    dialogs.onMessage = [](const ScriptedDialogs::Shown &) { QApplication::setActiveWindow(nullptr); };
+    const auto pressOK = [](QWidget *window, QPushButton *button) {
+        QApplication::setActiveWindow(window);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QApplication::setActiveWindow(window);
+    };
+
+    Type(txt(), QStringLiteral("sbagliata"));
+    pressOK(frmPassword, ok());
+    EXPECT_EQ(dialogs.lastText(), kWrong);
+    EXPECT_EQ(frmPassword->focusWidget(), txt());
+    EXPECT_TRUE(child(frmPassword, "effPassword")->isVisible());
+
+    Open();
+    struct Case { QString oldPw, newPw, conf, message; const char *field; };
+    const QList<Case> cases = {
+        {u"sbagliata"_qs, u"nuova"_qs, u"nuova"_qs, kOldWrong, "txtPasswordOld"},
+        {u"borgolampadiro"_qs, u"nuova"_qs, u"altra"_qs, kUnconfirmed, "txtPasswordNew"},
+    };
+    for (const Case &c : cases) {
+        Fill(c.oldPw, c.newPw, c.conf);
+        pressOK(frmCambiaPassword, okChange());
+        EXPECT_EQ(dialogs.lastText(), c.message);
+        EXPECT_EQ(frmCambiaPassword->focusWidget()->objectName(), QString::fromLatin1(c.field));
+        for (const char *field : {"txtPasswordOld", "txtPasswordNew", "txtConferma"}) {
+            const QString eff = QStringLiteral("eff") + QString::fromLatin1(field + 3);
+            EXPECT_EQ(child(frmCambiaPassword, eff.toLatin1().constData())->isVisible(), qstrcmp(field, c.field) == 0)
+                << c.field << " " << eff.toStdString();
+        }
+    }
 }

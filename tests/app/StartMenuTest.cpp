@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
@@ -212,4 +213,30 @@ TEST(Manual, HoldsEveryHelpTextAndIsWrittenAsPdf)
     EXPECT_TRUE(f.read(5) == "%PDF-");
     EXPECT_GT(f.size(), 10000);
     EXPECT_FALSE(WriteManual(dir.filePath(QStringLiteral("manca/Guida.pdf"))));
+}
+
+TEST_F(StartMenuTest, HelpTextScrollsInsideTheWindowAndCannotBeTyped)
+{
+    QSize size, box;
+    int scrollRange = -1;
+    QString before, after;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *g = static_cast<TfrmGuida *>(w);
+        w->show();
+        size = w->size();
+        box = g->txtGuida->size();
+        scrollRange = g->txtGuida->verticalScrollBar()->maximum();
+        before = g->txtGuida->toPlainText();
+        g->txtGuida->setFocus();
+        QTest::keyClicks(g->txtGuida, QStringLiteral("abc"));
+        QTest::keyClick(g->txtGuida, Qt::Key_Backspace);
+        after = g->txtGuida->toPlainText();
+        w->close();
+        return 0;
+    };
+    Click("imgGuida");
+    EXPECT_EQ(size, QSize(670, 572));
+    EXPECT_EQ(box, QSize(625, 350));
+    EXPECT_GT(scrollRange, 0);
+    EXPECT_EQ(after, before);
 }

@@ -3,7 +3,12 @@
 #include "fleet/AllegaCartella.h"
 #include "fleet/Flotta.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +48,7 @@ TEST_F(AllegaCartellaDialog, BrowseChoosesCancelKeepsClearEmpties)
     EXPECT_TRUE(apri(1)->isEnabled());
     ASSERT_EQ(dialogs.fileDialogTitles.size(), 1);
     EXPECT_EQ(dialogs.fileDialogTitles[0], "Selezionare il file da allegare:");
-    EXPECT_EQ(dialogs.fileDialogFilters[0], "Tutti i file (*)"); // also files without an extension
+    EXPECT_EQ(dialogs.fileDialogFilters[0], "Tutti i file (*.*)");
 
     QTest::mouseClick(w->btnSfoglia03, Qt::LeftButton);
     EXPECT_EQ(path(3)->text(), "/srv/README");
@@ -66,16 +71,72 @@ TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
     EXPECT_EQ(opened[0], QStringList{target});
 }
 
+TEST_F(AllegaCartellaDialog, ServiziWritesIntoTheTripCard)
+{
+    QWidget trip; // stands in for the trip card, found by its name like the real one
+    trip.setObjectName(QStringLiteral("frmServizi"));
+    static const char *const names[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
+    QList<QLabel *> labels;
+    for (const char *name : names) {
+        labels << new QLabel(QStringLiteral("old"), &trip);
+        labels.last()->setObjectName(QString::fromLatin1(name));
+    }
+    w->show();
+    w->lblMemory->setText(QStringLiteral(" servizi "));
+    path(1)->setText(QStringLiteral("/doc/fattura.pdf "));
+    w->txtDesc01->setText(QStringLiteral(" Fattura "));
+    w->txtDesc03->setText(QStringLiteral("Senza file"));
+    QTest::mouseClick(w->btnApplica, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    QStringList texts;
+    for (QLabel *l : labels)
+        texts << l->text();
+    EXPECT_EQ(texts, (QStringList{"/doc/fattura.pdf", "Fattura", "", "", "", "Senza file"}));
+}
+
 TEST_F(AllegaCartellaDialog, ModeWordWithoutACardStaysOpenAndWritesNothing)
 {
     w->show();
-    for (const char *mode : {"altro", "Flotta", "servizi"}) { // the trip card is not there yet
+    for (const char *mode : {"altro", "Flotta", "servizi"}) { // no trip card here
         w->lblMemory->setText(QString::fromLatin1(mode));
         QTest::mouseClick(w->btnApplica, Qt::LeftButton);
         EXPECT_TRUE(w->isVisible()) << mode;
     }
     QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
+}
+
+// The real file dialog reads "Tutti i file (*.*)" and still lists files without a dot.
+TEST_F(AppTest, FileDialogFilterListsEveryFile)
+{
+    for (const char *name : {"README", "libretto.pdf"}) {
+        QFile f(file(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dlg;
+    forms::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
+                                 QStringLiteral("Tutti i file (*.*)"));
+    auto *model = dlg.findChild<QFileSystemModel *>();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dlg.setDirectory(dir.path());
+    dlg.show(); // not modal: the test goes on while it is open
+    auto *types = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->currentText(), "Tutti i file (*.*)");
+    EXPECT_EQ(dlg.windowTitle(), "Selezionare il file da allegare:");
+
+    const QModelIndex folder = model->index(dir.path());
+    QStringList listed;
+    for (int tries = 0; tries < 50 && listed.size() < 2; ++tries) {
+        loaded.wait(100);
+        listed.clear();
+        for (int r = 0; r < model->rowCount(folder); ++r)
+            listed << model->index(r, 0, folder).data().toString();
+    }
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"README", "libretto.pdf"}));
+    dlg.close();
 }
 
 // The vehicle card's "Allega file": the dialog opens with the card's references and writes back.
@@ -129,6 +190,20 @@ TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
         EXPECT_TRUE(d->btnApri01->isEnabled());
         EXPECT_FALSE(d->btnApri02->isEnabled());
         EXPECT_TRUE(d->btnApri03->isEnabled());
+    });
+}
+
+TEST_F(AllegaFromCard, OnlyTheSecondOpenForAPathInSlotTwoOnly)
+{
+    card->lblFile01->setText(QString());
+    card->lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
+    card->lblFile03->setText(QStringLiteral("  "));
+    allega([](TfrmAllegaCartella *d) {
+        EXPECT_EQ(d->txtFile02->text(), "/doc/libretto.pdf");
+        EXPECT_EQ(d->txtFile03->text(), "");
+        EXPECT_FALSE(d->btnApri01->isEnabled());
+        EXPECT_TRUE(d->btnApri02->isEnabled());
+        EXPECT_FALSE(d->btnApri03->isEnabled());
     });
 }
 

@@ -3,6 +3,7 @@
 #include "fleet/FleetList.h"
 #include "report/Report.h"
 #include "fleet/TrovaFlotta.h"
+#include "fleet/Disponibili.h"
 
 #include <QDir>
 #include <QFrame>
@@ -117,6 +118,35 @@ TEST_F(TrovaFlottaTest, MatchOnFixtureArchive)
     }
 }
 
+TEST_F(TrovaFlottaTest, EachCriterionSearchesItsOwnFieldOnly)
+{
+    const struct {
+        const char *edit;
+        int field;
+    } map[] = {{"txtVeicolo", fleet::Veicolo},       {"txtAlimentazione", fleet::Alimentazione},
+               {"txtMarca", fleet::Marca},           {"txtModello", fleet::Modello},
+               {"txtTarga", fleet::Targa},           {"txtTelaio", fleet::Telaio},
+               {"txtConducente", fleet::Conducente}, {"txtCodFisc", fleet::CodFisc},
+               {"txtIncidenti", fleet::Incidenti},   {"txtNote", fleet::Note}};
+    // Card i holds the key "qz<i>" in the field of criterion i only; the contact holds it for
+    // every card, and no criterion searches the contact.
+    QList<Card> cards;
+    for (int i = 0; i < 10; ++i)
+        cards.append({{map[i].field, QStringLiteral("x qz%1 y").arg(i)},
+                      {fleet::Recapito, QStringLiteral("qz%1").arg(i)}});
+    WriteFleet(cards);
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            win = std::make_unique<TfrmTrovaFlotta>();
+            search({{QString::fromLatin1(map[j].edit), QStringLiteral("QZ%1").arg(i)}});
+            ASSERT_EQ(win->list().count(), i == j ? 1 : 0) << map[j].edit << " key of " << map[i].edit;
+            if (i == j) {
+                EXPECT_EQ(win->list().record(0), i + 1) << map[j].edit;
+            }
+        }
+    }
+}
+
 TEST_F(TrovaFlottaTest, SearchSwitchesPanelsForGood)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
@@ -148,6 +178,11 @@ TEST_F(TrovaFlottaTest, UnreadableArchiveShowsTheArchiveErrorAndStaysOnTheCriter
     EXPECT_FALSE(widget("panContainer")->isVisible());
     EXPECT_TRUE(label("lblAttendere")->isVisible()); // shown when the button went down
     EXPECT_EQ(edit("txtMarca")->text(), QStringLiteral("fiat"));
+
+    // The criteria panel's "Chiudi" closes the window, and closing hides the wait notice.
+    QTest::mouseClick(button("btnAnnulla"), Qt::LeftButton);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(label("lblAttendere")->isHidden());
 }
 
 TEST_F(TrovaFlottaTest, ListIsSortedCaseInsensitivelyWithBlankLinesFirst)
@@ -187,6 +222,7 @@ TEST_F(TrovaFlottaTest, FindNextWorksOnTheResultList)
     search({});
     QApplication::setActiveWindow(win.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    EXPECT_EQ(QApplication::focusWidget(), edit("txtTrova")) << "a completed search gives the find field the focus";
     QTest::keyClicks(edit("txtTrova"), "ROSSI");
     QTest::keyClick(edit("txtTrova"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), button("btnTrova"));
@@ -407,4 +443,18 @@ TEST_F(TrovaFlottaTest, StampaPrintsTheListWithItsTitle)
     EXPECT_EQ(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines(), win->list().texts());
     EXPECT_TRUE(win->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines().first().startsWith(QStringLiteral("Fiat Punto")));
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(TrovaFlottaTest, BothListWindowsOpenOnTheScreenCentre)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 300, 200);
+    owner.show();
+    const QPoint centre = owner.screen()->availableGeometry().center();
+    TfrmTrovaFlotta search(&owner);
+    search.show();
+    EXPECT_LE((search.frameGeometry().center() - centre).manhattanLength(), 2);
+    TfrmDisponibili list(&owner);
+    list.show();
+    EXPECT_LE((list.frameGeometry().center() - centre).manhattanLength(), 2);
 }

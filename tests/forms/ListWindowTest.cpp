@@ -2,6 +2,7 @@
 #include "forms/ListWindow.h"
 #include "report/ListReport.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QListView>
 
@@ -160,4 +161,8 @@ TEST(ListReportPrint, HeightsFollowTheLines)
             printed.append(it.text);
     EXPECT_EQ(printed, lines);
     EXPECT_EQ(rep->pages().first().textsOf(QStringLiteral("txtTitolo")).size(), 1);
+    const QList<report::PlacedItem> footer = rep->pages().last().textsOf(QStringLiteral("txtPagina"));
+    ASSERT_EQ(footer.size(), 1);
+    EXPECT_EQ(footer.first().text,
+              QStringLiteral("Stampa eseguita in data ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
