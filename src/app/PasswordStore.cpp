@@ -92,7 +92,9 @@ bool MatchesStored(const QString &stored, const QString &normal)
         throw PasswordError("stored password is damaged");
     bool ok = false;
     const int iterations = body.left(kIterDigits).toInt(&ok, 16);
-    if (!ok || iterations <= 0)
+    // A count far above what the program writes can only come from a damaged file; it would
+    // freeze the login for hours.
+    if (!ok || iterations <= 0 || iterations > kMaxPasswordIterations)
         throw PasswordError("stored password is damaged");
     const QByteArray salt = FromHex(body.mid(kIterDigits, 2 * kSaltBytes));
     const QByteArray hash = FromHex(body.mid(kIterDigits + 2 * kSaltBytes));

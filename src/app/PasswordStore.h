@@ -16,6 +16,8 @@ public:
 
 // Iterations of new hashes; the count travels with each value, so it can be raised later.
 constexpr int kPasswordIterations = 310000;
+// The largest count a stored value may carry.
+constexpr int kMaxPasswordIterations = 100 * kPasswordIterations;
 
 QString PasswordFilePath();
 // The form a password is compared and stored in: a-z upper-cased, then trimmed of codes 0-32.

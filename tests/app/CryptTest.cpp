@@ -106,7 +106,8 @@ TEST_F(PasswordStoreTest, DamagedHashedValuesFail)
 {
     const QString good = HashedValue(QStringLiteral("X"), 1000);
     for (const QString &bad : {good.left(good.size() - 1), good + u'0', good.left(20) + u'g' + good.mid(21),
-                               QStringLiteral("P1") + QString(good.size() - 2, u'0')}) {
+                               QStringLiteral("P1") + QString(good.size() - 2, u'0'),
+                               QStringLiteral("P10FFFFFFF") + good.mid(10)}) {
         EXPECT_ANY_THROW(MatchesStored(bad, QStringLiteral("X"))) << bad.toStdString();
     }
 }
