@@ -112,6 +112,7 @@ std::unique_ptr<Report> MakeRepScheda()
     rep->page.paperMm = QSizeF(210, 297);
     rep->page.orientation = Orientation::Portrait;
     rep->page.marginsMm = QMarginsF(10, 10, 10, 10);
+    rep->previewZoom = 1.0;
 
     rep->add<Picture>(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13), QStringLiteral(":/report/cartella.svg"));
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -483,6 +484,11 @@ void Report::preview(QWidget *parent)
         dlg.setWindowTitle(m_name);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                      [this](QPrinter *p) { paintPages(*p, m_pages); });
+    if (previewZoom > 0)
+        if (auto *view = dlg.findChild<QPrintPreviewWidget *>()) {
+            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view->setZoomFactor(previewZoom);
+        }
     forms::ShowModal(&dlg);
 }
 

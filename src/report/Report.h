@@ -216,6 +216,8 @@ public:
 
     const QString &name() const { return m_name; }
     PageSetup page;
+    // The preview's first zoom: 1.0 is the page at its real size; 0 fits the page to the window.
+    double previewZoom = 0;
 
     // Adds an object placed on the page, or a band.
     template <class T, class... Args> T *add(Args &&...args)

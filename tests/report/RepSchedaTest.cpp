@@ -374,16 +374,21 @@ TEST_F(RepSchedaTest, AnteprimaShowsTheOnePageInThePrintPreview)
 {
     FillCard(card);
     int pages = -1;
+    double zoom = 0;
     dialogs.onModal = [&](QWidget *w) {
         auto *preview = w->findChild<QPrintPreviewWidget *>();
         if (preview) {
+            w->show();
             preview->updatePreview();
             pages = preview->pageCount();
+            zoom = preview->zoomFactor();
+            w->hide();
         }
         return 0;
     };
     fleet::SchedaAnteprima(&card);
     ASSERT_EQ(dialogs.modalClasses, QStringList{"QPrintPreviewDialog"});
     EXPECT_EQ(pages, 1);
+    EXPECT_DOUBLE_EQ(zoom, 1.0); // the page at its real size
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
