@@ -1,0 +1,45 @@
+#pragma once
+// The trip card record of a year's trip archive: 51 length-prefixed text fields, 3378 bytes.
+#include "runtime/RecordFile.h"
+
+#include <QString>
+
+namespace trips {
+
+constexpr int kSchedaViaggioSize = 3378;
+constexpr int kRifornimenti = 5;
+
+// Field indexes, in file order. The five refuelling groups (TRifornimento, 90 bytes each) lie
+// between Merce and LitriTot: row k (0-based) starts at Rif(k, DataRif).
+enum SchedaViaggioField {
+    DataPartenza, OraPartenza, DataRientro, OraRientro, Luogo, Itinerario, Scopo, Veicolo, Targa,
+    Conduttore, Supplementare, Persone, TotViaggiatori, Merce,
+    FirstRifornimento,
+    LitriTot = FirstRifornimento + 5 * kRifornimenti,
+    ImportoTot, KmPartenza, KmRientro, KmPercorsi, ViaggioInCorso,
+    File01, File02, File03, Desc01, Desc02, Desc03,
+    SchedaViaggioFieldCount
+};
+
+// The fields of one refuelling, in group order.
+enum RifornimentoField { DataRif, OraRif, Stazione, Litri, Importo, RifornimentoFieldCount };
+
+// Index of a refuelling field of row k (0 to 4).
+constexpr int Rif(int row, RifornimentoField f) { return FirstRifornimento + row * RifornimentoFieldCount + f; }
+
+const rt::RecordLayout &SchedaViaggioLayout();
+
+// The trip card control that shows each field ("txtDataPartenza", ..., "txtImporto05",
+// "chkInCorso", "lblFile01", ...).
+QString SchedaViaggioControlName(int field);
+
+// One trip card record, zeroed when made.
+class TSchedaViaggio : public rt::Record {
+public:
+    TSchedaViaggio() : rt::Record(SchedaViaggioLayout()) {}
+};
+
+// The archive of a year: the program folder, the year text trimmed, and ".via".
+QString YearArchivePath(const QString &yearText);
+
+} // namespace trips
