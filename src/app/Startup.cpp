@@ -4,6 +4,8 @@
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
 #include "fleet/Flotta.h"
+#include "trips/MenuServizi.h"
+#include "trips/Servizi.h"
 #include "runtime/FormatSettings.h"
 
 #include <QApplication>
@@ -52,11 +54,17 @@ void CreateForms()
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;
     frmFlotta = new TfrmFlotta;
+    frmMenuServizi = new TfrmMenuServizi;
+    frmServizi = new TfrmServizi;
     frmPassword->show();
 }
 
 void DestroyForms()
 {
+    delete frmServizi;
+    frmServizi = nullptr;
+    delete frmMenuServizi;
+    frmMenuServizi = nullptr;
     delete frmFlotta;
     frmFlotta = nullptr;
     delete frmCambiaPassword;
