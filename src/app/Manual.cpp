@@ -6,6 +6,7 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "trips/MenuServizi.h"
+#include "summary/RiepCosti.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -20,6 +21,7 @@ QList<HelpEntry> ManualEntries()
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
         {TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText()},
+        {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
     };
 }
 

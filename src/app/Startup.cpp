@@ -7,6 +7,7 @@
 #include "trips/MenuServizi.h"
 #include "trips/Servizi.h"
 #include "runtime/FormatSettings.h"
+#include "summary/MenuRiepCosti.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -56,11 +57,14 @@ void CreateForms()
     frmFlotta = new TfrmFlotta;
     frmMenuServizi = new TfrmMenuServizi;
     frmServizi = new TfrmServizi;
+    frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmPassword->show();
 }
 
 void DestroyForms()
 {
+    delete frmMenuRiepCosti;
+    frmMenuRiepCosti = nullptr;
     delete frmServizi;
     frmServizi = nullptr;
     delete frmMenuServizi;

@@ -6,6 +6,7 @@
 #include "app/Picture.h"
 #include "trips/SchedaViaggio.h"
 #include "trips/Servizi.h"
+#include "trips/TripList.h"
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -21,6 +22,16 @@
 #include <QShowEvent>
 
 TfrmMenuServizi *frmMenuServizi = nullptr;
+
+namespace {
+
+// The long-lived trip card the chooser hands the year to.
+TfrmServizi *Card()
+{
+    return frmServizi ? frmServizi : qobject_cast<TfrmServizi *>(trips::TripCard());
+}
+
+} // namespace
 
 namespace trips {
 
@@ -157,7 +168,7 @@ void TfrmMenuServizi::btnApriPreventiviClick()
         txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (TfrmServizi *card = trips::TripCard()) {
+    if (TfrmServizi *card = Card()) {
         card->lblFile->setText(trips::YearArchivePath(year));
         card->setWindowTitle(QStringLiteral(" Tragora - Registro Viaggi anno ") + rt::Trim(year));
     }
@@ -177,7 +188,7 @@ void TfrmMenuServizi::FormClose()
         if (frmAvvio)
             frmAvvio->show();
     } else if (where == QLatin1String("servizi")) {
-        if (TfrmServizi *card = trips::TripCard())
+        if (TfrmServizi *card = Card())
             card->show();
     }
 }

@@ -533,16 +533,6 @@ TSchedaViaggio CardToRecord(const TfrmServizi *card)
     return rec;
 }
 
-TfrmServizi *TripCard()
-{
-    if (frmServizi)
-        return frmServizi;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *card = qobject_cast<TfrmServizi *>(w))
-            return card;
-    return nullptr;
-}
-
 } // namespace trips
 
 // --- Highlight and exit rules -------------------------------------------------------------

@@ -133,7 +133,4 @@ void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number);
 // chkInCorso. The card is not changed.
 TSchedaViaggio CardToRecord(const TfrmServizi *card);
 
-// The trip card among the top-level windows (the global instance, or a window of that class).
-TfrmServizi *TripCard();
-
 } // namespace trips

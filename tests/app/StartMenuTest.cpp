@@ -9,6 +9,7 @@
 #include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/ProgramDir.h"
+#include "summary/MenuRiepCosti.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -79,14 +80,21 @@ TEST_F(StartMenuTest, EachPictureOfTheTripTileOpensTheYearChooser)
     EXPECT_EQ(terminated, 0) << "hidden, not closed";
 }
 
-TEST_F(StartMenuTest, TilesNotYetInTheProgramDoNothing)
+TEST_F(StartMenuTest, EachPictureOfTheSummaryTileOpensTheSummaryQuery)
 {
+    ASSERT_NE(frmMenuRiepCosti, nullptr);
     for (const char *pic : {"imgRiepilogo", "btnRiepilogo", "infRiepilogo"}) {
+        frmMenuRiepCosti->hide();
+        frmAvvio->show();
         Click(pic);
-        EXPECT_TRUE(frmAvvio->isVisible()) << pic;
+        EXPECT_TRUE(frmMenuRiepCosti->isVisible()) << pic;
+        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
     }
-    EXPECT_EQ(terminated, 0);
-    EXPECT_TRUE(dialogs.modalClasses.isEmpty());
+    // Closing the query brings the start menu back.
+    frmMenuRiepCosti->close();
+    EXPECT_FALSE(frmMenuRiepCosti->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_EQ(terminated, 0) << "hidden, not closed";
 }
 
 TEST_F(StartMenuTest, HelpShowsTheTitleAnd36Paragraphs)
@@ -213,7 +221,7 @@ TEST_F(StartMenuTest, ChiudiClosesTheOneUseWindows)
 TEST(Manual, HoldsEveryHelpTextAndIsWrittenAsPdf)
 {
     const QList<HelpEntry> entries = ManualEntries();
-    ASSERT_GE(entries.size(), 3); // one entry for each window with a help text
+    ASSERT_GE(entries.size(), 5); // one entry for each window with a help text
     EXPECT_EQ(entries.first().title, AvvioHelpTitle());
     for (const HelpEntry &e : entries)
         EXPECT_FALSE(e.title.isEmpty() || e.text.isEmpty() || e.text.startsWith(u'\r'));

@@ -1,6 +1,8 @@
 // Record to card and card to record: every field, its place in the file and the flag bytes.
 #include "ServiziFixture.h"
 
+#include "trips/TripList.h"
+
 #include <QCheckBox>
 #include <QLabel>
 
@@ -95,7 +97,7 @@ TEST_F(ServiziTest, ControlsCarryTheirNames)
                           "btnCalcolaKm", "panContainer"})
         EXPECT_NE(card->findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(card->objectName(), QStringLiteral("frmServizi"));
-    EXPECT_EQ(TripCard(), card.get());
+    EXPECT_EQ(trips::TripCard(), card.get());
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datarif03")), card->txtDataRif03);
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datapartenza")), card->txtDataPartenza);
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral(" datarientro")), nullptr);
