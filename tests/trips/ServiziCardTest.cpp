@@ -1,0 +1,249 @@
+// The trip card on a year archive: new card, navigation, save, duplicate and archive errors.
+#include "ServiziFixture.h"
+
+#include "app/Avvio.h"
+#include "runtime/Dates.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTime>
+#include <QToolButton>
+
+using namespace trips;
+
+namespace {
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+} // namespace
+
+TEST_F(ServiziTest, ShowingStartsANewCardDatedNowWithTheFocusOnTheReturnDate)
+{
+    card->txtLuogo->setText(QStringLiteral("vecchio"));
+    card->lblPosizione->setText(QStringLiteral("3"));
+    card->lblFile01->setText(QStringLiteral("/a"));
+    card->chkInCorso->setChecked(true);
+    card->hide();
+    card->show();
+    EXPECT_EQ(card->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
+    EXPECT_TRUE(QTime::fromString(card->txtOraPartenza->text(), QStringLiteral("hh:mm")).isValid());
+    EXPECT_TRUE(card->txtLuogo->text().isEmpty());
+    EXPECT_TRUE(card->lblPosizione->text().isEmpty());
+    EXPECT_TRUE(card->lblFile01->text().isEmpty());
+    EXPECT_FALSE(card->chkInCorso->isChecked());
+    for (int r = 0; r < kRifornimenti; ++r) {
+        EXPECT_EQ(card->FieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
+        EXPECT_EQ(card->FieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
+    }
+    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("0"));
+    EXPECT_EQ(card->txtTotViaggiatori->text(), QStringLiteral("0"));
+    EXPECT_EQ(card->focusWidget(), card->txtDataRientro);
+    EXPECT_FALSE(card->lblFile->text().isEmpty()) << "the year's archive stays";
+}
+
+TEST_F(ServiziTest, AYearNeverUsedIsCreatedEmptyAndEveryMoveSaysSo)
+{
+    card->txtLuogo->setText(QStringLiteral("Torino"));
+    for (QToolButton *move : {card->cmdPrimo, card->cmdUltimo, card->cmdAvanti, card->cmdIndietro}) {
+        dialogs.shown.clear();
+        move->click();
+        ASSERT_EQ(dialogs.shown.size(), 1) << move->objectName().toStdString();
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
+        EXPECT_EQ(dialogs.lastText(), kEmptyArchive);
+        EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("Torino")) << "the card is left as it was";
+        EXPECT_TRUE(card->lblPosizione->text().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo::exists(archive()));
+    EXPECT_EQ(QFileInfo(archive()).size(), 0);
+}
+
+TEST_F(ServiziTest, NavigationMovesThroughTheYear)
+{
+    writeArchive(3);
+    struct Step {
+        QToolButton *cmd;
+        const char *before; // lblPosizione before the move
+        const char *after;
+        bool loads;
+    } steps[] = {
+        {card->cmdAvanti, "", "1", true},   // a new card moves to record 1
+        {card->cmdAvanti, "1", "2", true},
+        {card->cmdUltimo, "2", "3", true},
+        {card->cmdAvanti, "3", "3", false}, // the last card: nothing happens
+        {card->cmdIndietro, "3", "2", true},
+        {card->cmdPrimo, "2", "1", true},
+        {card->cmdIndietro, "1", "1", false}, // the first card: nothing happens
+        {card->cmdIndietro, "", "1", true},   // previous from a new card loads record 1 too
+    };
+    for (const Step &s : steps) {
+        card->lblPosizione->setText(QString::fromLatin1(s.before));
+        card->txtLuogo->setText(QStringLiteral("non caricato"));
+        s.cmd->click();
+        const QString where = s.cmd->objectName() + QStringLiteral(" from '") + QLatin1String(s.before) + u'\'';
+        EXPECT_EQ(card->lblPosizione->text(), QString::fromLatin1(s.after)) << where.toStdString();
+        EXPECT_EQ(card->txtLuogo->text(), s.loads ? QStringLiteral("Luogo %1").arg(QLatin1String(s.after))
+                                                  : QStringLiteral("non caricato"))
+            << where.toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    // What a loaded card shows: record 1 has the flag ticked and its attachment.
+    card->cmdPrimo->click();
+    EXPECT_TRUE(card->chkInCorso->isChecked());
+    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/ddt1.pdf"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("TG 1"));
+}
+
+TEST_F(ServiziTest, SaveAppendsANewCardThenOverwritesIt)
+{
+    fillMandatory();
+    card->cmdSalva->click();
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
+    EXPECT_EQ(dialogs.lastText(), kInserted);
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(archiveBytes().size(), 3378);
+    EXPECT_EQ(readRecord(1).text(Luogo), QStringLiteral("Milano"));
+
+    card->txtLuogo->setText(QStringLiteral("  Napoli  "));
+    card->cmdSalva->click();
+    EXPECT_EQ(dialogs.lastText(), kSaved);
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(archiveBytes().size(), 3378) << "overwritten, not appended";
+    EXPECT_EQ(readRecord(1).text(Luogo), QStringLiteral("Napoli"));
+    // Bytes after a shorter text are zeros, never what the longer text left there.
+    EXPECT_EQ(archiveBytes().mid(34, 8), QByteArray("\x06Napoli\0", 8));
+}
+
+TEST_F(ServiziTest, SavingCardThreeOfFiveOverwritesRecordThree)
+{
+    writeArchive(5);
+    card->lblPosizione->setText(QStringLiteral("3"));
+    card->cmdAvanti->click(); // loads 4
+    card->cmdIndietro->click(); // back to 3
+    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    card->txtMerce->setText(QStringLiteral("Pallet"));
+    card->cmdSalva->click();
+    EXPECT_EQ(dialogs.lastText(), kSaved);
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(archiveBytes().size(), 5 * 3378);
+    EXPECT_EQ(readRecord(3).text(Merce), QStringLiteral("Pallet"));
+    EXPECT_EQ(readRecord(3).text(Luogo), QStringLiteral("Luogo 3"));
+    EXPECT_TRUE(readRecord(2).text(Merce).isEmpty());
+}
+
+TEST_F(ServiziTest, MandatoryFieldsAreCheckedInOrderAfterTheTotals)
+{
+    struct Case {
+        const char *empty; // fields left blank
+        QLineEdit *TfrmServizi::*focus;
+        const char *warning;
+    } cases[] = {
+        {"date plate", &TfrmServizi::txtDataPartenza, "la data di partenza."},
+        {"vehicle place plate", &TfrmServizi::txtVeicolo, "la marca e il modello di veicolo."},
+        {"place plate", &TfrmServizi::txtLuogo, "il luogo di destinazione."},
+        {"plate", &TfrmServizi::txtTarga, "la targa del veicolo."},
+    };
+    for (const Case &c : cases) {
+        card->cmdNuovoClick();
+        fillMandatory();
+        const QString empty = QString::fromLatin1(c.empty);
+        if (empty.contains(QLatin1String("date")))
+            card->txtDataPartenza->clear();
+        if (empty.contains(QLatin1String("vehicle")))
+            card->txtVeicolo->setText(QStringLiteral("   "));
+        if (empty.contains(QLatin1String("place")))
+            card->txtLuogo->clear();
+        if (empty.contains(QLatin1String("plate")))
+            card->txtTarga->clear();
+        card->txtKmPartenza->setText(QStringLiteral("100"));
+        card->txtKmRientro->setText(QStringLiteral("150"));
+        card->txtImporto01->setText(QStringLiteral("10,5"));
+        dialogs.shown.clear();
+        card->cmdSalva->click();
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.empty;
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ")
+                                          + QString::fromUtf8(c.warning));
+        EXPECT_EQ(card->focusWidget(), card.get()->*c.focus) << c.empty;
+        // Recomputed all the same.
+        EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("50"));
+        EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("10,50"));
+        EXPECT_TRUE(card->lblPosizione->text().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(archive())) << "no save reached the archive";
+}
+
+TEST_F(ServiziTest, DuplicateTurnsASavedCardIntoANewOne)
+{
+    card->cmdDuplica->click();
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                                                 "che questa è stata inserita in archivio."));
+
+    writeArchive(4);
+    card->cmdUltimo->click();
+    card->txtDataPartenza->setText(QStringLiteral("01/01/2000"));
+    card->txtLitri03->setText(QStringLiteral("42"));
+    card->lblDesc02->setText(QStringLiteral("bolla"));
+    card->cmdDuplica->click();
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                                                 "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
+    EXPECT_EQ(card->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
+    EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("Luogo 4"));
+    EXPECT_EQ(card->txtLitri03->text(), QStringLiteral("42"));
+    EXPECT_FALSE(card->chkInCorso->isChecked());
+    for (QLabel *l : {card->lblFile01, card->lblDesc02, card->lblPosizione})
+        EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_EQ(card->focusWidget(), card->txtDataRientro);
+    EXPECT_EQ(archiveBytes().size(), 4 * 3378) << "the archive is not touched";
+
+    card->cmdSalva->click();
+    EXPECT_EQ(dialogs.lastText(), kInserted);
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("5"));
+    EXPECT_EQ(readRecord(5).text(Luogo), QStringLiteral("Luogo 4"));
+    EXPECT_TRUE(readRecord(5).text(File01).isEmpty());
+}
+
+TEST_F(ServiziTest, AnArchiveThatCannotBeWrittenGivesTheErrorBoxAndKeepsTheNumber)
+{
+    writeArchive(2);
+    card->cmdUltimo->click();
+    if (!MakeUnwritable(archive()))
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    card->txtMerce->setText(QStringLiteral("nuova"));
+    card->cmdSalva->click();
+    MakeWritable(archive());
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_TRUE(readRecord(2).text(Merce).isEmpty());
+}
+
+TEST_F(ServiziTest, AMissingFolderFailsEveryMoveWithTheErrorBoxAndNeverLeavesAZeroNumber)
+{
+    card->lblFile->setText(file(QStringLiteral("manca/2026.via")));
+    for (QToolButton *cmd : {card->cmdAvanti, card->cmdPrimo, card->cmdSalva}) {
+        fillMandatory();
+        dialogs.shown.clear();
+        cmd->click();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
+        EXPECT_TRUE(card->lblPosizione->text().isEmpty()) << cmd->objectName().toStdString();
+    }
+}
+
+TEST_F(ServiziTest, ClosingShowsTheStartMenuAndDropsTheCard)
+{
+    TfrmAvvio menu;
+    frmAvvio = &menu;
+    card->txtLuogo->setText(QStringLiteral("non salvato"));
+    card->cmdEsci->click();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(menu.isVisible());
+    frmAvvio = nullptr;
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+    card->show();
+    EXPECT_TRUE(card->txtLuogo->text().isEmpty());
+}

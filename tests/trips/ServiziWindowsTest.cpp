@@ -1,0 +1,78 @@
+// The vehicle picker and the attachment dialog opened from the trip card.
+#include "ServiziFixture.h"
+
+#include "fleet/AllegaCartella.h"
+#include "fleet/FleetList.h"
+#include "fleet/TrovaFlotta.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace trips;
+
+TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
+{
+    writeArchive(2);
+    card->cmdUltimo->click();
+    QString mode;
+    QWidget *owner = nullptr;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
+        EXPECT_NE(picker, nullptr);
+        if (!picker)
+            return 0;
+        mode = picker->lblMemory->text();
+        owner = w->parentWidget();
+        // What a double-clicked line of the picker does.
+        fleet::TSchedaAutomezzo v;
+        v.setText(fleet::Marca, QStringLiteral("Iveco"));
+        v.setText(fleet::Modello, QStringLiteral("Daily"));
+        v.setText(fleet::Targa, QStringLiteral("ZZ999ZZ"));
+        v.setText(fleet::Conducente, QStringLiteral("Rossi Mario"));
+        fleet::LoadVehicle(mode, v, 5);
+        return 0;
+    };
+    card->impVeicolo->click();
+    EXPECT_EQ(mode, QStringLiteral("servizi"));
+    EXPECT_EQ(owner, card.get());
+    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
+    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    card->cmdSalva->click();
+    EXPECT_EQ(archiveBytes().size(), 2 * 3378);
+    EXPECT_EQ(readRecord(2).text(Veicolo), QStringLiteral("Iveco Daily"));
+    EXPECT_EQ(readRecord(2).text(Luogo), QStringLiteral("Luogo 2"));
+}
+
+TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
+{
+    QStringList shown;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *dlg = qobject_cast<TfrmAllegaCartella *>(w);
+        EXPECT_NE(dlg, nullptr);
+        if (!dlg)
+            return 0;
+        shown = {dlg->lblMemory->text(), dlg->txtFile01->text(), dlg->txtDesc01->text(), dlg->txtFile02->text(),
+                 dlg->txtDesc02->text(), dlg->txtFile03->text(), dlg->txtDesc03->text()};
+        dlg->txtFile03->setText(QStringLiteral("/doc/fattura.pdf"));
+        dlg->txtDesc03->setText(QStringLiteral("Fattura"));
+        dlg->btnApplica->click();
+        return 1;
+    };
+    card->cmdFile->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("servizi"), {}, {}, {}, {}, {}, {}})) << "a new card has none";
+
+    card->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
+    card->lblDesc01->setText(QStringLiteral(" DDT"));
+    card->cmdFile->click();
+    EXPECT_EQ(shown.mid(1, 2), (QStringList{QStringLiteral("/doc/ddt.pdf"), QStringLiteral("DDT")}));
+    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
+    EXPECT_EQ(card->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
+    EXPECT_EQ(card->lblDesc03->text(), QStringLiteral("Fattura"));
+
+    fillMandatory();
+    card->cmdSalva->click();
+    EXPECT_EQ(readRecord(1).text(File03), QStringLiteral("/doc/fattura.pdf"));
+    EXPECT_EQ(readRecord(1).text(Desc01), QStringLiteral("DDT"));
+}
