@@ -3,15 +3,23 @@
 #include "trips/Servizi.h"
 
 #include "forms/Dialogs.h"
+#include "trips/Calendario.h"
+#include "trips/InCorso.h"
+#include "trips/TrovaServizi.h"
+
+#include <QLabel>
 
 void TfrmServizi::cmdTrovaClick()
 {
-    // The trip search (TfrmTrovaServizi), lblMemory "servizi".
+    TfrmTrovaServizi search(this);
+    search.lblMemory->setText(QStringLiteral("servizi"));
+    forms::ShowModal(&search);
 }
 
 void TfrmServizi::cmdInCorsoClick()
 {
-    // The list of trips in progress (TfrmInCorso).
+    TfrmInCorso list(this);
+    forms::ShowModal(&list);
 }
 
 void TfrmServizi::cmdEsportaClick()
@@ -31,6 +39,8 @@ void TfrmServizi::icoInfoClick()
 
 void TfrmServizi::OpenDatePicker(const QString &mode)
 {
-    // The date picker (TfrmCalendario) with mode in its lblMemory.
-    (void)mode;
+    // A new picker at each use: it opens on today's date.
+    TfrmCalendario picker(this);
+    picker.lblMemory->setText(mode);
+    forms::ShowModal(&picker);
 }

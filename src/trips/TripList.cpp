@@ -1,11 +1,10 @@
 #include "trips/TripList.h"
 
-#include "fleet/FleetList.h"
 #include "runtime/Text.h"
+#include "trips/Servizi.h"
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace trips {
 
@@ -52,37 +51,28 @@ bool InProgress(const TSchedaViaggio &rec)
     return rec.text(ViaggioInCorso) == QStringLiteral("Sì");
 }
 
-QWidget *TripCard()
+TfrmServizi *TripCard()
 {
-    return fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
+    if (frmServizi)
+        return frmServizi;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *card = qobject_cast<TfrmServizi *>(w))
+            return card;
+    return nullptr;
 }
 
 QString TripCardArchivePath()
 {
-    QWidget *card = TripCard();
-    QLabel *file = card ? card->findChild<QLabel *>(QStringLiteral("lblFile")) : nullptr;
-    return file ? rt::Trim(file->text()) : QString();
+    TfrmServizi *card = TripCard();
+    return card ? rt::Trim(card->lblFile->text()) : QString();
 }
 
 bool LoadIntoTripCard(const TSchedaViaggio &rec, int number)
 {
-    QWidget *card = TripCard();
+    TfrmServizi *card = TripCard();
     if (!card)
         return false;
-    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
-        QWidget *w = card->findChild<QWidget *>(SchedaViaggioControlName(f));
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->setText(rec.text(f));
-        } else if (auto *l = qobject_cast<QLabel *>(w)) {
-            l->setText(rec.text(f));
-        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            // Neither "Sì" nor "No" leaves the box as it was.
-            if (const int flag = rec.flag(f); flag >= 0)
-                c->setChecked(flag == 1);
-        }
-    }
-    if (auto *pos = card->findChild<QLabel *>(QStringLiteral("lblPosizione")))
-        pos->setText(QString::number(number));
+    LoadIntoCard(card, rec, number);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class QWidget;
+class TfrmServizi;
 
 namespace trips {
 
@@ -29,8 +29,9 @@ TSchedaViaggio ReadTripRecord(const QString &path, int number);
 // A trip is in progress when its flag reads "Sì".
 bool InProgress(const TSchedaViaggio &rec);
 
-// The long-lived trip card; nullptr when it does not exist.
-QWidget *TripCard();
+// The long-lived trip card (the global instance, or a window of that class); nullptr when it
+// does not exist.
+TfrmServizi *TripCard();
 
 // The year archive the trip card works on: its lblFile, trimmed; empty without a trip card.
 QString TripCardArchivePath();
