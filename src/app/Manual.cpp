@@ -5,6 +5,7 @@
 #include "app/Maker.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
+#include "trips/MenuServizi.h"
 #include "summary/RiepCosti.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ QList<HelpEntry> ManualEntries()
         {AvvioHelpTitle(), JoinHelpParagraphs(AvvioHelpParagraphs())},
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
+        {TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText()},
         {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
     };
 }
