@@ -5,6 +5,7 @@
 #include "app/Maker.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
+#include "trips/ExpServizi.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -18,6 +19,7 @@ QList<HelpEntry> ManualEntries()
         {AvvioHelpTitle(), JoinHelpParagraphs(AvvioHelpParagraphs())},
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
+        {trips::ExpServiziHelpTitle(), trips::ExpServiziHelpText()},
     };
 }
 
