@@ -3,7 +3,6 @@
 
 #include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
-#include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
 
@@ -18,7 +17,6 @@ TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
     btnStampa = ui->btnStampa;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
-    forms::SetVerticalGradient(this, QColor(0x77, 0x88, 0x99), Qt::white);
 
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnAnnullaClick);
     connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnStampaClick);
