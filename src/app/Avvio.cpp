@@ -12,6 +12,7 @@
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Misc.h"
+#include "summary/MenuRiepCosti.h"
 
 #include <QCloseEvent>
 #include <memory>
@@ -69,7 +70,9 @@ void TfrmAvvio::imgRegistroClick()
 
 void TfrmAvvio::imgRiepilogoClick()
 {
-    // The summary query is not part of the program yet: the tile does nothing.
+    if (frmMenuRiepCosti)
+        frmMenuRiepCosti->show();
+    hide();
 }
 
 void TfrmAvvio::imgInfoClick()

@@ -5,6 +5,7 @@
 #include "app/Maker.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
+#include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ QList<HelpEntry> ManualEntries()
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
         {trips::ExpServiziHelpTitle(), trips::ExpServiziHelpText()},
+        {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "app/Password.h"
 #include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
+#include "summary/MenuRiepCosti.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -52,11 +53,14 @@ void CreateForms()
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;
     frmFlotta = new TfrmFlotta;
+    frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmPassword->show();
 }
 
 void DestroyForms()
 {
+    delete frmMenuRiepCosti;
+    frmMenuRiepCosti = nullptr;
     delete frmFlotta;
     frmFlotta = nullptr;
     delete frmCambiaPassword;

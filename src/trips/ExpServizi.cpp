@@ -3,17 +3,16 @@
 
 #include "app/Guida.h"
 #include "app/Picture.h"
-#include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "trips/SchedaViaggio.h"
+#include "trips/TripList.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QShowEvent>
 
 namespace trips {
@@ -99,13 +98,6 @@ QString ExpServiziHelpText()
                           "alla domanda che segue.")
          + QStringLiteral("\r\n\r\n")
          + QStringLiteral("A questo punto basterà salvare sul disco il file aperto, con un nome a piacere.");
-}
-
-QString TripCardArchivePath()
-{
-    const QWidget *card = fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
-    const QLabel *label = card ? card->findChild<QLabel *>(QStringLiteral("lblFile")) : nullptr;
-    return label ? rt::Trim(label->text()) : QString();
 }
 
 } // namespace trips

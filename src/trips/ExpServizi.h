@@ -26,9 +26,6 @@ const forms::SpreadsheetLayout &ExpServiziLayout();
 QString ExpServiziHelpTitle();
 QString ExpServiziHelpText(); // three paragraphs joined by CR LF CR LF
 
-// The year archive the trip card works on: its hidden lblFile, trimmed; empty without a card.
-QString TripCardArchivePath();
-
 } // namespace trips
 
 class TfrmExpServizi : public QDialog {

@@ -1,10 +1,10 @@
 #include "trips/StampaIstruttore.h"
 #include "ui_StampaIstruttore.h"
 
-#include "fleet/FleetList.h"
 #include "forms/Dialogs.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
+#include "trips/TripList.h"
 
 TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
     : QDialog(owner), repDocumento(trips::MakeRepViaggio()), ui(std::make_unique<Ui::TfrmStampaIstruttore>())
@@ -32,7 +32,7 @@ void TfrmStampaIstruttore::btnAnnullaClick()
 void TfrmStampaIstruttore::btnStampaClick()
 {
     // The trip card as it stands now, saved or not; the archive is not read.
-    const QWidget *card = fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
+    const QWidget *card = trips::TripCard();
     trips::FillRepViaggio(*repDocumento, card);
     if (repDocumento->print(this) == report::PrintResult::Failed) {
         // The user keeps the dialog and may try again with another printer.

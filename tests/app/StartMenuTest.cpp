@@ -8,6 +8,7 @@
 #include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/ProgramDir.h"
+#include "summary/MenuRiepCosti.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -65,9 +66,26 @@ TEST_F(StartMenuTest, EachPictureOfTheFleetTileOpensTheVehicleCard)
     EXPECT_EQ(terminated, 0) << "hidden, not closed";
 }
 
+TEST_F(StartMenuTest, EachPictureOfTheSummaryTileOpensTheSummaryQuery)
+{
+    ASSERT_NE(frmMenuRiepCosti, nullptr);
+    for (const char *pic : {"imgRiepilogo", "btnRiepilogo", "infRiepilogo"}) {
+        frmMenuRiepCosti->hide();
+        frmAvvio->show();
+        Click(pic);
+        EXPECT_TRUE(frmMenuRiepCosti->isVisible()) << pic;
+        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
+    }
+    // Closing the query brings the start menu back.
+    frmMenuRiepCosti->close();
+    EXPECT_FALSE(frmMenuRiepCosti->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_EQ(terminated, 0) << "hidden, not closed";
+}
+
 TEST_F(StartMenuTest, TilesNotYetInTheProgramDoNothing)
 {
-    for (const char *pic : {"imgRegistro", "btnRegistro", "infRegistro", "imgRiepilogo", "btnRiepilogo", "infRiepilogo"}) {
+    for (const char *pic : {"imgRegistro", "btnRegistro", "infRegistro"}) {
         Click(pic);
         EXPECT_TRUE(frmAvvio->isVisible()) << pic;
     }
@@ -199,7 +217,7 @@ TEST_F(StartMenuTest, ChiudiClosesTheOneUseWindows)
 TEST(Manual, HoldsEveryHelpTextAndIsWrittenAsPdf)
 {
     const QList<HelpEntry> entries = ManualEntries();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries.first().title, AvvioHelpTitle());
     for (const HelpEntry &e : entries)
         EXPECT_FALSE(e.title.isEmpty() || e.text.isEmpty() || e.text.startsWith(u'\r'));

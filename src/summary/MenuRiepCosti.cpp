@@ -1,0 +1,327 @@
+#include "summary/MenuRiepCosti.h"
+#include "ui_MenuRiepCosti.h"
+
+#include "app/Avvio.h"
+#include "app/Picture.h"
+#include "fleet/TrovaFlotta.h"
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "forms/ListWindow.h"
+#include "runtime/Dates.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/Text.h"
+#include "summary/RiepCosti.h"
+#include "summary/SummaryRules.h"
+#include "trips/SchedaViaggio.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <memory>
+
+TfrmMenuRiepCosti *frmMenuRiepCosti = nullptr;
+
+namespace {
+
+bool IsReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+bool IsTab(const QKeyEvent *k) { return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab; }
+
+// Digits only in a day combo: Backspace, Delete, Left, Right and 0-9 pass; Return and Tab keep
+// their roles; every other key press is discarded.
+void DayKeys(QComboBox *combo)
+{
+    forms::OnKeyDown(combo, [](QKeyEvent *k) {
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        if (IsReturn(k) || IsTab(k))
+            return false;
+        const QString t = k->text();
+        return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
+    });
+}
+
+// A month is chosen from the drop-down list only: every key but Return and Tab is discarded.
+void MonthKeys(QComboBox *combo)
+{
+    forms::OnKeyDown(combo, [](QKeyEvent *k) { return !(IsReturn(k) || IsTab(k)); });
+}
+
+const QString kNoDate = QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+
+} // namespace
+
+TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMenuRiepCosti"));
+    txtAnno = ui->txtAnno;
+    txtCliente = ui->txtCliente;
+    txtTarga = ui->txtTarga;
+    txtGiornoInizio = ui->txtGiornoInizio;
+    txtMeseInizio = ui->txtMeseInizio;
+    txtGiornoFine = ui->txtGiornoFine;
+    txtMeseFine = ui->txtMeseFine;
+    lblAnnoInizio = ui->lblAnnoInizio;
+    lblAnnoFine = ui->lblAnnoFine;
+    lblDataInizio = ui->lblDataInizio;
+    lblDataFine = ui->lblDataFine;
+    lblFile = ui->lblFile;
+    lblAttendere = ui->lblAttendere;
+    btnVisualizza = ui->btnVisualizza;
+    btnEsci = ui->btnEsci;
+    FormCreate();
+}
+
+TfrmMenuRiepCosti::~TfrmMenuRiepCosti()
+{
+    if (frmMenuRiepCosti == this)
+        frmMenuRiepCosti = nullptr;
+}
+
+void TfrmMenuRiepCosti::FormCreate()
+{
+    rt::SetItalianFormats();
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
+    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
+    ui->panel->setStyleSheet(QStringLiteral(
+        "#bkgCriteri, #bkgIntervallo { background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9;"
+        " border-radius: 8px; }"
+        "QGroupBox { color: #1F3A68; border: 1px solid #9FB3D9; border-radius: 6px; margin-top: 10px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }"
+        "#lblInfo01, #lblInfo02 { color: #FFFFFF; }"
+        "#lblAnnoInizio, #lblAnnoFine { color: #1F3A68; }"
+        "#lblAttendere { color: #C8102E; }"));
+    ui->bkgCriteri->lower();
+    ui->bkgIntervallo->lower();
+
+    // Typing limits only: the plate from the picker is shown whole.
+    forms::SetTypingMaxLength(txtAnno, 4);
+    forms::SetTypingMaxLength(txtCliente, 30);
+    forms::SetTypingMaxLength(txtTarga, 120);
+    for (QComboBox *day : {txtGiornoInizio, txtGiornoFine}) {
+        day->addItems(summary::DayItems());
+        forms::SetTypingMaxLength(day, day->lineEdit(), 2);
+        DayKeys(day);
+    }
+    for (QComboBox *month : {txtMeseInizio, txtMeseFine}) {
+        month->addItems(summary::MonthItems());
+        forms::SetTypingMaxLength(month, month->lineEdit(), 9);
+        MonthKeys(month);
+    }
+    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine}) {
+        c->setCompleter(nullptr);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCurrentIndex(-1);
+    }
+
+    forms::InstallDigitFilter(txtAnno);
+    forms::FocusOnReturn(txtAnno, txtCliente);
+    forms::FocusOnReturn(txtCliente, txtTarga);
+    forms::FocusOnReturn(txtTarga, txtGiornoInizio);
+    forms::FocusOnReturn(txtGiornoInizio, txtMeseInizio);
+    forms::FocusOnReturn(txtMeseInizio, txtGiornoFine);
+    forms::FocusOnReturn(txtGiornoFine, txtMeseFine);
+    forms::FocusOnReturn(txtMeseFine, btnVisualizza);
+    forms::ClickOnReturn(btnVisualizza);
+    forms::ClickOnReturn(btnEsci);
+
+    app::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
+    forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
+    app::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
+    forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });
+    forms::OnEnterExit(txtGiornoFine, {}, [this] { txtGiornoFineExit(); });
+    forms::OnEnterExit(txtMeseFine, {}, [this] { txtMeseFineExit(); });
+
+    ui->impCliente->setFocusPolicy(Qt::NoFocus);
+    connect(ui->impCliente, &TImage::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
+    forms::OnMouseDown(btnVisualizza, [this] { btnVisualizzaMouseDown(); });
+    connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
+    connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
+}
+
+void TfrmMenuRiepCosti::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    }
+}
+
+void TfrmMenuRiepCosti::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    e->accept();
+}
+
+void TfrmMenuRiepCosti::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QWidget *panel = ui->panel;
+    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+}
+
+void TfrmMenuRiepCosti::FormShow()
+{
+    txtCliente->clear();
+    txtTarga->clear();
+    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine}) {
+        c->clearEditText();
+        c->setCurrentIndex(-1);
+    }
+    txtAnno->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
+    txtAnnoExit();
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMenuRiepCosti::FormClose()
+{
+    // Nothing is saved: the start menu comes back.
+    if (frmAvvio)
+        frmAvvio->show();
+    hide();
+}
+
+void TfrmMenuRiepCosti::btnEsciClick()
+{
+    close();
+}
+
+void TfrmMenuRiepCosti::txtAnnoExit()
+{
+    const QString year = rt::Trim(txtAnno->text());
+    lblAnnoInizio->setText(year);
+    lblAnnoFine->setText(year);
+}
+
+void TfrmMenuRiepCosti::txtClienteKeyUp()
+{
+    const QString plate = rt::UpperAZ(rt::Trim(txtCliente->text()));
+    if (plate != txtCliente->text())
+        txtCliente->setText(plate);
+}
+
+void TfrmMenuRiepCosti::txtGiornoInizioExit()
+{
+    if (!summary::IsDayItem(txtGiornoInizio->currentText()))
+        txtGiornoInizio->setEditText(QString());
+}
+
+void TfrmMenuRiepCosti::txtGiornoFineExit()
+{
+    if (!summary::IsDayItem(txtGiornoFine->currentText()))
+        txtGiornoFine->setEditText(QString());
+}
+
+void TfrmMenuRiepCosti::txtMeseInizioExit()
+{
+    if (summary::MonthPart(txtMeseInizio->currentText()).isEmpty())
+        txtMeseInizio->setEditText(QString());
+}
+
+void TfrmMenuRiepCosti::txtMeseFineExit()
+{
+    if (summary::MonthPart(txtMeseFine->currentText()).isEmpty())
+        txtMeseFine->setEditText(QString());
+}
+
+void TfrmMenuRiepCosti::impClienteClick()
+{
+    std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
+    picker->lblMemory->setText(QStringLiteral("riepcosti"));
+    forms::ShowModal(picker.get());
+}
+
+void TfrmMenuRiepCosti::btnVisualizzaMouseDown()
+{
+    lblAttendere->show();
+    // Painted now: the summary that follows keeps the event loop busy while it loads.
+    lblAttendere->repaint();
+}
+
+void TfrmMenuRiepCosti::btnVisualizzaClick()
+{
+    try {
+        Visualizza();
+    } catch (...) {
+        lblAttendere->hide();
+        forms::ShowMessage(FailureMessage());
+    }
+}
+
+void TfrmMenuRiepCosti::Warn(const QString &text, QWidget *focus)
+{
+    lblAttendere->hide();
+    forms::MessageDlg(text, forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMenuRiepCosti::Visualizza()
+{
+    lblDataInizio->clear();
+    lblDataFine->clear();
+
+    // The year names the archive in the program folder: four digits and nothing else, so that no
+    // pasted text can name a file elsewhere.
+    if (!summary::IsYearText(txtAnno->text()))
+        return Warn(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), txtAnno);
+    const struct {
+        QComboBox *field;
+        const char *text;
+    } required[] = {
+        {txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {txtMeseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {txtGiornoFine, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
+        {txtMeseFine, "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
+    };
+    for (const auto &r : required) {
+        if (rt::Trim(r.field->currentText()).isEmpty())
+            return Warn(QString::fromUtf8(r.text), r.field);
+    }
+
+    lblDataInizio->setText(summary::ComposeRangeDate(txtGiornoInizio->currentText(), txtMeseInizio->currentText(),
+                                                     lblAnnoInizio->text()));
+    const QString start = rt::Trim(lblDataInizio->text());
+    if (!rt::IsDate(lblDataInizio->text())) {
+        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
+                           + kNoDate);
+        txtGiornoInizio->setFocus(Qt::OtherFocusReason);
+        lblAttendere->hide();
+        return;
+    }
+    lblDataFine->setText(summary::ComposeRangeDate(txtGiornoFine->currentText(), txtMeseFine->currentText(),
+                                                   lblAnnoFine->text()));
+    const QString end = rt::Trim(lblDataFine->text());
+    if (!rt::IsDate(lblDataFine->text())) {
+        lblAttendere->hide();
+        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
+                           + kNoDate);
+        txtGiornoFine->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (rt::StrToDate(lblDataInizio->text()) > rt::StrToDate(lblDataFine->text())) {
+        lblAttendere->hide();
+        forms::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
+                           + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
+                           + QStringLiteral(").")
+                           + QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
+                                            "intervallo di tempo valido."));
+        return;
+    }
+
+    lblFile->setText(trips::YearArchivePath(txtAnno->text()));
+    std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this));
+    forms::ShowModal(riep.get());
+}

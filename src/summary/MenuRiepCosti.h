@@ -1,0 +1,61 @@
+#pragma once
+// The summary query: the year, a plate and a destination, a day-and-month range inside the year.
+// The checked range and the year's archive go into hidden labels, which the consumption
+// summary reads while it is open over this window.
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class TfrmMenuRiepCosti;
+}
+
+class TfrmMenuRiepCosti : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMenuRiepCosti(QWidget *parent = nullptr);
+    ~TfrmMenuRiepCosti() override;
+
+    // The controls other windows read and write, as they are named on the form.
+    QLineEdit *txtAnno, *txtCliente, *txtTarga;
+    QComboBox *txtGiornoInizio, *txtMeseInizio, *txtGiornoFine, *txtMeseFine;
+    QLabel *lblAnnoInizio, *lblAnnoFine, *lblDataInizio, *lblDataFine, *lblFile, *lblAttendere;
+    QPushButton *btnVisualizza, *btnEsci;
+
+    // The message of the failure guard of "Visualizza riepilogo".
+    static QString FailureMessage() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnEsciClick();
+    void btnVisualizzaMouseDown();
+    void btnVisualizzaClick();
+    void impClienteClick();
+    void txtAnnoExit();
+    void txtClienteKeyUp();
+    void txtGiornoInizioExit();
+    void txtMeseInizioExit();
+    void txtGiornoFineExit();
+    void txtMeseFineExit();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // The validations and the opening of the summary; false at the first failed check.
+    void Visualizza();
+    void Warn(const QString &text, QWidget *focus);
+
+    std::unique_ptr<Ui::TfrmMenuRiepCosti> ui;
+};
+
+extern TfrmMenuRiepCosti *frmMenuRiepCosti;

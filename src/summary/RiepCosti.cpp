@@ -1,0 +1,188 @@
+#include "summary/RiepCosti.h"
+#include "ui_RiepCosti.h"
+
+#include "app/Guida.h"
+#include "app/Picture.h"
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "report/ListReport.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/Numbers.h"
+#include "runtime/RecordFile.h"
+#include "runtime/Text.h"
+#include "summary/MenuRiepCosti.h"
+#include "summary/SummaryRules.h"
+
+#include <QLineEdit>
+#include <QShowEvent>
+
+using namespace trips;
+
+QString &TfrmRiepCosti::LastSearchKey()
+{
+    static QString key;
+    return key;
+}
+
+TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()), m_list((ui->setupUi(this), ui->lstRecords)),
+      m_report(report::MakeListReport())
+{
+    FormCreate();
+}
+
+TfrmRiepCosti::~TfrmRiepCosti() = default;
+
+void TfrmRiepCosti::FormCreate()
+{
+    rt::SetItalianFormats();
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
+    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
+    ui->panel->setStyleSheet(QStringLiteral(
+        "#bkgTrova, #bkgTotali { background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9;"
+        " border-radius: 8px; }"
+        "#titTipologia { color: #C8102E; }"
+        "#infIntervallo, #lblIntervallo, #lblTipologia, #infLitriTot, #infKmPercorsi, #infTotCosti { color: #1F3A68; }"
+        "#lblLitriTot, #lblKmPercorsi, #lblTotCosti { color: #C8102E; }"));
+    ui->bkgTrova->lower();
+    ui->bkgTotali->lower();
+    ui->imgGuida->setFocusPolicy(Qt::NoFocus);
+
+    // Return in txtTrova does nothing: the key is searched through "Trova" only.
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->btnTrova), static_cast<QAbstractButton *>(ui->btnStampa),
+                               static_cast<QAbstractButton *>(ui->btnEsci)})
+        forms::ClickOnReturn(b);
+    connect(ui->btnTrova, &QPushButton::clicked, this, &TfrmRiepCosti::btnTrovaClick);
+    connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
+    connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
+    connect(ui->imgGuida, &TImage::clicked, this, &TfrmRiepCosti::imgGuidaClick);
+}
+
+void TfrmRiepCosti::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfrmRiepCosti::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    QWidget *panel = ui->panel;
+    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+}
+
+void TfrmRiepCosti::FormShow()
+{
+    const TfrmMenuRiepCosti *query = frmMenuRiepCosti;
+    if (!query)
+        return;
+    const QList<forms::KeyCriterion> criteria = {{query->txtCliente->text(), Targa}, {query->txtTarga->text(), Luogo}};
+    ui->lblConta->setText(QString::number(forms::CountCriteria(criteria)));
+    const QString plate = rt::Trim(query->txtCliente->text());
+    ui->titTipologia->setText(plate.isEmpty() ? QStringLiteral("- - -") : plate);
+
+    m_list.clear();
+    std::vector<forms::ListLine> lines;
+    summary::SummaryTotals totals;
+    bool failed = false;
+    try {
+        summary::ReadSummary(rt::Trim(query->lblFile->text()), criteria, ui->lblConta->text().toInt(),
+                             query->lblDataInizio->text(), query->lblDataFine->text(), lines, totals);
+    } catch (const std::exception &) {
+        failed = true;
+    }
+    // The lines and sums reached before a failure stay.
+    m_list.fill(std::move(lines));
+    ui->lblLitriTot->setText(rt::FloatToStr(totals.litri));
+    ui->lblKmPercorsi->setText(rt::FloatToStr(totals.km));
+    if (failed) {
+        // A partial summary must not pass for a whole one: no cost total, and the reason said.
+        ui->lblTotCosti->setText(QStringLiteral("0,00"));
+        forms::ShowMessage(rt::ArchiveErrorMessage());
+        return;
+    }
+    ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));
+    ui->lblIntervallo->setText(QStringLiteral("Dal   ") + rt::Trim(query->lblDataInizio->text()) + QStringLiteral("   al   ")
+                               + rt::Trim(query->lblDataFine->text()));
+    ui->txtTrova->setFocus(Qt::OtherFocusReason);
+    m_list.setItemIndex(-1);
+    ui->lblTotCosti->setText(rt::AmountText(ui->lblTotCosti->text()));
+}
+
+void TfrmRiepCosti::btnTrovaClick()
+{
+    try {
+        forms::FindNext(m_list, ui->txtTrova, LastSearchKey());
+    } catch (const std::exception &) {
+        // Find-next failures pass without a message.
+    }
+}
+
+void TfrmRiepCosti::btnStampaClick()
+{
+    if (m_list.count() == 0) {
+        forms::MessageDlg(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."),
+                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        return;
+    }
+    if (forms::MessageDlg(QStringLiteral("Si vuole stampare il presente riepilogo?"), forms::MsgType::Confirmation,
+                          forms::MsgButtons::YesNo)
+        != forms::MsgResult::Yes)
+        return;
+    QStringList body = m_list.texts();
+    body += summary::PrintTrailer(ui->lblIntervallo->text(), ui->lblLitriTot->text(), ui->lblKmPercorsi->text(),
+                                  ui->lblTotCosti->text());
+    forms::PrintListReport(*m_report, this, ReportTitlePrefix() + rt::Trim(ui->titTipologia->text()), body);
+}
+
+void TfrmRiepCosti::imgGuidaClick()
+{
+    ShowGuida(this, HelpTitle(), HelpText());
+}
+
+void TfrmRiepCosti::btnEsciClick()
+{
+    reject();
+}
+
+void TfrmRiepCosti::FormClose()
+{
+    m_list.clear();
+    if (frmMenuRiepCosti)
+        frmMenuRiepCosti->lblAttendere->hide();
+}
+
+void TfrmRiepCosti::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}
+
+QString TfrmRiepCosti::HelpTitle()
+{
+    return QStringLiteral("Applicazione Riepilogo Consumi.");
+}
+
+QString TfrmRiepCosti::HelpText()
+{
+    return JoinHelpParagraphs({
+        QStringLiteral("L'applicazione Riepilogo Consumi fornisce il resoconto del carburante consumato e dei chilometri "
+                       "percorsi da un singolo veicolo oppure da tutti i veicoli del parco automezzi, in un intervallo "
+                       "di tempo scelto dall'utente."),
+        QStringLiteral("Per ottenerlo indicare l'anno solare, la targa del veicolo, il luogo di destinazione del viaggio "
+                       "e l'intervallo di tempo, quindi premere il pulsante Visualizza riepilogo."),
+        QStringLiteral("Ogni voce del riepilogo riporta le date di partenza e di rientro, la destinazione, la marca e il "
+                       "modello del veicolo, la targa, i litri di carburante consumati, i chilometri percorsi e il costo "
+                       "del carburante."),
+        QStringLiteral("In fondo al riepilogo compaiono la somma dei litri di carburante, i chilometri percorsi in totale "
+                       "e il costo complessivo del carburante di tutti i viaggi elencati, con il promemoria "
+                       "dell'intervallo di tempo selezionato."),
+        QStringLiteral("Per il riepilogo dell'intero parco automezzi basta indicare l'intervallo di tempo, lasciando in "
+                       "bianco la targa e la destinazione."),
+        QStringLiteral("È importante compilare con cura il campo della targa nelle schede del registro dei viaggi: i "
+                       "riepiloghi per singolo veicolo si basano su di esso."),
+        QStringLiteral("Il pulsante Stampa riepilogo stampa l'elenco visualizzato."),
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The consumption summary: the trips of the query's year, plate, destination and range, one line
+// each, with the totals of litres, kilometres and fuel costs; find-next and the printed list.
+// It reads its inputs from the summary query, which stays open under it.
+#include "forms/ListWindow.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace report {
+class Report;
+}
+
+namespace Ui {
+class TfrmRiepCosti;
+}
+
+class TfrmRiepCosti : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRiepCosti(QWidget *owner = nullptr);
+    ~TfrmRiepCosti() override;
+
+    forms::RecordList &list() { return m_list; }
+    // The list report, held by the window.
+    report::Report *frxReport() const { return m_report.get(); }
+    // The find-next key of the previous search: it lives for the whole run and no summary clears it.
+    static QString &LastSearchKey();
+
+    static QString HelpTitle();
+    static QString HelpText();
+    static QString ReportTitlePrefix()
+    {
+        return QStringLiteral("Riepilogo consumi carburante e km percorsi   -   Targa veicolo:  ");
+    }
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnEsciClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void imgGuidaClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    // Every way of closing (the button, Escape, the window manager) ends here.
+    void done(int r) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    std::unique_ptr<Ui::TfrmRiepCosti> ui;
+    forms::RecordList m_list;
+    std::unique_ptr<report::Report> m_report;
+};

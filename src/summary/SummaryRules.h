@@ -1,0 +1,56 @@
+#pragma once
+// The rules of the fuel summary that need no window: the year and the range dates of the query,
+// the summary line and the reading of a year's trip archive with its three sums.
+#include "forms/ListWindow.h"
+#include "trips/SchedaViaggio.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace summary {
+
+// The items of the day combos, "01" to "31".
+QStringList DayItems();
+// The items of the month combos, "Gennaio" to "Dicembre".
+QStringList MonthItems();
+
+// True when the trimmed text is exactly one of the day items.
+bool IsDayItem(const QString &text);
+// The month part of a range date ("/03/" for "marzo"), for a text that is a month name after
+// lower-casing (a-z) and trimming; empty for any other text.
+QString MonthPart(const QString &text);
+// The trimmed day, the month part and the trimmed year joined without blanks; empty when the
+// month is not a month name.
+QString ComposeRangeDate(const QString &day, const QString &month, const QString &year);
+
+// The year names the year's archive in the program folder, so it must be four digits 0-9 and
+// nothing else: no blank, sign, dot or separator can turn it into another path.
+bool IsYearText(const QString &text);
+
+// "Dal: " date 10, "  Al: " date 10, two blanks, destination 25, two blanks, vehicle 25,
+// "  Targa: " plate 10, "  Litri: " litres 5, "  Km: " km 10, "  Costo: € " and the cost as stored.
+QString SummaryLine(const trips::TSchedaViaggio &rec);
+
+// The three running sums of a summary.
+struct SummaryTotals {
+    double litri = 0;
+    double km = 0;
+    double costi = 0;
+};
+
+// Reads the year's archive at path (created empty when missing) from the first record to the
+// last. A record is listed when its plate and destination match the criteria (partial keys,
+// count of non-blank criteria given) and its departure date lies from start to end, both
+// included; its line goes into lines with its number, then its litres, kilometres and cost are
+// added to totals in that order. On a failure (archive, a date or a number that does not convert)
+// lines and totals keep what was reached, the archive is closed and the error goes on.
+void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
+                 const QString &start, const QString &end, std::vector<forms::ListLine> &lines,
+                 SummaryTotals &totals);
+
+// The five lines that close the printed summary, after the trip lines.
+QStringList PrintTrailer(const QString &interval, const QString &litri, const QString &km, const QString &costi);
+
+} // namespace summary

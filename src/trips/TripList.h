@@ -1,0 +1,42 @@
+#pragma once
+// The trip list line and the readings of a year's trip archive that the trip search and the list
+// of trips in progress fill their lists with and load a chosen trip from.
+#include "forms/ListWindow.h"
+#include "trips/SchedaViaggio.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace trips {
+
+// "Dal: " date 10, "  Al: " date 10, destination 25, vehicle 25, "  Targa: " plate 10,
+// "  Litri: " litres 5, "  Costo: € " amount 12, "  Km: " and the kilometres as they are
+// (the line keeps the blanks before empty kilometres).
+QString TripListLine(const TSchedaViaggio &rec);
+
+// Reads the trip archive at path from the first record to the last, adding the line of every
+// record that keep() accepts, with its number. On a failure the lines read so far stay in out,
+// the archive is closed and the rt::ArchiveError goes on to the caller.
+void ReadTripLines(const QString &path, const std::function<bool(const TSchedaViaggio &)> &keep,
+                   std::vector<forms::ListLine> &out);
+
+// Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
+TSchedaViaggio ReadTripRecord(const QString &path, int number);
+
+// A trip is in progress when its flag reads "Sì".
+bool InProgress(const TSchedaViaggio &rec);
+
+// The long-lived trip card; nullptr when it does not exist.
+QWidget *TripCard();
+
+// The year archive the trip card works on: its lblFile, trimmed; empty without a trip card.
+QString TripCardArchivePath();
+
+// Record to card on the trip card, then number into its lblPosizione, so that its next save
+// overwrites that record. False, writing nothing, when there is no trip card.
+bool LoadIntoTripCard(const TSchedaViaggio &rec, int number);
+
+} // namespace trips

@@ -1,0 +1,139 @@
+#pragma once
+// The summary query shown and active on a fresh program folder, and small year archives.
+#include "TestEnv.h"
+#include "runtime/RecordFile.h"
+#include "summary/MenuRiepCosti.h"
+#include "summary/RiepCosti.h"
+#include "trips/SchedaViaggio.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in failure reports.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace fixture {
+
+using Trip = QMap<int, QString>; // field index -> text
+
+// departure, return, destination, vehicle, plate, litres, km, cost
+inline Trip MakeTrip(const QString &dep, const QString &ret, const QString &luogo, const QString &veicolo,
+                     const QString &targa, const QString &litri, const QString &km, const QString &costo)
+{
+    return {{trips::DataPartenza, dep}, {trips::DataRientro, ret}, {trips::Luogo, luogo},
+            {trips::Veicolo, veicolo},  {trips::Targa, targa},       {trips::LitriTot, litri},
+            {trips::KmPercorsi, km},    {trips::ImportoTot, costo}};
+}
+
+inline trips::TSchedaViaggio MakeRecord(const Trip &t)
+{
+    trips::TSchedaViaggio rec;
+    for (auto it = t.begin(); it != t.end(); ++it)
+        rec.setText(it.key(), it.value());
+    return rec;
+}
+
+// Appends the trips to the archive of the year in the test's program folder.
+inline void WriteYear(const QString &year, const QList<Trip> &list)
+{
+    rt::RecordFile f(trips::YearArchivePath(year), trips::kSchedaViaggioSize);
+    f.open(rt::RecordFile::WriteAction);
+    f.seek(f.count());
+    for (const Trip &t : list)
+        f.write(MakeRecord(t));
+    f.close();
+}
+
+} // namespace fixture
+
+class QueryTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        TfrmRiepCosti::LastSearchKey().clear();
+        query = std::make_unique<TfrmMenuRiepCosti>();
+        frmMenuRiepCosti = query.get();
+        query->setWindowState(Qt::WindowNoState);
+        query->resize(1016, 713);
+        query->show();
+        QApplication::setActiveWindow(query.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(query.get()));
+    }
+    void TearDown() override
+    {
+        query.reset();
+        AppTest::TearDown();
+    }
+
+    template <class T = QWidget> T *child(QWidget *w, const char *name) const
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // The criteria and the range as a user leaves them.
+    void fill(const QString &year, const QString &dayFrom, const QString &monthFrom, const QString &dayTo,
+              const QString &monthTo, const QString &plate = QString(), const QString &dest = QString())
+    {
+        query->txtAnno->setText(year);
+        query->txtAnnoExit();
+        query->txtCliente->setText(plate);
+        query->txtTarga->setText(dest);
+        query->txtGiornoInizio->setEditText(dayFrom);
+        query->txtMeseInizio->setEditText(monthFrom);
+        query->txtGiornoFine->setEditText(dayTo);
+        query->txtMeseFine->setEditText(monthTo);
+    }
+    void clickVisualizza() { QTest::mouseClick(query->btnVisualizza, Qt::LeftButton); }
+
+    // What the summary showed while it was open over the query.
+    struct Shown {
+        bool opened = false;
+        QStringList lines;
+        QString litri, km, costi, intervallo, tipologia, conta;
+        QWidget *focus = nullptr;
+        int selected = -2;
+        bool waitNotice = false;
+    };
+    // Runs the summary with the query as it stands; act runs while it is open.
+    Shown summary(const std::function<void(TfrmRiepCosti *)> &act = {})
+    {
+        Shown s;
+        dialogs.onModal = [&](QWidget *w) {
+            auto *r = qobject_cast<TfrmRiepCosti *>(w);
+            if (!r)
+                return 0;
+            r->setWindowState(Qt::WindowNoState);
+            r->show();
+            s.opened = true;
+            s.lines = r->list().texts();
+            s.litri = child<QLabel>(r, "lblLitriTot")->text();
+            s.km = child<QLabel>(r, "lblKmPercorsi")->text();
+            s.costi = child<QLabel>(r, "lblTotCosti")->text();
+            s.intervallo = child<QLabel>(r, "lblIntervallo")->text();
+            s.tipologia = child<QLabel>(r, "titTipologia")->text();
+            s.conta = child<QLabel>(r, "lblConta")->text();
+            s.focus = r->focusWidget();
+            s.selected = r->list().itemIndex();
+            s.waitNotice = query->lblAttendere->isVisible();
+            if (act)
+                act(r);
+            r->close();
+            return 0;
+        };
+        clickVisualizza();
+        return s;
+    }
+
+    std::unique_ptr<TfrmMenuRiepCosti> query;
+};
