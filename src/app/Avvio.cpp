@@ -8,6 +8,7 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "fleet/Flotta.h"
+#include "trips/MenuServizi.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -65,7 +66,9 @@ void TfrmAvvio::imgAutomezziClick()
 
 void TfrmAvvio::imgRegistroClick()
 {
-    // The year chooser is not part of the program yet: the tile does nothing.
+    if (frmMenuServizi)
+        frmMenuServizi->show();
+    hide();
 }
 
 void TfrmAvvio::imgRiepilogoClick()

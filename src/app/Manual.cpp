@@ -5,6 +5,7 @@
 #include "app/Maker.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
+#include "trips/MenuServizi.h"
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 
@@ -20,6 +21,7 @@ QList<HelpEntry> ManualEntries()
         {AvvioHelpTitle(), JoinHelpParagraphs(AvvioHelpParagraphs())},
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
+        {TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText()},
         {trips::ExpServiziHelpTitle(), trips::ExpServiziHelpText()},
         {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
     };

@@ -4,6 +4,8 @@
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
 #include "fleet/Flotta.h"
+#include "trips/MenuServizi.h"
+#include "trips/Servizi.h"
 #include "runtime/FormatSettings.h"
 #include "summary/MenuRiepCosti.h"
 
@@ -53,6 +55,8 @@ void CreateForms()
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;
     frmFlotta = new TfrmFlotta;
+    frmMenuServizi = new TfrmMenuServizi;
+    frmServizi = new TfrmServizi;
     frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmPassword->show();
 }
@@ -61,6 +65,10 @@ void DestroyForms()
 {
     delete frmMenuRiepCosti;
     frmMenuRiepCosti = nullptr;
+    delete frmServizi;
+    frmServizi = nullptr;
+    delete frmMenuServizi;
+    frmMenuServizi = nullptr;
     delete frmFlotta;
     frmFlotta = nullptr;
     delete frmCambiaPassword;

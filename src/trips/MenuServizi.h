@@ -1,0 +1,58 @@
+#pragma once
+// The year chooser: the entry window of the trip register. The user types a calendar year and
+// opens it; the trip card then works on that year's archive.
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TImage;
+
+namespace Ui {
+class TfrmMenuServizi;
+}
+
+class TfrmMenuServizi : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMenuServizi(QWidget *parent = nullptr);
+    ~TfrmMenuServizi() override;
+
+    // The help of the trip register (the trip card shows the same); the manual lists it too.
+    static QString HelpTitle();
+    static QString HelpText();
+
+    QLineEdit *txtAnnoPreventivi;
+    QPushButton *btnApriPreventivi;
+    TImage *imgGuida, *imgEsci;
+    // Where the window returns when it closes: "avvio" (start menu) or "servizi" (trip card).
+    QLabel *lblMemory;
+    QLabel *lblInfo;
+
+public slots:
+    void FormShow();
+    void btnApriPreventiviClick();
+    void imgGuidaClick();
+    void imgEsciClick();
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    std::unique_ptr<Ui::TfrmMenuServizi> ui;
+};
+
+extern TfrmMenuServizi *frmMenuServizi;
+
+namespace trips {
+
+// A year text that may name an archive: exactly four digits 0 to 9. Anything else (a pasted
+// "../x", blanks, letters) could name a file outside the program folder, or no year at all.
+bool IsYearText(const QString &text);
+
+} // namespace trips

@@ -1,0 +1,869 @@
+#include "trips/Servizi.h"
+#include "ui_Servizi.h"
+
+#include "app/Avvio.h"
+#include "app/Guida.h"
+#include "fleet/AllegaCartella.h"
+#include "fleet/TrovaFlotta.h"
+#include "trips/MenuServizi.h"
+#include "trips/ServiziCalcoli.h"
+
+#include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
+#include "runtime/Dates.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/RecordFile.h"
+#include "runtime/Text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTime>
+#include <QToolButton>
+#include <functional>
+
+TfrmServizi *frmServizi = nullptr;
+
+using forms::MessageDlg;
+using forms::MsgButtons;
+using forms::MsgType;
+using namespace trips;
+
+namespace {
+
+const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
+
+// Colours of the fields' own backgrounds.
+const char *const kIdle = "#F0F8FF";  // AliceBlue
+const char *const kFocus = "#FFFF00"; // Yellow
+const char *const kTotal = "#B0C4DE"; // LightSteelBlue
+const char *const kFrame = "#87CEEB"; // SkyBlue
+
+// Runs a function on every key release in a widget.
+class KeyUpHook : public QObject {
+public:
+    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+// Calls a function on every focus change of the watched widgets and when their window becomes active.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+bool IsDateField(int f)
+{
+    if (f == DataPartenza || f == DataRientro)
+        return true;
+    return f >= FirstRifornimento && f < LitriTot && (f - FirstRifornimento) % RifornimentoFieldCount == DataRif;
+}
+
+bool IsRifField(int f, RifornimentoField which)
+{
+    return f >= FirstRifornimento && f < LitriTot && (f - FirstRifornimento) % RifornimentoFieldCount == which;
+}
+
+bool IsDigitsField(int f)
+{
+    return f == TotViaggiatori || f == KmPartenza || f == KmRientro || IsRifField(f, Litri);
+}
+
+bool IsTotalField(int f)
+{
+    return f == LitriTot || f == ImportoTot || f == KmPercorsi;
+}
+
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The card's number, 0 for a card without one.
+int CardNumber(const QLabel *lblPosizione)
+{
+    const QString t = rt::Trim(lblPosizione->text());
+    return t.isEmpty() ? 0 : t.toInt();
+}
+
+// What a move does once the archive is open: read a record index, nothing, or the empty archive message.
+enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
+
+} // namespace
+
+TfrmServizi::TfrmServizi(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmServizi>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmServizi"));
+
+    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
+        if (f == ViaggioInCorso || (f >= File01 && f <= Desc03))
+            continue;
+        auto *e = findChild<QLineEdit *>(SchedaViaggioControlName(f));
+        Q_ASSERT(e);
+        m_edits.append(e);
+        if (!IsTotalField(f))
+            m_inputs.append(e);
+    }
+    txtDataPartenza = FieldEdit(DataPartenza);
+    txtOraPartenza = FieldEdit(OraPartenza);
+    txtDataRientro = FieldEdit(DataRientro);
+    txtOraRientro = FieldEdit(OraRientro);
+    txtLuogo = FieldEdit(Luogo);
+    txtItinerario = FieldEdit(Itinerario);
+    txtScopo = FieldEdit(Scopo);
+    txtVeicolo = FieldEdit(Veicolo);
+    txtTarga = FieldEdit(Targa);
+    txtConduttore = FieldEdit(Conduttore);
+    txtSupplementare = FieldEdit(Supplementare);
+    txtPersone = FieldEdit(Persone);
+    txtTotViaggiatori = FieldEdit(TotViaggiatori);
+    txtMerce = FieldEdit(Merce);
+    QLineEdit **rows[5][5] = {
+        {&txtDataRif01, &txtOraRif01, &txtStazione01, &txtLitri01, &txtImporto01},
+        {&txtDataRif02, &txtOraRif02, &txtStazione02, &txtLitri02, &txtImporto02},
+        {&txtDataRif03, &txtOraRif03, &txtStazione03, &txtLitri03, &txtImporto03},
+        {&txtDataRif04, &txtOraRif04, &txtStazione04, &txtLitri04, &txtImporto04},
+        {&txtDataRif05, &txtOraRif05, &txtStazione05, &txtLitri05, &txtImporto05},
+    };
+    for (int r = 0; r < kRifornimenti; ++r)
+        for (int c = 0; c < RifornimentoFieldCount; ++c)
+            *rows[r][c] = FieldEdit(Rif(r, RifornimentoField(c)));
+    txtLitriTot = FieldEdit(LitriTot);
+    txtImportoTot = FieldEdit(ImportoTot);
+    txtKmPartenza = FieldEdit(KmPartenza);
+    txtKmRientro = FieldEdit(KmRientro);
+    txtKmPercorsi = FieldEdit(KmPercorsi);
+    chkInCorso = ui->chkInCorso;
+    lblPosizione = ui->lblPosizione;
+    lblFile = ui->lblFile;
+    lblFile01 = ui->lblFile01;
+    lblFile02 = ui->lblFile02;
+    lblFile03 = ui->lblFile03;
+    lblDesc01 = ui->lblDesc01;
+    lblDesc02 = ui->lblDesc02;
+    lblDesc03 = ui->lblDesc03;
+    panInfo = ui->panInfo;
+    cmdNuovo = ui->cmdNuovo;
+    cmdDuplica = ui->cmdDuplica;
+    cmdSalva = ui->cmdSalva;
+    cmdTrova = ui->cmdTrova;
+    cmdFile = ui->cmdFile;
+    cmdStampa = ui->cmdStampa;
+    cmdPrimo = ui->cmdPrimo;
+    cmdIndietro = ui->cmdIndietro;
+    cmdAvanti = ui->cmdAvanti;
+    cmdUltimo = ui->cmdUltimo;
+    cmdEsporta = ui->cmdEsporta;
+    cmdInCorso = ui->cmdInCorso;
+    cmdGuida = ui->cmdGuida;
+    cmdEsci = ui->cmdEsci;
+    impVeicolo = ui->impVeicolo;
+    icoInfo = ui->icoInfo;
+    titInfo = ui->titInfo;
+    btnCalcolaRif = ui->btnCalcolaRif;
+    btnCalcolaKm = ui->btnCalcolaKm;
+
+    // What the creation handler of a working window does first.
+    rt::SetItalianFormats();
+
+    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    setWindowState(Qt::WindowMaximized);
+    ui->panContainer->setStyleSheet(QStringLiteral(
+        "QFrame#shpContainer { background: transparent; border: none; }"
+        "QFrame#shpBody { background-color: rgba(255, 255, 255, 90); border: 1px solid #9FB3D9; border-radius: 10px; }"
+        "QFrame[objectName^=\"shpPulsanti\"], QFrame[objectName^=\"shpSez\"] {"
+        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
+        "QFrame[objectName^=\"sfo\"] { background-color: #E3ECF8; border: none; border-radius: 5px; }"
+        "QLabel[objectName^=\"tit\"] { color: #1F3A68; }"
+        "#panInfo { background-color: #1F5FA8; color: white; padding-left: 10px; border-radius: 4px; }"
+        "#lblPosizione { color: #1F3A68; }"
+        "#chkInCorso { color: #B71C1C; }"));
+
+    SetupFields();
+    SetupCommands();
+    SetupHints();
+}
+
+TfrmServizi::~TfrmServizi()
+{
+    if (frmServizi == this)
+        frmServizi = nullptr;
+    // The focus events of the widgets' own destruction must not reach a card that is gone.
+    delete m_focusWatch;
+}
+
+void TfrmServizi::SetupFields()
+{
+    const rt::RecordLayout &layout = SchedaViaggioLayout();
+    auto *focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
+    m_focusWatch = focusWatch;
+
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setPointSize(8);
+    titleFont.setBold(true);
+    for (QLabel *title : ui->panContainer->findChildren<QLabel *>()) {
+        if (!title->objectName().startsWith(QLatin1String("tit")))
+            continue;
+        title->setFont(titleFont);
+        // Labels let the pointer through to the section background, which clears the hint.
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QFont editFont(QStringLiteral("Verdana"));
+    editFont.setPointSize(9);
+    QFont totalFont = editFont;
+    totalFont.setBold(true);
+
+    int index = 0;
+    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
+        if (f == ViaggioInCorso || (f >= File01 && f <= Desc03))
+            continue;
+        QLineEdit *e = m_edits.at(index++);
+        e->setFont(IsTotalField(f) ? totalFont : editFont);
+        // FormCreate: the maximum length of each field is its record width; it limits typing only.
+        forms::SetTypingMaxLength(e, layout.field(f).width);
+        if (IsTotalField(f)) {
+            e->setReadOnly(true);
+            Paint(e, kTotal);
+            continue;
+        }
+        Paint(e, kIdle);
+        focusWatch->watch(e);
+        if (IsDateField(f)) {
+            e->setReadOnly(true);
+            QString mode;
+            if (f == DataPartenza)
+                mode = QStringLiteral("datapartenza");
+            else if (f == DataRientro)
+                mode = QStringLiteral("datarientro");
+            else
+                mode = QStringLiteral("datarif%1").arg((f - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
+            // Backspace or Delete empties the date; any other key asks the date picker for one.
+            forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
+                if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+                    e->clear();
+                    return true;
+                }
+                // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
+                if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
+                    return false;
+                OpenDatePicker(mode);
+                return true;
+            });
+        } else if (IsDigitsField(f)) {
+            forms::InstallDigitFilter(e);
+        } else if (IsRifField(f, Importo)) {
+            forms::InstallDigitFilter(e, true);
+        }
+    }
+    for (QLineEdit *e : {txtImporto01, txtImporto02, txtImporto03, txtImporto04, txtImporto05, txtImportoTot})
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The Return chain: along the numeric fields, ending on the two calculation buttons.
+    const struct {
+        QWidget *from, *to;
+    } chain[] = {
+        {txtTarga, txtConduttore},      {txtTotViaggiatori, txtMerce},
+        {txtLitri01, txtImporto01},     {txtLitri02, txtImporto02},     {txtLitri03, txtImporto03},
+        {txtLitri04, txtImporto04},     {txtLitri05, txtImporto05},
+        {txtImporto01, txtDataRif02},   {txtImporto02, txtDataRif03},   {txtImporto03, txtDataRif04},
+        {txtImporto04, txtDataRif05},   {txtImporto05, btnCalcolaRif},
+        {txtKmPartenza, txtKmRientro},  {txtKmRientro, btnCalcolaKm},
+    };
+    for (const auto &link : chain) {
+        QWidget *to = link.to;
+        forms::OnKeyDown(link.from, [this, to](QKeyEvent *k) {
+            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+                return false;
+            FocusField(to);
+            return true;
+        });
+    }
+
+    // The plate is kept upper-case (a to z only) and trimmed at every key release.
+    QLineEdit *targa = txtTarga;
+    new KeyUpHook(targa, [targa] {
+        const QString t = rt::UpperAZ(rt::Trim(targa->text()));
+        if (t == targa->text())
+            return;
+        const int caret = t.size() < targa->text().size() ? int(t.size()) : targa->cursorPosition();
+        targa->setText(t);
+        targa->setCursorPosition(caret);
+    });
+
+    for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
+        // Return in a field never presses a button; a focused button still takes Return and Space.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        focusWatch->watch(b);
+    }
+    connect(btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
+    connect(btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
+    // A focused button is pressed by Return too, as the Return chain promises.
+    for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
+        forms::OnKeyDown(b, [b](QKeyEvent *k) {
+            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+                return false;
+            if (!k->isAutoRepeat())
+                b->click();
+            return true;
+        });
+    }
+    focusWatch->watch(chkInCorso);
+    focusWatch->watch(this);
+
+    // The Tab order of the card.
+    QList<QWidget *> order;
+    for (int f = DataPartenza; f < LitriTot; ++f)
+        order.append(FieldEdit(f));
+    order << btnCalcolaRif << txtLitriTot << txtImportoTot << txtKmPartenza << txtKmRientro << btnCalcolaKm
+          << txtKmPercorsi << chkInCorso;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    for (QLabel *l : {lblFile, lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->hide();
+    QFont pos(QStringLiteral("Verdana"));
+    pos.setPointSize(12);
+    pos.setBold(true);
+    lblPosizione->setFont(pos);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    QFont info(QStringLiteral("Tahoma"));
+    info.setPointSize(12);
+    panInfo->setFont(info);
+    panInfo->setWordWrap(false);
+    QFont chk(QStringLiteral("Verdana"));
+    chk.setPointSize(10);
+    chk.setBold(true);
+    chkInCorso->setFont(chk);
+    QFont btn(QStringLiteral("Verdana"));
+    btn.setPointSize(8);
+    btn.setBold(true);
+    btnCalcolaRif->setFont(btn);
+    btnCalcolaKm->setFont(btn);
+}
+
+void TfrmServizi::SetupCommands()
+{
+    const struct {
+        QToolButton *button;
+        void (TfrmServizi::*slot)();
+    } commands[] = {
+        {cmdNuovo, &TfrmServizi::cmdNuovoClick},       {cmdDuplica, &TfrmServizi::cmdDuplicaClick},
+        {cmdSalva, &TfrmServizi::cmdSalvaClick},       {cmdTrova, &TfrmServizi::cmdTrovaClick},
+        {cmdFile, &TfrmServizi::cmdFileClick},         {cmdStampa, &TfrmServizi::cmdStampaClick},
+        {cmdPrimo, &TfrmServizi::cmdPrimoClick},       {cmdIndietro, &TfrmServizi::cmdIndietroClick},
+        {cmdAvanti, &TfrmServizi::cmdAvantiClick},     {cmdUltimo, &TfrmServizi::cmdUltimoClick},
+        {cmdEsporta, &TfrmServizi::cmdEsportaClick},   {cmdInCorso, &TfrmServizi::cmdInCorsoClick},
+        {cmdGuida, &TfrmServizi::cmdGuidaClick},       {cmdEsci, &TfrmServizi::cmdEsciClick},
+        {impVeicolo, &TfrmServizi::impVeicoloClick},   {icoInfo, &TfrmServizi::icoInfoClick},
+        {titInfo, &TfrmServizi::icoInfoClick},
+    };
+    for (const auto &c : commands) {
+        QToolButton *b = c.button;
+        // Pictures, not buttons: the field being edited keeps the focus and its exit rule has not run.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(QIcon(QStringLiteral(":/trips/%1.svg").arg(b->objectName())));
+        b->setIconSize(b->size());
+        b->setAutoRaise(true);
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
+                                        "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
+        connect(b, &QToolButton::clicked, this, c.slot);
+    }
+    ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
+}
+
+void TfrmServizi::SetupHints()
+{
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } hints[] = {
+        {cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
+        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {cmdSalva, "Salva la scheda corrente in archivio."},
+        {cmdTrova, "Trova una scheda in archivio."},
+        {cmdFile, "Allega file alla scheda corrente."},
+        {cmdStampa, "Stampa la scheda corrente."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {impVeicolo, "Importa i dati dal Parco Automezzi."},
+        {btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i rifornimenti "
+                        "effettuati."},
+        {btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
+        {chkInCorso, "Spunta questa casella per annotare che il viaggio non è ancora terminato."},
+        {icoInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
+        {titInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
+    };
+    for (const auto &h : hints)
+        forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
+    const QString dateHint =
+        QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+    for (int f = 0; f < LitriTot; ++f)
+        if (IsDateField(f))
+            forms::SetHint(FieldEdit(f), panInfo, dateHint);
+
+    // The window, its panel, the section backgrounds and the goods picture clear the status line.
+    forms::ClearHintOn(this, panInfo);
+    forms::ClearHintOn(ui->panContainer, panInfo);
+    forms::ClearHintOn(ui->icoMerce, panInfo);
+    for (QFrame *bg : ui->panContainer->findChildren<QFrame *>()) {
+        const QString n = bg->objectName();
+        if (n.startsWith(QLatin1String("shp")) || n.startsWith(QLatin1String("sfo")))
+            forms::ClearHintOn(bg, panInfo);
+    }
+}
+
+QLineEdit *TfrmServizi::FieldEdit(int field) const
+{
+    // The 44 edits are the fields before the flag, in record order.
+    if (field < 0 || field >= ViaggioInCorso)
+        return nullptr;
+    return m_edits.at(field);
+}
+
+QString TfrmServizi::FieldText(int field) const
+{
+    if (field == ViaggioInCorso)
+        return chkInCorso->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    if (QLineEdit *e = FieldEdit(field))
+        return e->text();
+    if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
+        return l->text();
+    return QString();
+}
+
+void TfrmServizi::SetFieldText(int field, const QString &text)
+{
+    if (QLineEdit *e = FieldEdit(field))
+        e->setText(text);
+    else if (field != ViaggioInCorso)
+        if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
+            l->setText(text);
+}
+
+QLineEdit *TfrmServizi::DateFieldForMode(const QString &mode) const
+{
+    if (mode == QLatin1String("datapartenza"))
+        return txtDataPartenza;
+    if (mode == QLatin1String("datarientro"))
+        return txtDataRientro;
+    for (int r = 0; r < kRifornimenti; ++r)
+        if (mode == QStringLiteral("datarif%1").arg(r + 1, 2, 10, QLatin1Char('0')))
+            return FieldEdit(Rif(r, DataRif));
+    return nullptr;
+}
+
+namespace trips {
+
+void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
+{
+    for (int f = 0; f < SchedaViaggioFieldCount; ++f)
+        if (f != ViaggioInCorso)
+            card->SetFieldText(f, rec.text(f));
+    const int flag = rec.flag(ViaggioInCorso);
+    if (flag >= 0)
+        card->chkInCorso->setChecked(flag == 1);
+}
+
+void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number)
+{
+    RecordToCard(rec, card);
+    card->lblPosizione->setText(QString::number(number));
+}
+
+TSchedaViaggio CardToRecord(const TfrmServizi *card)
+{
+    TSchedaViaggio rec; // zeroed: only this card's texts reach the file
+    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
+        if (f == ViaggioInCorso)
+            rec.setFlag(f, card->chkInCorso->isChecked());
+        else
+            rec.setText(f, card->FieldText(f));
+    }
+    return rec;
+}
+
+} // namespace trips
+
+// --- Highlight and exit rules -------------------------------------------------------------
+
+void TfrmServizi::Paint(QLineEdit *field, const char *colour)
+{
+    const bool total = field == txtLitriTot || field == txtImportoTot || field == txtKmPercorsi;
+    field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; border-radius: 2px;"
+                                        " padding: 0 3px; color: %3; }")
+                             .arg(QLatin1String(colour), QLatin1String(kFrame),
+                                  QLatin1String(total ? "#8B4513" : "#000000")));
+    field->setProperty("fillColour", QString::fromLatin1(colour));
+}
+
+void TfrmServizi::FieldEnter(QLineEdit *field)
+{
+    Paint(field, kFocus);
+}
+
+void TfrmServizi::FieldExit(QLineEdit *field)
+{
+    Paint(field, kIdle);
+    const int recordField = int(m_edits.indexOf(field));
+    if (IsDigitsField(recordField)) {
+        const QString t = DigitsExitText(field->text());
+        if (t != field->text())
+            field->setText(t);
+    } else if (IsRifField(recordField, Importo)) {
+        const QString t = AmountExitText(field->text());
+        if (t != field->text())
+            field->setText(t);
+    }
+}
+
+// Qt sends no focus events while the window is not active (a message box has just closed, or
+// the window is being shown), and the events of its activation say nothing of a move. So the
+// colours follow the window's own focus field, checked on every focus event and activation and
+// after each move made by code: a box or a popup over the card changes nothing.
+void TfrmServizi::FocusMoved()
+{
+    QWidget *focus = focusWidget();
+    QLineEdit *now = nullptr;
+    for (QLineEdit *e : m_inputs)
+        if (e == focus)
+            now = e;
+    if (now == m_current)
+        return;
+    QLineEdit *left = m_current;
+    m_current = now;
+    if (left)
+        FieldExit(left);
+    if (now)
+        FieldEnter(now);
+}
+
+void TfrmServizi::FocusField(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    FocusMoved();
+}
+
+// --- Window ---------------------------------------------------------------------------------
+
+void TfrmServizi::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    }
+}
+
+void TfrmServizi::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    e->accept();
+}
+
+void TfrmServizi::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QWidget *panel = ui->panContainer;
+    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+}
+
+void TfrmServizi::FormShow()
+{
+    subNuovoRecord();
+}
+
+void TfrmServizi::FormClose()
+{
+    // Nothing is saved or asked: the start menu comes back.
+    if (frmAvvio)
+        frmAvvio->show();
+}
+
+void TfrmServizi::cmdEsciClick()
+{
+    close();
+}
+
+QString TfrmServizi::ArchivePath() const
+{
+    return rt::Trim(lblFile->text());
+}
+
+void TfrmServizi::EmptyArchiveMessage()
+{
+    MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
+}
+
+void TfrmServizi::ArchiveErrorBox()
+{
+    MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
+}
+
+// --- Card commands --------------------------------------------------------------------------
+
+void TfrmServizi::subNuovoRecord()
+{
+    txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
+    txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
+    for (QLineEdit *e : {txtDataRientro, txtOraRientro, txtLuogo, txtItinerario, txtScopo, txtVeicolo, txtTarga,
+                         txtConduttore, txtSupplementare, txtPersone, txtMerce})
+        e->clear();
+    txtTotViaggiatori->setText(QStringLiteral("0"));
+    for (int r = 0; r < kRifornimenti; ++r) {
+        FieldEdit(Rif(r, DataRif))->clear();
+        FieldEdit(Rif(r, OraRif))->clear();
+        FieldEdit(Rif(r, Stazione))->clear();
+        FieldEdit(Rif(r, Litri))->setText(QStringLiteral("0"));
+        FieldEdit(Rif(r, Importo))->setText(QStringLiteral("0,00"));
+    }
+    txtLitriTot->setText(QStringLiteral("0"));
+    txtImportoTot->setText(QStringLiteral("0,00"));
+    for (QLineEdit *e : {txtKmPartenza, txtKmRientro, txtKmPercorsi})
+        e->setText(QStringLiteral("0"));
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    chkInCorso->setChecked(false);
+    lblPosizione->clear();
+    FocusField(txtDataRientro);
+}
+
+void TfrmServizi::cmdNuovoClick()
+{
+    subNuovoRecord();
+}
+
+// One move of the navigation bar: open, choose the record index from the count, read, close;
+// the card changes only when all of it succeeded.
+void TfrmServizi::Move(int (*choose)(int count, int number, const QString &shown))
+{
+    const QString shown = rt::Trim(lblPosizione->text());
+    const int number = CardNumber(lblPosizione);
+    int result = kNothing;
+    TSchedaViaggio rec;
+    int read = 0;
+    try {
+        rt::RecordFile file(ArchivePath(), kSchedaViaggioSize);
+        file.open(rt::RecordFile::ReadAction);
+        result = choose(file.count(), number, shown);
+        if (result >= 0) {
+            file.seek(result);
+            file.read(rec);
+            read = file.position();
+        }
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    if (result >= 0) {
+        LoadIntoCard(this, rec, read);
+    } else if (result == kEmpty || result == kEmptyClearNumber) {
+        if (result == kEmptyClearNumber)
+            lblPosizione->clear();
+        EmptyArchiveMessage();
+    }
+}
+
+void TfrmServizi::cmdPrimoClick()
+{
+    Move([](int count, int, const QString &) { return count == 0 ? int(kEmpty) : 0; });
+}
+
+void TfrmServizi::cmdUltimoClick()
+{
+    Move([](int count, int, const QString &) { return count == 0 ? int(kEmpty) : count - 1; });
+}
+
+void TfrmServizi::cmdAvantiClick()
+{
+    Move([](int count, int n, const QString &) {
+        if (count == 0)
+            return int(kEmptyClearNumber);
+        if (n >= count)
+            return int(kNothing); // the last card is shown
+        return n;                 // record n + 1; a new card moves to record 1
+    });
+}
+
+void TfrmServizi::cmdIndietroClick()
+{
+    Move([](int count, int n, const QString &shown) {
+        if (shown == QLatin1String("1"))
+            return int(kNothing); // the first card is shown
+        if (count == 0)
+            return int(kEmpty);
+        if (shown.isEmpty())
+            return 0;
+        return n >= 2 ? n - 2 : int(kNothing); // record n - 1
+    });
+}
+
+void TfrmServizi::cmdSalvaClick()
+{
+    // The totals and the kilometres are recomputed first, also when the save stops below.
+    btnCalcolaRifClick();
+    btnCalcolaKmClick();
+
+    const struct {
+        QLineEdit *field;
+        const char *warning;
+    } mandatory[] = {
+        {txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
+        {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare la marca e il modello di veicolo."},
+        {txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
+        {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+    };
+    for (const auto &m : mandatory) {
+        if (rt::Trim(m.field->text()).isEmpty()) {
+            MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
+            FocusField(m.field);
+            return;
+        }
+    }
+
+    const int n = CardNumber(lblPosizione);
+    const bool update = n > 0;
+    int number = 0;
+    try {
+        const TSchedaViaggio rec = CardToRecord(this);
+        rt::RecordFile file(ArchivePath(), kSchedaViaggioSize);
+        file.open(rt::RecordFile::WriteAction);
+        file.seek(update ? n - 1 : file.count());
+        file.write(rec);
+        number = file.position();
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    lblPosizione->setText(QString::number(number));
+    MessageDlg(update ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
+                      : QStringLiteral("La scheda corrente è stata inserita in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+}
+
+void TfrmServizi::cmdDuplicaClick()
+{
+    if (rt::Trim(lblPosizione->text()).isEmpty()) {
+        MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
+                                  "è stata inserita in archivio."),
+                   MsgType::Warning, MsgButtons::OkCancel);
+        return;
+    }
+    txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
+    txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    lblPosizione->clear();
+    FocusField(txtDataRientro);
+    MessageDlg(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kLfCrLfCr
+                   + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+}
+
+// --- Calculations ---------------------------------------------------------------------------
+
+void TfrmServizi::btnCalcolaKmClick()
+{
+    const KmTexts km = CalcolaKm(txtKmPartenza->text(), txtKmRientro->text());
+    txtKmPartenza->setText(km.partenza);
+    txtKmRientro->setText(km.rientro);
+    txtKmPercorsi->setText(km.percorsi);
+}
+
+void TfrmServizi::btnCalcolaRifClick()
+{
+    RifTexts in;
+    for (int r = 0; r < kRifornimenti; ++r) {
+        in.litri[size_t(r)] = FieldEdit(Rif(r, Litri))->text();
+        in.importi[size_t(r)] = FieldEdit(Rif(r, Importo))->text();
+    }
+    in.litriTot = txtLitriTot->text();
+    in.importoTot = txtImportoTot->text();
+    const RifTexts out = CalcolaRifornimenti(in);
+    for (int r = 0; r < kRifornimenti; ++r) {
+        FieldEdit(Rif(r, Litri))->setText(out.litri[size_t(r)]);
+        FieldEdit(Rif(r, Importo))->setText(out.importi[size_t(r)]);
+    }
+    txtLitriTot->setText(out.litriTot);
+    txtImportoTot->setText(out.importoTot);
+}
+
+// --- Windows opened from the card -----------------------------------------------------------
+
+void TfrmServizi::impVeicoloClick()
+{
+    TfrmTrovaFlotta dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("servizi"));
+    forms::ShowModal(&dlg);
+}
+
+void TfrmServizi::cmdFileClick()
+{
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("servizi"));
+    dlg.txtFile01->setText(rt::Trim(lblFile01->text()));
+    dlg.txtDesc01->setText(rt::Trim(lblDesc01->text()));
+    dlg.txtFile02->setText(rt::Trim(lblFile02->text()));
+    dlg.txtDesc02->setText(rt::Trim(lblDesc02->text()));
+    dlg.txtFile03->setText(rt::Trim(lblFile03->text()));
+    dlg.txtDesc03->setText(rt::Trim(lblDesc03->text()));
+    forms::ShowModal(&dlg);
+}
+
+void TfrmServizi::cmdGuidaClick()
+{
+    ShowGuida(this, TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText());
+}

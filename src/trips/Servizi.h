@@ -1,0 +1,136 @@
+#pragma once
+// The trip card: the working window of the trip register. It shows one card of the year
+// archive named in lblFile; its controls are the only working copy of the card.
+#include "trips/SchedaViaggio.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class TfrmServizi;
+}
+
+class TfrmServizi : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmServizi(QWidget *parent = nullptr);
+    ~TfrmServizi() override;
+
+    // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
+    // fields); nullptr for those.
+    QLineEdit *FieldEdit(int field) const;
+    // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
+    // the attachment fields the hidden labels' texts.
+    QString FieldText(int field) const;
+    // Sets the text of the control of a field, whole (the typing limit does not cut it);
+    // the flag field is not a text: use chkInCorso.
+    void SetFieldText(int field, const QString &text);
+
+    // The controls other windows read and write, as they are named on the card.
+    QLineEdit *txtDataPartenza, *txtOraPartenza, *txtDataRientro, *txtOraRientro, *txtLuogo, *txtItinerario,
+        *txtScopo, *txtVeicolo, *txtTarga, *txtConduttore, *txtSupplementare, *txtPersone, *txtTotViaggiatori,
+        *txtMerce;
+    QLineEdit *txtDataRif01, *txtDataRif02, *txtDataRif03, *txtDataRif04, *txtDataRif05;
+    QLineEdit *txtOraRif01, *txtOraRif02, *txtOraRif03, *txtOraRif04, *txtOraRif05;
+    QLineEdit *txtStazione01, *txtStazione02, *txtStazione03, *txtStazione04, *txtStazione05;
+    QLineEdit *txtLitri01, *txtLitri02, *txtLitri03, *txtLitri04, *txtLitri05;
+    QLineEdit *txtImporto01, *txtImporto02, *txtImporto03, *txtImporto04, *txtImporto05;
+    QLineEdit *txtLitriTot, *txtImportoTot, *txtKmPartenza, *txtKmRientro, *txtKmPercorsi;
+    QCheckBox *chkInCorso;
+    // The card's number, empty for a card not in the archive yet.
+    QLabel *lblPosizione;
+    // The path of the year archive (hidden), set by the year chooser.
+    QLabel *lblFile;
+    // Attachment references (hidden).
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    // The status line.
+    QLabel *panInfo;
+    QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo, *cmdIndietro,
+        *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdInCorso, *cmdGuida, *cmdEsci, *impVeicolo, *icoInfo, *titInfo;
+    QPushButton *btnCalcolaRif, *btnCalcolaKm;
+
+    // The date field that a date picker mode word names ("datapartenza", "datarientro",
+    // "datarif01" .. "datarif05", compared exactly); nullptr for any other word.
+    QLineEdit *DateFieldForMode(const QString &mode) const;
+
+public slots:
+    void FormShow();
+    void subNuovoRecord();
+    void cmdNuovoClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdEsciClick();
+    void FormClose();
+
+    void btnCalcolaKmClick();
+    void btnCalcolaRifClick();
+
+    void impVeicoloClick();
+    void cmdFileClick();
+    void cmdGuidaClick();
+    // Windows of the other trip register helpers; their bodies are in ServiziComandi.cpp.
+    void cmdTrovaClick();
+    void cmdInCorsoClick();
+    void cmdEsportaClick();
+    void cmdStampaClick();
+    void icoInfoClick();
+    // The date picker over the card, with the mode word of the date field it fills.
+    void OpenDatePicker(const QString &mode);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void SetupFields();
+    void SetupCommands();
+    void SetupHints();
+    void Move(int (*choose)(int count, int number, const QString &shown));
+    void FocusMoved();
+    void FocusField(QWidget *field);
+    void FieldEnter(QLineEdit *field);
+    void FieldExit(QLineEdit *field);
+    void Paint(QLineEdit *field, const char *colour);
+    void EmptyArchiveMessage();
+    void ArchiveErrorBox();
+    QString ArchivePath() const;
+
+    std::unique_ptr<Ui::TfrmServizi> ui;
+    QList<QLineEdit *> m_edits;  // the 44 edits, in record order
+    QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
+    QLineEdit *m_current = nullptr; // the input field shown with the focus colour
+    QObject *m_focusWatch = nullptr;
+};
+
+extern TfrmServizi *frmServizi;
+
+namespace trips {
+
+// Record to card: the 44 edits receive the trimmed texts of their fields, whole and without
+// running any input rule; "Sì" ticks chkInCorso, "No" clears it, any other text leaves it as
+// it was; the six attachment labels receive their trimmed texts. Nothing is recomputed.
+// lblPosizione is not touched: the caller sets it.
+void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card);
+
+// Record to card, then number (1-based) into lblPosizione: what the trip search and the
+// list of trips in progress do with the chosen record, so that the next save overwrites it.
+void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number);
+
+// Card to record: a new, zeroed record built from the trimmed texts of the 44 edits and the
+// six attachment labels, each cut to its field's width, and the flag "Sì" or "No" from
+// chkInCorso. The card is not changed.
+TSchedaViaggio CardToRecord(const TfrmServizi *card);
+
+} // namespace trips
