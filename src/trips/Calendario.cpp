@@ -40,7 +40,7 @@ void TfrmCalendario::FormCreate()
 void TfrmCalendario::btnImportaDataClick()
 {
     // Compared as written: no trimming, case significant. Any other word leaves the picker open.
-    TfrmServizi *card = trips::TripCard();
+    auto *card = qobject_cast<TfrmServizi *>(trips::TripCard());
     QLineEdit *field = card ? card->DateFieldForMode(ui->lblMemory->text()) : nullptr;
     if (!field)
         return;

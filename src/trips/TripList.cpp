@@ -1,9 +1,9 @@
 #include "trips/TripList.h"
 
+#include "fleet/FleetList.h"
 #include "runtime/Text.h"
 #include "trips/Servizi.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace trips {
@@ -51,25 +51,23 @@ bool InProgress(const TSchedaViaggio &rec)
     return rec.text(ViaggioInCorso) == QStringLiteral("Sì");
 }
 
-TfrmServizi *TripCard()
+QWidget *TripCard()
 {
     if (frmServizi)
         return frmServizi;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *card = qobject_cast<TfrmServizi *>(w))
-            return card;
-    return nullptr;
+    return fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
 }
 
 QString TripCardArchivePath()
 {
-    TfrmServizi *card = TripCard();
-    return card ? rt::Trim(card->lblFile->text()) : QString();
+    QWidget *card = TripCard();
+    QLabel *file = card ? card->findChild<QLabel *>(QStringLiteral("lblFile")) : nullptr;
+    return file ? rt::Trim(file->text()) : QString();
 }
 
 bool LoadIntoTripCard(const TSchedaViaggio &rec, int number)
 {
-    TfrmServizi *card = TripCard();
+    auto *card = qobject_cast<TfrmServizi *>(TripCard());
     if (!card)
         return false;
     LoadIntoCard(card, rec, number);

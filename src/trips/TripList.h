@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class TfrmServizi;
+class QWidget;
 
 namespace trips {
 
@@ -29,9 +29,9 @@ TSchedaViaggio ReadTripRecord(const QString &path, int number);
 // A trip is in progress when its flag reads "Sì".
 bool InProgress(const TSchedaViaggio &rec);
 
-// The long-lived trip card (the global instance, or a window of that class); nullptr when it
-// does not exist.
-TfrmServizi *TripCard();
+// The long-lived trip card: the global instance, or a top-level window of its class or name;
+// nullptr when it does not exist.
+QWidget *TripCard();
 
 // The year archive the trip card works on: its lblFile, trimmed; empty without a trip card.
 QString TripCardArchivePath();
