@@ -3,6 +3,9 @@
 #include "trips/Servizi.h"
 
 #include "forms/Dialogs.h"
+#include "trips/ExpServizi.h"
+#include "trips/Istruzioni.h"
+#include "trips/StampaIstruttore.h"
 
 void TfrmServizi::cmdTrovaClick()
 {
@@ -16,17 +19,20 @@ void TfrmServizi::cmdInCorsoClick()
 
 void TfrmServizi::cmdEsportaClick()
 {
-    // The trip export (TfrmExpServizi).
+    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdStampaClick()
 {
-    // The print dialog of the card as shown (TfrmStampaIstruttore).
+    TfrmStampaIstruttore dlg(this); // prints the card as shown
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::icoInfoClick()
 {
-    // The fuel calculation instructions (TfrmIstruzioni).
+    TfrmIstruzioni dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::OpenDatePicker(const QString &mode)
