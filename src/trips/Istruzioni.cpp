@@ -1,7 +1,9 @@
 #include "trips/Istruzioni.h"
 #include "ui_Istruzioni.h"
 
+#include "app/Picture.h"
 
+#include <QShowEvent>
 
 namespace trips {
 
@@ -44,6 +46,13 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : QDialog(owner), ui(std::make_un
 }
 
 TfrmIstruzioni::~TfrmIstruzioni() = default;
+
+void TfrmIstruzioni::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        app::CentreOnScreen(this); // centred on the screen, not over the trip card
+}
 
 void TfrmIstruzioni::btnChiudiClick()
 {

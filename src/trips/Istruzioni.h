@@ -26,6 +26,9 @@ public:
 public slots:
     void btnChiudiClick();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     std::unique_ptr<Ui::TfrmIstruzioni> ui;
 };

@@ -4,7 +4,10 @@
 
 #include "forms/Dialogs.h"
 #include "trips/Calendario.h"
+#include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
+#include "trips/Istruzioni.h"
+#include "trips/StampaIstruttore.h"
 #include "trips/TrovaServizi.h"
 
 #include <QLabel>
@@ -24,17 +27,20 @@ void TfrmServizi::cmdInCorsoClick()
 
 void TfrmServizi::cmdEsportaClick()
 {
-    // The trip export (TfrmExpServizi).
+    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdStampaClick()
 {
-    // The print dialog of the card as shown (TfrmStampaIstruttore).
+    TfrmStampaIstruttore dlg(this); // prints the card as shown
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::icoInfoClick()
 {
-    // The fuel calculation instructions (TfrmIstruzioni).
+    TfrmIstruzioni dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::OpenDatePicker(const QString &mode)

@@ -1,4 +1,5 @@
 // The trip export: the year's cards in a grid and the file "Viaggi.xls" written from it.
+#include "ServiziFixture.h"
 #include "TestEnv.h"
 
 #include "app/Guida.h"
@@ -312,4 +313,25 @@ TEST_F(ExpServiziWindow, HelpWindowGetsTitleAndThreeParagraphs)
     for (const QString &p : paragraphs)
         EXPECT_FALSE(p.trimmed().isEmpty());
     EXPECT_EQ(text.split(u'\n', Qt::SkipEmptyParts), paragraphs);
+}
+
+TEST_F(ServiziTest, CardExportCommandShowsTheCardsYear)
+{
+    writeArchive(3);
+    int rows = 0;
+    QString luogo;
+    dialogs.onModal = [&](QWidget *win) {
+        auto *exp = qobject_cast<TfrmExpServizi *>(win);
+        if (exp) {
+            exp->show();
+            rows = exp->grdRecords->rowCount();
+            luogo = exp->grdRecords->item(1, 5)->text();
+            EXPECT_EQ(exp->parentWidget(), card.get());
+        }
+        return 0;
+    };
+    QTest::mouseClick(card->cmdEsporta, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpServizi"});
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(luogo, "Luogo 2");
 }

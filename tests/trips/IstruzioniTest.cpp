@@ -1,4 +1,5 @@
 // The fuel calculation instructions: what they say, and that they close without touching anything.
+#include "ServiziFixture.h"
 #include "TestEnv.h"
 
 #include "trips/Istruzioni.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTextDocument>
 
 TEST_F(AppTest, IstruzioniSayTheRuleAndClose)
@@ -41,4 +43,14 @@ TEST_F(AppTest, IstruzioniSayTheRuleAndClose)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(luogo->text(), QString::fromUtf8("Forlì"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(ServiziTest, InfoIconAndTitleOpenTheInstructions)
+{
+    card->txtLuogo->setText(QStringLiteral("Bari"));
+    QTest::mouseClick(card->icoInfo, Qt::LeftButton);
+    QTest::mouseClick(card->titInfo, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalClasses, (QStringList{"TfrmIstruzioni", "TfrmIstruzioni"}));
+    EXPECT_EQ(card->txtLuogo->text(), "Bari");
+    EXPECT_TRUE(card->isVisible());
 }

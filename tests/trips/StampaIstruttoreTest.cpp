@@ -1,4 +1,5 @@
 // The trip card print: the sheet filled from the trip card as shown, and the dialog that prints it.
+#include "ServiziFixture.h"
 #include "TestEnv.h"
 
 #include "trips/RepViaggio.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 using namespace report;
 using namespace trips;
@@ -272,4 +274,30 @@ TEST_F(StampaIstruttoreTest, PreparedSheetPreviewsThroughTheModalSeam)
     Prepare();
     rep->preview(nullptr);
     EXPECT_EQ(dialogs.modalClasses, QStringList{"QPrintPreviewDialog"});
+}
+
+TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)
+{
+    card->txtLuogo->setText(QStringLiteral("  Bari  "));
+    card->txtStazione02->setText(QStringLiteral("Tamoil Foggia"));
+    const QString dataPartenza = card->txtDataPartenza->text();
+    QStringList printed;
+    dialogs.printAnswers = {false};
+    dialogs.onModal = [&](QWidget *win) {
+        if (auto *dlg = qobject_cast<TfrmStampaIstruttore *>(win)) {
+            dlg->show();
+            dlg->btnStampaClick();
+            if (!dlg->repDocumento->pages().isEmpty())
+                printed = dlg->repDocumento->pages()[0].texts();
+        }
+        return 0;
+    };
+    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmStampaIstruttore"});
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_TRUE(printed.contains("Bari"));
+    EXPECT_TRUE(printed.contains(dataPartenza));
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Data:    Ora:    Stazione: Tamoil Foggia   Litri: 0   Importo: € 0,00")));
+    EXPECT_EQ(card->txtLuogo->text(), "  Bari  ");
+    EXPECT_FALSE(QFile::exists(archive())); // printing never reads or writes the archive
 }
