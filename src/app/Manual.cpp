@@ -7,6 +7,7 @@
 #include "fleet/Flotta.h"
 #include "trips/MenuServizi.h"
 #include "summary/RiepCosti.h"
+#include "trips/ExpServizi.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -21,6 +22,7 @@ QList<HelpEntry> ManualEntries()
         {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
         {TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText()},
+        {trips::ExpServiziHelpTitle(), trips::ExpServiziHelpText()},
         {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
     };
 }

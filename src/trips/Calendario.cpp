@@ -5,6 +5,7 @@
 #include "forms/ListWindow.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
+#include "trips/Servizi.h"
 #include "trips/TripList.h"
 
 #include <QCalendarWidget>
@@ -36,30 +37,14 @@ void TfrmCalendario::FormCreate()
     ui->calAppuntamenti->setSelectedDate(QDate::currentDate());
 }
 
-QString TfrmCalendario::FieldOfMode(const QString &mode)
-{
-    static const struct {
-        const char *mode;
-        const char *field;
-    } table[] = {{"datapartenza", "txtDataPartenza"}, {"datarientro", "txtDataRientro"},
-                 {"datarif01", "txtDataRif01"},       {"datarif02", "txtDataRif02"},
-                 {"datarif03", "txtDataRif03"},       {"datarif04", "txtDataRif04"},
-                 {"datarif05", "txtDataRif05"}};
-    for (const auto &row : table)
-        if (mode == QLatin1String(row.mode))
-            return QString::fromLatin1(row.field);
-    return QString();
-}
-
 void TfrmCalendario::btnImportaDataClick()
 {
     // Compared as written: no trimming, case significant. Any other word leaves the picker open.
-    const QString field = FieldOfMode(ui->lblMemory->text());
-    if (field.isEmpty())
+    auto *card = qobject_cast<TfrmServizi *>(trips::TripCard());
+    QLineEdit *field = card ? card->DateFieldForMode(ui->lblMemory->text()) : nullptr;
+    if (!field)
         return;
-    QWidget *card = trips::TripCard();
-    if (auto *edit = card ? card->findChild<QLineEdit *>(field) : nullptr)
-        edit->setText(rt::DateToStr(ui->calAppuntamenti->selectedDate()));
+    field->setText(rt::DateToStr(ui->calAppuntamenti->selectedDate()));
     accept();
 }
 

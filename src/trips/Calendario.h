@@ -22,9 +22,6 @@ public:
     QLabel *lblMemory;
     QCalendarWidget *calAppuntamenti;
 
-    // The trip card field that a mode word fills, compared exactly; empty for any other word.
-    static QString FieldOfMode(const QString &mode);
-
 public slots:
     void FormCreate();
     void btnImportaDataClick();

@@ -3,34 +3,50 @@
 #include "trips/Servizi.h"
 
 #include "forms/Dialogs.h"
+#include "trips/Calendario.h"
+#include "trips/ExpServizi.h"
+#include "trips/InCorso.h"
+#include "trips/Istruzioni.h"
+#include "trips/StampaIstruttore.h"
+#include "trips/TrovaServizi.h"
+
+#include <QLabel>
 
 void TfrmServizi::cmdTrovaClick()
 {
-    // The trip search (TfrmTrovaServizi), lblMemory "servizi".
+    TfrmTrovaServizi search(this);
+    search.lblMemory->setText(QStringLiteral("servizi"));
+    forms::ShowModal(&search);
 }
 
 void TfrmServizi::cmdInCorsoClick()
 {
-    // The list of trips in progress (TfrmInCorso).
+    TfrmInCorso list(this);
+    forms::ShowModal(&list);
 }
 
 void TfrmServizi::cmdEsportaClick()
 {
-    // The trip export (TfrmExpServizi).
+    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdStampaClick()
 {
-    // The print dialog of the card as shown (TfrmStampaIstruttore).
+    TfrmStampaIstruttore dlg(this); // prints the card as shown
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::icoInfoClick()
 {
-    // The fuel calculation instructions (TfrmIstruzioni).
+    TfrmIstruzioni dlg(this);
+    forms::ShowModal(&dlg);
 }
 
 void TfrmServizi::OpenDatePicker(const QString &mode)
 {
-    // The date picker (TfrmCalendario) with mode in its lblMemory.
-    (void)mode;
+    // A new picker at each use: it opens on today's date.
+    TfrmCalendario picker(this);
+    picker.lblMemory->setText(mode);
+    forms::ShowModal(&picker);
 }

@@ -2,10 +2,9 @@
 
 #include "fleet/FleetList.h"
 #include "runtime/Text.h"
+#include "trips/Servizi.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace trips {
 
@@ -54,6 +53,8 @@ bool InProgress(const TSchedaViaggio &rec)
 
 QWidget *TripCard()
 {
+    if (frmServizi)
+        return frmServizi;
     return fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
 }
 
@@ -66,23 +67,10 @@ QString TripCardArchivePath()
 
 bool LoadIntoTripCard(const TSchedaViaggio &rec, int number)
 {
-    QWidget *card = TripCard();
+    auto *card = qobject_cast<TfrmServizi *>(TripCard());
     if (!card)
         return false;
-    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
-        QWidget *w = card->findChild<QWidget *>(SchedaViaggioControlName(f));
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->setText(rec.text(f));
-        } else if (auto *l = qobject_cast<QLabel *>(w)) {
-            l->setText(rec.text(f));
-        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            // Neither "Sì" nor "No" leaves the box as it was.
-            if (const int flag = rec.flag(f); flag >= 0)
-                c->setChecked(flag == 1);
-        }
-    }
-    if (auto *pos = card->findChild<QLabel *>(QStringLiteral("lblPosizione")))
-        pos->setText(QString::number(number));
+    LoadIntoCard(card, rec, number);
     return true;
 }
 

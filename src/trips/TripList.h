@@ -29,7 +29,8 @@ TSchedaViaggio ReadTripRecord(const QString &path, int number);
 // A trip is in progress when its flag reads "Sì".
 bool InProgress(const TSchedaViaggio &rec);
 
-// The long-lived trip card; nullptr when it does not exist.
+// The long-lived trip card: the global instance, or a top-level window of its class or name;
+// nullptr when it does not exist.
 QWidget *TripCard();
 
 // The year archive the trip card works on: its lblFile, trimmed; empty without a trip card.

@@ -101,7 +101,7 @@ protected:
         bool opened = false;
         QStringList lines;
         QString litri, km, costi, intervallo, tipologia, conta;
-        QWidget *focus = nullptr;
+        QString focus; // object name of the focused control
         int selected = -2;
         bool waitNotice = false;
     };
@@ -123,7 +123,7 @@ protected:
             s.intervallo = child<QLabel>(r, "lblIntervallo")->text();
             s.tipologia = child<QLabel>(r, "titTipologia")->text();
             s.conta = child<QLabel>(r, "lblConta")->text();
-            s.focus = r->focusWidget();
+            s.focus = r->focusWidget() ? r->focusWidget()->objectName() : QString();
             s.selected = r->list().itemIndex();
             s.waitNotice = query->lblAttendere->isVisible();
             if (act)

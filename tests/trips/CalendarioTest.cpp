@@ -3,6 +3,7 @@
 #include "runtime/Dates.h"
 #include "trips/Calendario.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ protected:
     // A fresh picker as a date field opens it.
     void open(const QString &mode)
     {
-        win = std::make_unique<TfrmCalendario>(card.get());
+        win = std::make_unique<TfrmCalendario>(card->card());
         win->lblMemory->setText(mode);
         win->show();
     }
@@ -117,4 +118,36 @@ TEST_F(CalendarioTest, ImportingTheSameDateRaisesNoChange)
     win->calAppuntamenti->setSelectedDate(QDate(2025, 11, 10));
     click("btnImportaData");
     EXPECT_EQ(changes.count(), 1) << "a new date raises the field's change handling as typing does";
+}
+
+TEST_F(CalendarioTest, AKeyInADateFieldOpensAFreshPickerThatFillsThatField)
+{
+    TfrmServizi *trip = card->card();
+    trip->show();
+    QApplication::setActiveWindow(trip);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(trip));
+    const char *modes[] = {"datapartenza", "datarientro", "datarif01", "datarif02",
+                           "datarif03",    "datarif04",   "datarif05"};
+    QStringList seen;
+    for (int m = 0; m < 7; ++m) {
+        QLineEdit *field = card->edit(QString::fromLatin1(kDateFields[m]));
+        field->setText(QStringLiteral("01/01/2020"));
+        dialogs.onModal = [&](QWidget *w) {
+            auto *picker = qobject_cast<TfrmCalendario *>(w);
+            if (!picker)
+                return 0;
+            seen.append(picker->lblMemory->text());
+            EXPECT_EQ(picker->parentWidget(), trip);
+            EXPECT_EQ(picker->calAppuntamenti->selectedDate(), QDate::currentDate()) << modes[m];
+            picker->show();
+            QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+            EXPECT_FALSE(picker->isVisible());
+            return 0;
+        };
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A);
+        EXPECT_EQ(field->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) << modes[m];
+    }
+    EXPECT_EQ(seen, (QStringList{"datapartenza", "datarientro", "datarif01", "datarif02", "datarif03", "datarif04",
+                                 "datarif05"}));
 }

@@ -152,3 +152,23 @@ TEST_F(InCorsoTest, StampaPrintsTheListUnderItsTitle)
     EXPECT_EQ(rep->memo(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Riepilogo viaggi in corso"));
     EXPECT_EQ(rep->memo(QStringLiteral("txtRiepilogo"))->lines(), win->list().texts());
 }
+
+TEST_F(InCorsoTest, TheCardsInCorsoOpensTheList)
+{
+    WriteTrips({Travel("01/03/2025", "", "Napoli", "NA1", "No"), Travel("02/03/2025", "", "Roma", "RM1", "Sì")});
+    QStringList seen;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *list = qobject_cast<TfrmInCorso *>(w);
+        if (!list)
+            return 0;
+        list->show();
+        seen = list->list().texts();
+        DoubleClickRow(list->findChild<QListView *>(QStringLiteral("lstRecords")), 0);
+        return 0;
+    };
+    card->card()->cmdInCorsoClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmInCorso"});
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(card->field(trips::Targa), QStringLiteral("RM1"));
+    EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
+}

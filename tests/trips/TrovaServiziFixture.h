@@ -1,7 +1,8 @@
 #pragma once
-// Small trip archives and a trip card to load them into, for the trip lists and the date picker.
+// Small trip archives and the trip card to load them into, for the trip lists and the date picker.
 #include "TestEnv.h"
 #include "trips/SchedaViaggio.h"
+#include "trips/Servizi.h"
 #include "runtime/RecordFile.h"
 
 #include <QCheckBox>
@@ -55,43 +56,34 @@ inline Trip Travel(const QString &from, const QString &to, const QString &place,
             {trips::ViaggioInCorso, inProgress}};
 }
 
-// Stands in for the long-lived trip card: every control of a trip field by its name, each preset
-// to "prima", the position label and the archive label pointing at the 2025 archive.
-class TripCardStandIn : public QWidget {
+// The long-lived trip card, not shown, with every field preset to "prima" and its archive label
+// pointing at the 2025 archive (with blanks around, as every reader trims it).
+class TripCardStandIn {
 public:
-    TripCardStandIn()
+    TripCardStandIn() : m_card(std::make_unique<TfrmServizi>())
     {
-        setObjectName(QStringLiteral("frmServizi"));
-        for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f) {
-            const QString name = trips::SchedaViaggioControlName(f);
-            if (f == trips::ViaggioInCorso) {
-                auto *c = new QCheckBox(this);
-                c->setObjectName(name);
-            } else if (name.startsWith(QLatin1String("lbl"))) {
-                auto *l = new QLabel(QStringLiteral("prima"), this);
-                l->setObjectName(name);
-            } else {
-                auto *e = new QLineEdit(QStringLiteral("prima"), this);
-                e->setObjectName(name);
-            }
-        }
-        auto *pos = new QLabel(this);
-        pos->setObjectName(QStringLiteral("lblPosizione"));
-        auto *file = new QLabel(QStringLiteral("  ") + YearPath() + QStringLiteral(" "), this);
-        file->setObjectName(QStringLiteral("lblFile"));
+        frmServizi = m_card.get();
+        for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
+            m_card->SetFieldText(f, QStringLiteral("prima"));
+        m_card->lblPosizione->clear();
+        m_card->lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
     }
     QString text(const QString &name) const
     {
-        QWidget *w = findChild<QWidget *>(name);
+        QWidget *w = m_card->findChild<QWidget *>(name);
         if (auto *e = qobject_cast<QLineEdit *>(w))
             return e->text();
         if (auto *l = qobject_cast<QLabel *>(w))
             return l->text();
         return QStringLiteral("<missing %1>").arg(name);
     }
-    QString field(int f) const { return text(trips::SchedaViaggioControlName(f)); }
-    QLineEdit *edit(const QString &name) const { return findChild<QLineEdit *>(name); }
-    QCheckBox *chk() const { return findChild<QCheckBox *>(QStringLiteral("chkInCorso")); }
+    QString field(int f) const { return m_card->FieldText(f); }
+    QLineEdit *edit(const QString &name) const { return m_card->findChild<QLineEdit *>(name); }
+    QCheckBox *chk() const { return m_card->chkInCorso; }
+    TfrmServizi *card() const { return m_card.get(); }
+
+private:
+    std::unique_ptr<TfrmServizi> m_card;
 };
 
 // Double-clicks line row of a shown list window's lstRecords.

@@ -335,3 +335,40 @@ TEST_F(TrovaServiziTest, StampaPrintsTheListUnderItsTitle)
     EXPECT_EQ(rep->memo(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Registro viaggi"));
     EXPECT_EQ(rep->memo(QStringLiteral("txtRiepilogo"))->lines(), win->list().texts());
 }
+
+TEST_F(TrovaServiziTest, TheCardsTrovaOpensTheSearchAndALoadedTripSavesOverItself)
+{
+    Trip second = Travel("02/03/2025", "03/03/2025", "Roma", "RM1", "Sì");
+    second[trips::Supplementare] = QStringLiteral("Gino");
+    WriteTrips({Travel("01/03/2025", "", "Napoli", "NA1"), second, Travel("04/03/2025", "", "Bari", "BA1")});
+    QString mode;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *search = qobject_cast<TfrmTrovaServizi *>(w);
+        if (!search)
+            return 0;
+        mode = search->lblMemory->text();
+        search->show();
+        search->findChild<QLineEdit *>(QStringLiteral("txtLuogo"))->setText(QStringLiteral("roma"));
+        QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        DoubleClickRow(search->findChild<QListView *>(QStringLiteral("lstRecords")), 0);
+        return 0;
+    };
+    card->card()->cmdTrovaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaServizi"});
+    EXPECT_EQ(mode, QStringLiteral("servizi"));
+    EXPECT_EQ(card->field(trips::Targa), QStringLiteral("RM1"));
+    EXPECT_EQ(card->field(trips::Supplementare), QStringLiteral("Gino"));
+    EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
+
+    card->card()->txtLuogo->setText(QStringLiteral("Roma Termini"));
+    card->card()->cmdSalvaClick();
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    rt::RecordFile f(YearPath(), trips::kSchedaViaggioSize);
+    f.open(rt::RecordFile::ReadAction);
+    EXPECT_EQ(f.count(), 3);
+    trips::TSchedaViaggio rec;
+    f.seek(1);
+    f.read(rec);
+    EXPECT_EQ(rec.text(trips::Luogo), QStringLiteral("Roma Termini"));
+    EXPECT_EQ(rec.text(trips::Supplementare), QStringLiteral("Gino"));
+}

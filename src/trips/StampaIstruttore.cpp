@@ -1,0 +1,44 @@
+#include "trips/StampaIstruttore.h"
+#include "ui_StampaIstruttore.h"
+
+#include "forms/Dialogs.h"
+#include "runtime/FormatSettings.h"
+#include "trips/RepViaggio.h"
+#include "trips/TripList.h"
+
+TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
+    : QDialog(owner), repDocumento(trips::MakeRepViaggio()), ui(std::make_unique<Ui::TfrmStampaIstruttore>())
+{
+    // FormCreate
+    rt::SetItalianFormats();
+    ui->setupUi(this);
+    lblTitolo = ui->lblTitolo;
+    btnAnnulla = ui->btnAnnulla;
+    btnStampa = ui->btnStampa;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+
+    connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnAnnullaClick);
+    connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnStampaClick);
+}
+
+TfrmStampaIstruttore::~TfrmStampaIstruttore() = default;
+
+void TfrmStampaIstruttore::btnAnnullaClick()
+{
+    close();
+}
+
+void TfrmStampaIstruttore::btnStampaClick()
+{
+    // The trip card as it stands now, saved or not; the archive is not read.
+    const QWidget *card = trips::TripCard();
+    trips::FillRepViaggio(*repDocumento, card);
+    if (repDocumento->print(this) == report::PrintResult::Failed) {
+        // The user keeps the dialog and may try again with another printer.
+        forms::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
+                          forms::MsgType::Error, forms::MsgButtons::OkCancel);
+        return;
+    }
+    close(); // printed, or cancelled in the print dialog
+}

@@ -1,0 +1,337 @@
+// The trip export: the year's cards in a grid and the file "Viaggi.xls" written from it.
+#include "ServiziFixture.h"
+#include "TestEnv.h"
+
+#include "app/Guida.h"
+#include "runtime/RecordFile.h"
+#include "trips/ExpServizi.h"
+#include "trips/SchedaViaggio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace trips;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const char kPreamble[] =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+    "<x:Name>Registro Viaggi</x:Name>"
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+
+QByteArray HeaderRow()
+{
+    const std::pair<const char *, int> cols[] = {
+        {"Data partenza", 200}, {"Ora partenza", 200}, {"Data rientro", 200}, {"Ora rientro", 200},
+        {"Luogo destinazione", 250}, {"Itinerario", 350}, {"Scopo del viaggio", 250},
+        {"Marca e modello veicolo", 250}, {"Targa", 200}, {"Conduttore", 250}, {"Conduttore supplementare", 250},
+        {"Altre persone a bordo", 350}, {"Tot. viaggiatori", 200}, {"Merce trasportata", 300},
+        {"Tot. litri", 200}, {"Importo totale", 200}, {"Km alla partenza", 200}, {"Km al rientro", 200},
+        {"Km percorsi", 200}, {"Viaggio in corso", 180}};
+    QByteArray row("<tr>");
+    for (const auto &[title, width] : cols)
+        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
+             + "</td>";
+    return row + "</tr>";
+}
+
+QByteArray DataRow(const QList<QByteArray> &cells)
+{
+    QByteArray row("<tr>");
+    for (const QByteArray &c : cells)
+        row += "<td style=\"text-align: left;\">" + c + "</td>";
+    return row + "</tr>";
+}
+
+const char kEnd[] = "</table></body></html>";
+
+// The trip card as the export sees it: a long-lived window with its hidden lblFile.
+class TripCardStandIn : public QWidget {
+public:
+    explicit TripCardStandIn(const QString &archive)
+    {
+        setObjectName(QStringLiteral("frmServizi"));
+        lblFile = new QLabel(QStringLiteral("  ") + archive + QStringLiteral(" "), this);
+        lblFile->setObjectName(QStringLiteral("lblFile"));
+        lblFile->hide();
+    }
+    QLabel *lblFile;
+};
+
+class ExpServiziWindow : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        card = std::make_unique<TripCardStandIn>(archive());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        card.reset();
+        AppTest::TearDown();
+    }
+    QString archive() const { return file(QStringLiteral("2026.via")); }
+    void addCard(const QList<std::pair<int, QString>> &values, int inCorso = -1)
+    {
+        rt::RecordFile f(archive(), kSchedaViaggioSize);
+        f.open(rt::RecordFile::WriteAction);
+        f.seek(f.count());
+        TSchedaViaggio rec;
+        for (const auto &[field, text] : values)
+            rec.setText(field, text);
+        if (inCorso >= 0)
+            rec.setFlag(ViaggioInCorso, inCorso == 1);
+        f.write(rec);
+        f.close();
+    }
+    void open()
+    {
+        w = std::make_unique<TfrmExpServizi>(card.get());
+        w->show(); // fills the grid
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    QString cell(int row, int col) const
+    {
+        auto *item = w->grdRecords->item(row, col);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QString xls() const { return file(QStringLiteral("Viaggi.xls")); }
+
+    std::unique_ptr<TripCardStandIn> card;
+    std::unique_ptr<TfrmExpServizi> w;
+};
+
+} // namespace
+
+TEST_F(ExpServiziWindow, OneCardFileByteForByte)
+{
+    addCard({{DataPartenza, QStringLiteral("03/02/2026")},
+             {OraPartenza, QStringLiteral("08:15")},
+             {Luogo, QStringLiteral("  Forlì ")},
+             {Itinerario, QStringLiteral("A14 <Bologna> & \"ritorno\"")},
+             {Veicolo, QStringLiteral("FIAT Ducato")},
+             {Targa, QStringLiteral("AB123CD")},
+             {Conduttore, QString::fromUtf8("Niccolò Rossi")},
+             {TotViaggiatori, QStringLiteral("2")},
+             {Rif(0, Stazione), QStringLiteral("Q8 Cesena")}, // refuellings are not exported
+             {Rif(0, Litri), QStringLiteral("40")},
+             {LitriTot, QStringLiteral("40")},
+             {ImportoTot, QString::fromUtf8("71,20")},
+             {Merce, QString::fromUtf8("Pallet 300 €")},
+             {KmPartenza, QStringLiteral("1000")},
+             {KmRientro, QStringLiteral("1350")},
+             {KmPercorsi, QStringLiteral("350")},
+             {File01, QStringLiteral("/tmp/ricevuta.pdf")}},
+            1);
+    open();
+    ASSERT_EQ(w->grdRecords->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 5), QString::fromUtf8("Forlì"));
+    EXPECT_EQ(cell(0, 20), QString::fromUtf8("Sì"));
+
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+
+    QList<QByteArray> cells(20);
+    cells[0] = "03/02/2026";
+    cells[1] = "08:15";
+    cells[4] = "Forl\xEC";
+    cells[5] = "A14 &lt;Bologna&gt; &amp; &quot;ritorno&quot;";
+    cells[7] = "FIAT Ducato";
+    cells[8] = "AB123CD";
+    cells[9] = "Niccol\xF2 Rossi";
+    cells[12] = "2";
+    cells[13] = "Pallet 300 \x80";
+    cells[14] = "40";
+    cells[15] = "71,20";
+    cells[16] = "1000";
+    cells[17] = "1350";
+    cells[18] = "350";
+    cells[19] = "S\xEC";
+    EXPECT_EQ(ReadAll(xls()), kPreamble + HeaderRow() + DataRow(cells) + kEnd);
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
+    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[1].text, "Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                     "Si vuole aprire il file di Excel?");
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExpServiziWindow, MissingYearArchiveIsCreatedAndGivesTenEmptyRows)
+{
+    open();
+    EXPECT_TRUE(QFile::exists(archive()));
+    EXPECT_EQ(QFile(archive()).size(), 0);
+    ASSERT_EQ(w->grdRecords->rowCount(), 10);
+    EXPECT_EQ(cell(0, 0), "");
+
+    w->cmdEsportaClick(); // Yes, Yes
+    EXPECT_EQ(ReadAll(xls()), kPreamble + HeaderRow() + DataRow(QList<QByteArray>(20)).repeated(10) + kEnd);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QStringList{xls()});
+}
+
+TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
+{
+    addCard({{Targa, QStringLiteral("AA111AA")}, {Scopo, QStringLiteral("Consegna")}}, 0);
+    addCard({{Targa, QStringLiteral("BB222BB")}, {Scopo, QStringLiteral("Consegna")}}, 1);
+    addCard({{Targa, QStringLiteral("CC333CC")}, {Scopo, QStringLiteral("Consegna")}}); // no flag at all
+    open();
+    ASSERT_EQ(w->grdRecords->rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(cell(r, 0), QString::number(r + 1));
+    EXPECT_EQ(cell(0, 20), "No");
+    EXPECT_EQ(cell(1, 20), QString::fromUtf8("Sì"));
+    EXPECT_EQ(cell(2, 20), "");
+
+    // Number, return date and time, destination and route are read-only.
+    QTableWidget *grid = w->grdRecords;
+    for (int col = 0; col < kExpServiziColumns; ++col)
+        EXPECT_EQ(bool(grid->item(0, col)->flags() & Qt::ItemIsEditable), col < 3 ? col != 0 : col > 6) << col;
+    grid->item(1, 7)->setText(QStringLiteral("  Ritiro merce  "));
+
+    const QByteArray archiveBefore = ReadAll(archive());
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+    const QByteArray out = ReadAll(xls());
+    EXPECT_EQ(out.count("<tr>"), 4);
+    EXPECT_TRUE(out.contains(">Ritiro merce</td>"));
+    EXPECT_EQ(out.count(">Consegna</td>"), 2);
+    EXPECT_TRUE(out.contains(">No</td></tr>"));
+    EXPECT_TRUE(out.contains(">S\xEC</td></tr>"));
+    EXPECT_TRUE(out.contains(">CC333CC</td>"));
+    EXPECT_EQ(ReadAll(archive()), archiveBefore); // the archive is not touched
+}
+
+TEST_F(ExpServiziWindow, NoToTheFirstQuestionWritesNothing)
+{
+    open();
+    {
+        QFile old(xls());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    dialogs.answers = {forms::MsgResult::No};
+    w->cmdEsportaClick();
+    EXPECT_EQ(ReadAll(xls()), "previous");
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExpServiziWindow, UnwritableFileGivesTheExportError)
+{
+    open();
+    {
+        QFile old(xls());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    if (!MakeUnwritable(xls()))
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    w->cmdEsportaClick();
+    MakeWritable(xls());
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].kind, "plain");
+    EXPECT_EQ(dialogs.shown[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                       "Accertarsi che il file di Excel non sia già aperto."));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExpServiziWindow, UnreadableArchiveIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(archive())); // a folder where the year archive should be
+    open();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), "plain");
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(w->grdRecords->rowCount(), 10);
+}
+
+TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
+{
+    addCard({{Targa, QStringLiteral("2026 ONLY")}});
+    card->lblFile->setText(file(QStringLiteral("2025.via")));
+    open();
+    EXPECT_EQ(w->grdRecords->rowCount(), 10); // the other year's archive, created empty
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
+}
+
+TEST_F(ExpServiziWindow, StatusLineHintsAndExit)
+{
+    open();
+    QLabel *info = w->panInfo;
+    EXPECT_EQ(info->text(), "Esportazione archivio in Microsoft Excel.");
+    EXPECT_EQ(w->windowTitle(), " Esporta registro viaggi in Microsoft Excel");
+    EXPECT_EQ(w->size(), QSize(862, 560));
+    QTest::mouseMove(w->cmdEsporta);
+    EXPECT_EQ(info->text(), "Esporta l'archivio in formato Microsoft Excel.");
+    QTest::mouseMove(w->cmdGuida);
+    EXPECT_EQ(info->text(), "Visualizza la pagina della guida sensibile al contesto.");
+    QTest::mouseMove(w->cmdEsci);
+    EXPECT_EQ(info->text(), "Esci da questo ambiente di lavoro.");
+    QTest::mouseMove(w->grdRecords->viewport());
+    EXPECT_EQ(info->text(), "");
+
+    QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ExpServiziWindow, HelpWindowGetsTitleAndThreeParagraphs)
+{
+    open();
+    QString title, text;
+    dialogs.onModal = [&](QWidget *win) {
+        if (auto *g = qobject_cast<TfrmGuida *>(win)) {
+            title = g->lblTitolo->text();
+            text = g->txtGuida->toPlainText();
+        }
+        return 0;
+    };
+    w->cmdGuidaClick();
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmGuida"});
+    EXPECT_EQ(title, "Esportazione registro viaggi in Microsoft Excel.");
+    const QStringList paragraphs = ExpServiziHelpText().split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 3);
+    for (const QString &p : paragraphs)
+        EXPECT_FALSE(p.trimmed().isEmpty());
+    EXPECT_EQ(text.split(u'\n', Qt::SkipEmptyParts), paragraphs);
+}
+
+TEST_F(ServiziTest, CardExportCommandShowsTheCardsYear)
+{
+    writeArchive(3);
+    int rows = 0;
+    QString luogo;
+    dialogs.onModal = [&](QWidget *win) {
+        auto *exp = qobject_cast<TfrmExpServizi *>(win);
+        if (exp) {
+            exp->show();
+            rows = exp->grdRecords->rowCount();
+            luogo = exp->grdRecords->item(1, 5)->text();
+            EXPECT_EQ(exp->parentWidget(), card.get());
+        }
+        return 0;
+    };
+    QTest::mouseClick(card->cmdEsporta, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpServizi"});
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(luogo, "Luogo 2");
+}
