@@ -1,6 +1,9 @@
 // The trip card's input rules: colours, key filters, the Return chain, exits, plate and dates.
 #include "ServiziFixture.h"
 
+#include "trips/Calendario.h"
+
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -192,4 +195,44 @@ TEST_F(ServiziTest, HintsFollowThePointer)
     QTest::mouseMove(card->chkInCorso, QPoint(5, 5));
     EXPECT_EQ(card->panInfo->text(),
               QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
+}
+
+TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
+{
+    QStringList modes;
+    dialogs.onModal = [&](QWidget *w) {
+        auto *picker = qobject_cast<TfrmCalendario *>(w);
+        EXPECT_NE(picker, nullptr);
+        if (!picker)
+            return 0;
+        EXPECT_EQ(w->parentWidget(), card.get());
+        modes << picker->lblMemory->text();
+        picker->calAppuntamenti->setSelectedDate(QDate(2026, 3, 9));
+        picker->btnImportaDataClick();
+        return 1;
+    };
+    const struct {
+        QLineEdit *field;
+        int key;
+        const char *mode;
+    } cases[] = {
+        {card->txtDataPartenza, Qt::Key_Return, "datapartenza"}, {card->txtDataRientro, Qt::Key_Space, "datarientro"},
+        {card->txtDataRif01, Qt::Key_Left, "datarif01"},         {card->txtDataRif05, Qt::Key_A, "datarif05"},
+    };
+    for (const auto &c : cases) {
+        c.field->clear();
+        c.field->setFocus(Qt::TabFocusReason);
+        modes.clear();
+        QTest::keyClick(c.field, Qt::Key(c.key));
+        EXPECT_EQ(modes, QStringList{QString::fromLatin1(c.mode)});
+        EXPECT_EQ(c.field->text(), QStringLiteral("09/03/2026")) << c.mode;
+    }
+    // Modifier keys alone (the Shift of Shift+Tab) and Tab open nothing.
+    modes.clear();
+    card->txtDataRif03->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card->txtDataRif03, Qt::Key_Shift);
+    QTest::keyClick(card->txtDataRif03, Qt::Key_Control);
+    QTest::keyClick(card->txtDataRif03, Qt::Key_Tab);
+    EXPECT_TRUE(modes.isEmpty());
+    EXPECT_EQ(card->focusWidget(), card->txtOraRif03);
 }
