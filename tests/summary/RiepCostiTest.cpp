@@ -230,6 +230,14 @@ TEST_F(SummaryTest, PrintingTheListReportWithItsTrailer)
     for (const QString &l : expected)
         EXPECT_TRUE(pageTexts.contains(l)) << l.toStdString();
     EXPECT_TRUE(pageTexts.contains(title));
+
+    // With no plate the title ends with the placeholder shown beside "Targa veicolo:".
+    dialogs.printAnswers = {false};
+    run({}, QStringLiteral("torino"), "01", "Gennaio", "31", "Gennaio", [&](TfrmRiepCosti *r) {
+        r->btnStampaClick();
+        title = r->frxReport()->memo(QStringLiteral("txtTitolo"))->text();
+    });
+    EXPECT_EQ(title, QStringLiteral("Riepilogo consumi carburante e km percorsi   -   Targa veicolo:  - - -"));
 }
 
 TEST_F(SummaryTest, FindNextKeepsTheLastKeyAcrossSummaries)
