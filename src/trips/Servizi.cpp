@@ -279,16 +279,18 @@ void TfrmServizi::SetupFields()
             else
                 mode = QStringLiteral("datarif%1").arg((f - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
             // Backspace or Delete empties the date; any other key asks the date picker for one.
+            // The key then goes on to the edit as usual: being read-only, it takes no character,
+            // but the caret keys still move and select, and copying still works.
             forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
                 if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
                     e->clear();
-                    return true;
+                    return false;
                 }
                 // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
                 if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
                     return false;
                 OpenDatePicker(mode);
-                return true;
+                return false;
             });
         } else if (IsDigitsField(f)) {
             forms::InstallDigitFilter(e);
@@ -543,7 +545,7 @@ void TfrmServizi::Paint(QLineEdit *field, const char *colour)
     field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; border-radius: 2px;"
                                         " padding: 0 3px; color: %3; }")
                              .arg(QLatin1String(colour), QLatin1String(kFrame),
-                                  QLatin1String(total ? "#8B4513" : "#000000")));
+                                  QLatin1String(total ? "#A52A2A" : "#000000")));
     field->setProperty("fillColour", QString::fromLatin1(colour));
 }
 

@@ -227,6 +227,26 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
         EXPECT_EQ(modes, QStringList{QString::fromLatin1(c.mode)});
         EXPECT_EQ(c.field->text(), QStringLiteral("09/03/2026")) << c.mode;
     }
+    // The key is not consumed: once the picker has closed (here without a date), the read-only
+    // edit still handles it, so the caret keys move through the date.
+    dialogs.onModal = [&](QWidget *w) {
+        if (auto *picker = qobject_cast<TfrmCalendario *>(w))
+            modes << picker->lblMemory->text();
+        return 0;
+    };
+    const struct {
+        int key, caretAfter;
+    } caretCases[] = {{Qt::Key_Left, 4}, {Qt::Key_Right, 6}, {Qt::Key_Home, 0}, {Qt::Key_End, 10}};
+    for (const auto &c : caretCases) {
+        card->txtDataRif02->setText(QStringLiteral("01/02/2026"));
+        card->txtDataRif02->setFocus(Qt::TabFocusReason);
+        card->txtDataRif02->setCursorPosition(5);
+        modes.clear();
+        QTest::keyClick(card->txtDataRif02, Qt::Key(c.key));
+        EXPECT_EQ(modes, QStringList{QStringLiteral("datarif02")}) << c.key;
+        EXPECT_EQ(card->txtDataRif02->cursorPosition(), c.caretAfter) << c.key;
+        EXPECT_EQ(card->txtDataRif02->text(), QStringLiteral("01/02/2026")) << c.key;
+    }
     // Modifier keys alone (the Shift of Shift+Tab) and Tab open nothing.
     modes.clear();
     card->txtDataRif03->setFocus(Qt::TabFocusReason);
