@@ -208,9 +208,18 @@ void TfrmMenuRiepCosti::txtAnnoExit()
 
 void TfrmMenuRiepCosti::txtClienteKeyUp()
 {
-    const QString plate = rt::UpperAZ(rt::Trim(txtCliente->text()));
-    if (plate != txtCliente->text())
-        txtCliente->setText(plate);
+    const QString text = txtCliente->text();
+    const QString plate = rt::UpperAZ(rt::Trim(text));
+    if (plate == text)
+        return;
+    // The caret stays where the user is typing (setText would send it to the end, and the next
+    // letter typed inside the plate would land after it); only blanks cut before it move it.
+    int lead = 0;
+    while (lead < text.size() && text[lead].unicode() <= 32)
+        ++lead;
+    const int caret = qBound(0, txtCliente->cursorPosition() - lead, int(plate.size()));
+    txtCliente->setText(plate);
+    txtCliente->setCursorPosition(caret);
 }
 
 void TfrmMenuRiepCosti::txtGiornoInizioExit()

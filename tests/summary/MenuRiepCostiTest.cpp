@@ -179,6 +179,11 @@ TEST_F(QueryTest, KeyFiltersAndTheYearMirror)
     query->txtCliente->clear();
     QTest::keyClicks(query->txtCliente, " ab12 ");
     EXPECT_EQ(query->txtCliente->text(), QStringLiteral("AB12"));
+    // Letters typed inside the plate stay where they were typed.
+    query->txtCliente->setCursorPosition(1);
+    QTest::keyClicks(query->txtCliente, "xy");
+    EXPECT_EQ(query->txtCliente->text(), QStringLiteral("AXYB12"));
+    EXPECT_EQ(query->txtCliente->cursorPosition(), 3);
 
     // Day: digits only, two at most; month: nothing typed arrives.
     query->txtGiornoInizio->setFocus();
