@@ -92,17 +92,6 @@ void SetComboText(QComboBox *combo, const QString &text)
     combo->setEditText(text);
 }
 
-QString ControlText(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    return QString();
-}
-
 } // namespace
 
 TfrmFlotta::TfrmFlotta(QWidget *parent)
@@ -383,7 +372,7 @@ QString TfrmFlotta::FieldText(int field) const
 {
     if (field == fleet::Disponibile)
         return chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
+    return forms::ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
 }
 
 void TfrmFlotta::SetFieldText(int field, const QString &text)

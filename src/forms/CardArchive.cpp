@@ -41,16 +41,18 @@ int ChooseRecord(CardMove move, int count, int n, const QString &shown)
     return int(kNothing);
 }
 
-QString FieldText(const QWidget *w)
+} // namespace
+
+QString ControlText(const QWidget *w)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return e->text();
     if (auto *c = qobject_cast<const QComboBox *>(w))
         return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
     return QString();
 }
-
-} // namespace
 
 CardArchive::CardArchive(QLabel *lblPosizione, std::function<QString()> path, int recordSize)
     : m_number(lblPosizione), m_path(std::move(path)), m_recordSize(recordSize)
@@ -107,7 +109,7 @@ bool CardArchive::CheckMandatory(std::initializer_list<MandatoryField> fields,
                                  const std::function<void(QWidget *)> &focus)
 {
     for (const MandatoryField &m : fields) {
-        if (rt::Trim(FieldText(m.field)).isEmpty()) {
+        if (rt::Trim(ControlText(m.field)).isEmpty()) {
             MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
             focus(m.field);
             return false;

@@ -18,6 +18,10 @@ namespace forms {
 // The commands of the navigation bar.
 enum class CardMove { First, Previous, Next, Last };
 
+// The text a card control shows: of a QLineEdit, of an editable QComboBox or of a QLabel;
+// empty for any other control.
+QString ControlText(const QWidget *w);
+
 // A mandatory field of a card and the warning shown when it is blank.
 struct MandatoryField {
     QWidget *field; // a QLineEdit or an editable QComboBox
