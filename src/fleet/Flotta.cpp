@@ -12,6 +12,7 @@
 #include "fleet/TrovaFlotta.h"
 
 #include "forms/CardArchive.h"
+#include "forms/CardWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -19,7 +20,6 @@
 #include "runtime/Text.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QToolButton>
 #include <functional>
 
@@ -39,51 +38,6 @@ TfrmFlotta *frmFlotta = nullptr;
 namespace {
 
 const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
-
-// Runs a function on every key release in a widget.
-class KeyUpHook : public QObject {
-public:
-    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-// Calls a function on every focus change of the watched widgets and when their window becomes active.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-// Plate and tax code are kept upper-case and trimmed while they are typed.
-void UpperTrimWhileTyping(QLineEdit *edit)
-{
-    new KeyUpHook(edit, [edit] {
-        const QString t = rt::UpperAZ(rt::Trim(edit->text()));
-        if (t == edit->text())
-            return;
-        // The caret stays where it was, or goes to the end when blanks were trimmed away.
-        const int caret = t.size() < edit->text().size() ? int(t.size()) : edit->cursorPosition();
-        edit->setText(t);
-        edit->setCursorPosition(caret);
-    });
-}
 
 // An editable combo shows any text; the matching pick, if any, becomes its selected item.
 void SetComboText(QComboBox *combo, const QString &text)
@@ -95,7 +49,7 @@ void SetComboText(QComboBox *combo, const QString &text)
 } // namespace
 
 TfrmFlotta::TfrmFlotta(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmFlotta>())
+    : forms::CardWindow(parent), ui(std::make_unique<Ui::TfrmFlotta>())
 {
     ui->setupUi(this);
     txtVeicolo = ui->txtVeicolo;
@@ -177,15 +131,12 @@ TfrmFlotta::~TfrmFlotta()
 {
     if (frmFlotta == this)
         frmFlotta = nullptr;
-    // The focus events of the widgets' own destruction must not reach a card that is gone.
-    delete m_focusWatch;
 }
 
 void TfrmFlotta::SetupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
-    auto *focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
-    m_focusWatch = focusWatch;
+    forms::FocusWatch *focusWatch = WatchFocus([this] { FocusMoved(); });
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -228,20 +179,12 @@ void TfrmFlotta::SetupFields()
     focusWatch->watch(this);
     forms::SetReturnChain(m_fields, true);
     forms::InstallDigitFilter(txtLitro);
-    UpperTrimWhileTyping(txtTarga);
-    UpperTrimWhileTyping(txtCodFisc);
+    forms::KeepUpperTrimmed(txtTarga);
+    forms::KeepUpperTrimmed(txtCodFisc);
 
     for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
         l->hide();
-    QFont pos(QStringLiteral("Verdana"));
-    pos.setPointSize(12);
-    pos.setBold(true);
-    lblPosizione->setFont(pos);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    QFont info(QStringLiteral("Tahoma"));
-    info.setPointSize(12);
-    panInfo->setFont(info);
-    panInfo->setWordWrap(false);
+    forms::StyleNumberAndStatus(lblPosizione, panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(9);
     chk.setBold(true);
@@ -266,16 +209,8 @@ void TfrmFlotta::SetupCommands()
         {btnCodFisc, &TfrmFlotta::btnCodFiscClick},
     };
     for (const auto &c : commands) {
-        QToolButton *b = c.button;
-        // Pictures, not buttons: the field being edited keeps the focus and its exit rule has not run.
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setIcon(QIcon(QStringLiteral(":/fleet/%1.svg").arg(b->objectName())));
-        b->setIconSize(b->size());
-        b->setAutoRaise(true);
-        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
-                                        "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
-        connect(b, &QToolButton::clicked, this, c.slot);
+        forms::SetupPictureCommand(c.button, QStringLiteral(":/fleet"));
+        connect(c.button, &QToolButton::clicked, this, c.slot);
     }
     for (QLabel *img : {ui->imgVeicolo, ui->imgConducente, ui->imgNote, ui->imgDisponibile, ui->imgDecoro}) {
         const QIcon icon(QStringLiteral(":/fleet/%1.svg").arg(img->objectName()));
@@ -414,29 +349,6 @@ TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 
 } // namespace fleet
 
-void TfrmFlotta::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        // A window that is shown comes to the front and takes the keyboard.
-        activateWindow();
-    }
-}
-
-void TfrmFlotta::closeEvent(QCloseEvent *e)
-{
-    FormClose();
-    e->accept();
-}
-
-void TfrmFlotta::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QWidget *panel = ui->panel;
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
-}
-
 // Qt sends no focus events while the window is not active (a message box has just closed, or
 // the window is being shown), and the events of its activation say nothing of a move. So the
 // frame follows the window's own focus field, checked on every focus event and activation and
@@ -467,6 +379,11 @@ void TfrmFlotta::FocusField(QWidget *field)
 {
     field->setFocus(Qt::OtherFocusReason);
     FocusMoved();
+}
+
+QWidget *TfrmFlotta::CentredPanel() const
+{
+    return ui->panel;
 }
 
 void TfrmFlotta::FormShow()

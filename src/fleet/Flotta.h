@@ -3,6 +3,7 @@
 // archive at a time; its controls are the only working copy of the card.
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
+#include "forms/CardWindow.h"
 
 #include <QWidget>
 #include <functional>
@@ -18,7 +19,7 @@ namespace Ui {
 class TfrmFlotta;
 }
 
-class TfrmFlotta : public QWidget {
+class TfrmFlotta : public forms::CardWindow {
     Q_OBJECT
 
 public:
@@ -57,7 +58,7 @@ public:
         *cmdUltimo, *btnCodFisc;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void cmdNuovoClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -66,7 +67,7 @@ public slots:
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void cmdEsciClick();
-    void FormClose();
+    void FormClose() override;
 
     void btnCodFiscClick();
     void cmdAllegaClick();
@@ -81,9 +82,7 @@ public slots:
     void txtLitroExit();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    QWidget *CentredPanel() const override;
 
 private:
     void SetupFields();
@@ -100,7 +99,6 @@ private:
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
     int m_current = -1;            // the field whose frame is shown
-    QObject *m_focusWatch = nullptr;
 };
 
 extern TfrmFlotta *frmFlotta;

@@ -9,6 +9,7 @@
 #include "trips/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"
+#include "forms/CardWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTime>
 #include <QToolButton>
 #include <functional>
@@ -42,37 +41,6 @@ const char *const kIdle = "#F0F8FF";  // AliceBlue
 const char *const kFocus = "#FFFF00"; // Yellow
 const char *const kTotal = "#B0C4DE"; // LightSteelBlue
 const char *const kFrame = "#87CEEB"; // SkyBlue
-
-// Runs a function on every key release in a widget.
-class KeyUpHook : public QObject {
-public:
-    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-// Calls a function on every focus change of the watched widgets and when their window becomes active.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
 
 bool IsDateField(int f)
 {
@@ -116,7 +84,7 @@ bool IsModifierKey(int key)
 } // namespace
 
 TfrmServizi::TfrmServizi(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmServizi>())
+    : forms::CardWindow(parent), ui(std::make_unique<Ui::TfrmServizi>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmServizi"));
@@ -216,15 +184,12 @@ TfrmServizi::~TfrmServizi()
 {
     if (frmServizi == this)
         frmServizi = nullptr;
-    // The focus events of the widgets' own destruction must not reach a card that is gone.
-    delete m_focusWatch;
 }
 
 void TfrmServizi::SetupFields()
 {
     const rt::RecordLayout &layout = SchedaViaggioLayout();
-    auto *focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
-    m_focusWatch = focusWatch;
+    forms::FocusWatch *focusWatch = WatchFocus([this] { FocusMoved(); });
 
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
@@ -310,16 +275,7 @@ void TfrmServizi::SetupFields()
         });
     }
 
-    // The plate is kept upper-case (a to z only) and trimmed at every key release.
-    QLineEdit *targa = txtTarga;
-    new KeyUpHook(targa, [targa] {
-        const QString t = rt::UpperAZ(rt::Trim(targa->text()));
-        if (t == targa->text())
-            return;
-        const int caret = t.size() < targa->text().size() ? int(t.size()) : targa->cursorPosition();
-        targa->setText(t);
-        targa->setCursorPosition(caret);
-    });
+    forms::KeepUpperTrimmed(txtTarga);
 
     for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
         // Return in a field never presses a button; a focused button still takes Return and Space.
@@ -355,15 +311,7 @@ void TfrmServizi::SetupFields()
 
     for (QLabel *l : {lblFile, lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
         l->hide();
-    QFont pos(QStringLiteral("Verdana"));
-    pos.setPointSize(12);
-    pos.setBold(true);
-    lblPosizione->setFont(pos);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    QFont info(QStringLiteral("Tahoma"));
-    info.setPointSize(12);
-    panInfo->setFont(info);
-    panInfo->setWordWrap(false);
+    forms::StyleNumberAndStatus(lblPosizione, panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(10);
     chk.setBold(true);
@@ -392,16 +340,8 @@ void TfrmServizi::SetupCommands()
         {titInfo, &TfrmServizi::icoInfoClick},
     };
     for (const auto &c : commands) {
-        QToolButton *b = c.button;
-        // Pictures, not buttons: the field being edited keeps the focus and its exit rule has not run.
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setIcon(QIcon(QStringLiteral(":/trips/%1.svg").arg(b->objectName())));
-        b->setIconSize(b->size());
-        b->setAutoRaise(true);
-        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
-                                        "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
-        connect(b, &QToolButton::clicked, this, c.slot);
+        forms::SetupPictureCommand(c.button, QStringLiteral(":/trips"));
+        connect(c.button, &QToolButton::clicked, this, c.slot);
     }
     ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
 }
@@ -586,27 +526,9 @@ void TfrmServizi::FocusField(QWidget *field)
 
 // --- Window ---------------------------------------------------------------------------------
 
-void TfrmServizi::showEvent(QShowEvent *e)
+QWidget *TfrmServizi::CentredPanel() const
 {
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        // A window that is shown comes to the front and takes the keyboard.
-        activateWindow();
-    }
-}
-
-void TfrmServizi::closeEvent(QCloseEvent *e)
-{
-    FormClose();
-    e->accept();
-}
-
-void TfrmServizi::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QWidget *panel = ui->panContainer;
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+    return ui->panContainer;
 }
 
 void TfrmServizi::FormShow()

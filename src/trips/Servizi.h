@@ -2,6 +2,7 @@
 // The trip card: the working window of the trip register. It shows one card of the year
 // archive named in lblFile; its controls are the only working copy of the card.
 #include "forms/CardArchive.h"
+#include "forms/CardWindow.h"
 #include "trips/SchedaViaggio.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace Ui {
 class TfrmServizi;
 }
 
-class TfrmServizi : public QWidget {
+class TfrmServizi : public forms::CardWindow {
     Q_OBJECT
 
 public:
@@ -62,7 +63,7 @@ public:
     QLineEdit *DateFieldForMode(const QString &mode) const;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void subNuovoRecord();
     void cmdNuovoClick();
     void cmdPrimoClick();
@@ -72,7 +73,7 @@ public slots:
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void cmdEsciClick();
-    void FormClose();
+    void FormClose() override;
 
     void btnCalcolaKmClick();
     void btnCalcolaRifClick();
@@ -90,9 +91,7 @@ public slots:
     void OpenDatePicker(const QString &mode);
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    QWidget *CentredPanel() const override;
 
 private:
     void SetupFields();
@@ -111,7 +110,6 @@ private:
     QList<QLineEdit *> m_edits;  // the 44 edits, in record order
     QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
     QLineEdit *m_current = nullptr; // the input field shown with the focus colour
-    QObject *m_focusWatch = nullptr;
 };
 
 extern TfrmServizi *frmServizi;

@@ -1,0 +1,115 @@
+#include "forms/CardWindow.h"
+
+#include "runtime/Text.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace forms {
+
+namespace {
+
+// Runs a function on every key release in a widget.
+class KeyUpHook : public QObject {
+public:
+    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace
+
+bool FocusWatch::eventFilter(QObject *, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
+        m_fn();
+    return false;
+}
+
+void KeepUpperTrimmed(QLineEdit *edit)
+{
+    new KeyUpHook(edit, [edit] {
+        const QString t = rt::UpperAZ(rt::Trim(edit->text()));
+        if (t == edit->text())
+            return;
+        const int caret = t.size() < edit->text().size() ? int(t.size()) : edit->cursorPosition();
+        edit->setText(t);
+        edit->setCursorPosition(caret);
+    });
+}
+
+void SetupPictureCommand(QToolButton *b, const QString &iconDir)
+{
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(QStringLiteral("%1/%2.svg").arg(iconDir, b->objectName())));
+    b->setIconSize(b->size());
+    b->setAutoRaise(true);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"
+                                    "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
+}
+
+void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo)
+{
+    QFont pos(QStringLiteral("Verdana"));
+    pos.setPointSize(12);
+    pos.setBold(true);
+    lblPosizione->setFont(pos);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    QFont info(QStringLiteral("Tahoma"));
+    info.setPointSize(12);
+    panInfo->setFont(info);
+    panInfo->setWordWrap(false);
+}
+
+CardWindow::CardWindow(QWidget *parent) : QWidget(parent) {}
+
+CardWindow::~CardWindow()
+{
+    // The focus events of the widgets' own destruction must not reach a card that is gone.
+    delete m_focusWatch;
+}
+
+FocusWatch *CardWindow::WatchFocus(std::function<void()> moved)
+{
+    delete m_focusWatch;
+    m_focusWatch = new FocusWatch(this, std::move(moved));
+    return m_focusWatch;
+}
+
+void CardWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    }
+}
+
+void CardWindow::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    e->accept();
+}
+
+void CardWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QWidget *panel = CentredPanel();
+    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
+}
+
+} // namespace forms

@@ -1,0 +1,63 @@
+#pragma once
+// What the card windows share as windows: shown by the program they run their show handler and
+// come to the front, closing runs their close handler, their panel stays in the middle; the
+// focus watch behind their field highlights, the picture commands and the status line's look.
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace forms {
+
+// Calls a function on every focus change of the watched widgets and when their window becomes active.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override;
+
+private:
+    std::function<void()> m_fn;
+};
+
+// Keeps a field upper-case (a to z only) and trimmed at every key release; the caret stays
+// where it was, or goes to the end when blanks were trimmed away.
+void KeepUpperTrimmed(QLineEdit *edit);
+
+// A picture command: its picture is "<iconDir>/<object name>.svg", flat, with a pointing hand;
+// it takes no focus, so the field being edited keeps it and its exit rule has not run.
+void SetupPictureCommand(QToolButton *b, const QString &iconDir);
+
+// The look of the card's number and of the status line.
+void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo);
+
+class CardWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ~CardWindow() override;
+
+protected:
+    explicit CardWindow(QWidget *parent);
+
+    virtual void FormShow() = 0;
+    virtual void FormClose() = 0;
+    // The panel kept in the middle of the window.
+    virtual QWidget *CentredPanel() const = 0;
+
+    // The card's focus watch, calling moved(); there is one per card.
+    FocusWatch *WatchFocus(std::function<void()> moved);
+
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    FocusWatch *m_focusWatch = nullptr;
+};
+
+} // namespace forms
