@@ -501,15 +501,8 @@ void TfrmFlotta::btnCodFiscClick()
 
 void TfrmFlotta::cmdAllegaClick()
 {
-    TfrmAllegaCartella dlg(this);
-    dlg.lblMemory->setText(QStringLiteral("flotta"));
-    dlg.txtFile01->setText(rt::Trim(lblFile01->text()));
-    dlg.txtDesc01->setText(rt::Trim(lblDesc01->text()));
-    dlg.txtFile02->setText(rt::Trim(lblFile02->text()));
-    dlg.txtDesc02->setText(rt::Trim(lblDesc02->text()));
-    dlg.txtFile03->setText(rt::Trim(lblFile03->text()));
-    dlg.txtDesc03->setText(rt::Trim(lblDesc03->text()));
-    forms::ShowModal(&dlg);
+    forms::ShowAttachments<TfrmAllegaCartella>(
+        this, QStringLiteral("flotta"), {lblFile01, lblDesc01, lblFile02, lblDesc02, lblFile03, lblDesc03});
 }
 
 void TfrmFlotta::cmdTrovaClick()

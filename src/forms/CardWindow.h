@@ -2,13 +2,16 @@
 // What the card windows share as windows: shown by the program they run their show handler and
 // come to the front, closing runs their close handler, their panel stays in the middle; the
 // focus watch behind their field highlights, the picture commands and the status line's look.
+#include "forms/Dialogs.h"
+#include "runtime/Text.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace forms {
@@ -34,6 +37,27 @@ void SetupPictureCommand(QToolButton *b, const QString &iconDir);
 
 // The look of the card's number and of the status line.
 void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo);
+
+// A card's hidden attachment references, as the attachment dialog takes them.
+struct Attachments {
+    QLabel *file01, *desc01, *file02, *desc02, *file03, *desc03;
+};
+
+// The attachment dialog over a card, given the card's references (trimmed) and the mode word of
+// the card it hands them back to.
+template <class Dialog>
+void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
+{
+    Dialog dlg(card);
+    dlg.lblMemory->setText(mode);
+    dlg.txtFile01->setText(rt::Trim(a.file01->text()));
+    dlg.txtDesc01->setText(rt::Trim(a.desc01->text()));
+    dlg.txtFile02->setText(rt::Trim(a.file02->text()));
+    dlg.txtDesc02->setText(rt::Trim(a.desc02->text()));
+    dlg.txtFile03->setText(rt::Trim(a.file03->text()));
+    dlg.txtDesc03->setText(rt::Trim(a.desc03->text()));
+    ShowModal(&dlg);
+}
 
 class CardWindow : public QWidget {
     Q_OBJECT
