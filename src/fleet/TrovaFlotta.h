@@ -1,55 +1,31 @@
 #pragma once
 // Fleet search and vehicle picker: ten partial keys, the list of matching cards, and the load of
 // the chosen card into the window that the mode word in lblMemory names.
-#include "forms/ListWindow.h"
+#include "forms/ListDialogs.h"
 
-#include <QDialog>
 #include <memory>
-
-class QLabel;
-
-namespace report {
-class Report;
-}
 
 namespace Ui {
 class TfrmTrovaFlotta;
 }
 
-class TfrmTrovaFlotta : public QDialog {
+class TfrmTrovaFlotta : public forms::SearchListDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaFlotta(QWidget *owner = nullptr);
     ~TfrmTrovaFlotta() override;
 
-    forms::RecordList &list() { return m_list; }
-    // The list report, held by the window.
-    report::Report *frxReport() const { return m_report.get(); }
-    // The mode word that the opener writes before showing the window.
-    QLabel *lblMemory;
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
     static QString ReportTitle() { return QStringLiteral("Riepilogo parco automezzi"); }
 
 public slots:
     void FormCreate();
-    void FormShow();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-    void FormClose();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    // Every way of closing (the buttons, Escape, the window manager) ends here.
-    void done(int r) override;
+    void readLines(const Keep &keep, std::vector<forms::ListLine> &lines) override;
+    void loadRecord(int number) override;
 
 private:
     std::unique_ptr<Ui::TfrmTrovaFlotta> ui;
-    forms::RecordList m_list;
-    std::unique_ptr<report::Report> m_report;
 };
