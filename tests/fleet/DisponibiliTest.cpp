@@ -11,29 +11,9 @@ using namespace fixture;
 
 namespace {
 
-class DisponibiliTest : public AppTest {
+class DisponibiliTest : public listfix::ListWindowTest<TfrmDisponibili> {
 protected:
-    void TearDown() override
-    {
-        win.reset();
-        AppTest::TearDown();
-    }
-    void open()
-    {
-        win = std::make_unique<TfrmDisponibili>();
-        win->show();
-    }
-    QStringList plates() const
-    {
-        QStringList out;
-        for (const QString &l : win->list().texts())
-            out.append(l.mid(39, 12).trimmed());
-        return out;
-    }
-    QListView *listView() const { return win->findChild<QListView *>(QStringLiteral("lstRecords")); }
-    QPushButton *button(const char *name) const { return win->findChild<QPushButton *>(QString::fromLatin1(name)); }
-
-    std::unique_ptr<TfrmDisponibili> win;
+    QStringList plates() const { return column(39, 12); }
 };
 
 } // namespace

@@ -12,37 +12,22 @@ using namespace tripfix;
 
 namespace {
 
-class InCorsoTest : public AppTest {
+class InCorsoTest : public listfix::ListWindowTest<TfrmInCorso> {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        ListWindowTest::SetUp();
         card = std::make_unique<TripCardStandIn>();
     }
     void TearDown() override
     {
         win.reset();
         card.reset();
-        AppTest::TearDown();
+        ListWindowTest::TearDown();
     }
-    void open()
-    {
-        win = std::make_unique<TfrmInCorso>();
-        win->show();
-    }
-    QStringList plates() const
-    {
-        QStringList out;
-        for (const QString &l : win->list().texts())
-            out.append(l.mid(94, 10).trimmed());
-        return out;
-    }
-    QListView *listView() const { return win->findChild<QListView *>(QStringLiteral("lstRecords")); }
-    QPushButton *button(const char *name) const { return win->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    QLineEdit *txtTrova() const { return win->findChild<QLineEdit *>(QStringLiteral("txtTrova")); }
+    QStringList plates() const { return column(94, 10); }
 
     std::unique_ptr<TripCardStandIn> card;
-    std::unique_ptr<TfrmInCorso> win;
 };
 
 } // namespace

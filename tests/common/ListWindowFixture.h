@@ -1,0 +1,111 @@
+#pragma once
+// What the tests of the list windows share: records built from field texts, small archives,
+// reading any control of a card by name, a real double click on a list line, and a test that
+// holds one list window.
+#include "TestEnv.h"
+#include "runtime/RecordFile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QListView>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in failure reports.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace listfix {
+
+using Fields = QMap<int, QString>; // field index -> text
+
+// A record with the given texts; flagField takes "Sì"/"No" as its flag and any other text as is.
+template <class Rec>
+Rec MakeRecord(const Fields &fields, int flagField)
+{
+    Rec rec;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.key() == flagField && (it.value() == QStringLiteral("Sì") || it.value() == QStringLiteral("No")))
+            rec.setFlag(it.key(), it.value() == QStringLiteral("Sì"));
+        else
+            rec.setText(it.key(), it.value());
+    }
+    return rec;
+}
+
+// Appends the records to the archive at path.
+template <class Rec>
+void AppendRecords(const QString &path, int recordSize, const QList<Fields> &records, int flagField)
+{
+    rt::RecordFile f(path, recordSize);
+    f.open(rt::RecordFile::WriteAction);
+    f.seek(f.count());
+    for (const Fields &r : records)
+        f.write(MakeRecord<Rec>(r, flagField));
+    f.close();
+}
+
+// The text of root's edit field, combo or label of that name.
+inline QString ControlText(const QWidget *root, const QString &name)
+{
+    QWidget *w = root->findChild<QWidget *>(name);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return QStringLiteral("<missing %1>").arg(name);
+}
+
+// Double-clicks line row of a shown list window's lstRecords.
+inline void DoubleClickRow(QListView *view, int row)
+{
+    view->doItemsLayout();
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    const QPoint at(r.left() + 20, r.center().y());
+    // As a real double click: the first press selects the line.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A test of the list window W, opened by open() as its opener shows it.
+template <class W>
+class ListWindowTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        win.reset();
+        AppTest::TearDown();
+    }
+    void open()
+    {
+        win = std::make_unique<W>();
+        win->show();
+    }
+    // Characters [from, from + length) of each line, trimmed, in list order.
+    QStringList column(int from, int length) const
+    {
+        QStringList out;
+        for (const QString &l : win->list().texts())
+            out.append(l.mid(from, length).trimmed());
+        return out;
+    }
+    QListView *listView() const { return win->template findChild<QListView *>(QStringLiteral("lstRecords")); }
+    QPushButton *button(const char *name) const
+    {
+        return win->template findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QLineEdit *txtTrova() const { return win->template findChild<QLineEdit *>(QStringLiteral("txtTrova")); }
+
+    std::unique_ptr<W> win;
+};
+
+} // namespace listfix
