@@ -11,6 +11,7 @@
 #include "fleet/RepScheda.h"
 #include "fleet/TrovaFlotta.h"
 
+#include "forms/CardArchive.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -34,14 +35,10 @@
 
 TfrmFlotta *frmFlotta = nullptr;
 
-using forms::MessageDlg;
-using forms::MsgButtons;
-using forms::MsgType;
 
 namespace {
 
 const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
-const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 
 // Runs a function on every key release in a widget.
 class KeyUpHook : public QObject {
@@ -93,17 +90,6 @@ void SetComboText(QComboBox *combo, const QString &text)
 {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
     combo->setEditText(text);
-}
-
-QString ControlText(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    return QString();
 }
 
 } // namespace
@@ -179,6 +165,8 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
         " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
         "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
         "#lblPosizione { color: #1F3A68; }"));
+
+    m_archive = std::make_unique<forms::CardArchive>(lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
 
     SetupFields();
     SetupCommands();
@@ -384,7 +372,7 @@ QString TfrmFlotta::FieldText(int field) const
 {
     if (field == fleet::Disponibile)
         return chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
+    return forms::ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
 }
 
 void TfrmFlotta::SetFieldText(int field, const QString &text)
@@ -503,161 +491,61 @@ void TfrmFlotta::cmdNuovoClick()
     FocusField(txtVeicolo);
 }
 
-void TfrmFlotta::EmptyArchiveMessage()
-{
-    MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
-}
-
-void TfrmFlotta::ArchiveErrorBox()
-{
-    MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
-}
-
-namespace {
-
-// What a move does once the archive is open: show a record, nothing, or the empty archive message.
-enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
-
-// The card's number, 0 for a card without one.
-int CardNumber(const QLabel *lblPosizione)
-{
-    const QString t = rt::Trim(lblPosizione->text());
-    return t.isEmpty() ? 0 : t.toInt();
-}
-
-} // namespace
-
-// One move of the navigation bar: open, choose the record index from the count, read, close;
-// the card changes only when all of it succeeded.
-void TfrmFlotta::Move(const std::function<int(int count)> &choose)
-{
-    int result = kNothing;
-    fleet::TSchedaAutomezzo rec;
-    int number = 0;
-    try {
-        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
-        file.open(rt::RecordFile::ReadAction);
-        result = choose(file.count());
-        if (result >= 0) {
-            file.seek(result);
-            file.read(rec);
-            number = file.position();
-        } else if (result == kEmptyClearNumber) {
-            lblPosizione->clear();
-        }
-        file.close();
-    } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
-        return;
-    }
-    if (result >= 0) {
-        fleet::RecordToCard(rec, this);
-        lblPosizione->setText(QString::number(number));
-    } else if (result == kEmpty || result == kEmptyClearNumber) {
-        EmptyArchiveMessage();
-    }
-}
-
 void TfrmFlotta::cmdPrimoClick()
 {
-    Move([](int count) { return count == 0 ? int(kEmpty) : 0; });
+    Move(forms::CardMove::First);
 }
 
 void TfrmFlotta::cmdUltimoClick()
 {
-    Move([](int count) { return count == 0 ? int(kEmpty) : count - 1; });
+    Move(forms::CardMove::Last);
 }
 
 void TfrmFlotta::cmdAvantiClick()
 {
-    const int p = CardNumber(lblPosizione);
-    Move([p](int count) {
-        if (count == 0)
-            return int(kEmptyClearNumber);
-        if (p >= count)
-            return int(kNothing); // the last card is shown
-        return p;
-    });
+    Move(forms::CardMove::Next);
 }
 
 void TfrmFlotta::cmdIndietroClick()
 {
-    const QString shown = rt::Trim(lblPosizione->text());
-    const int n = CardNumber(lblPosizione);
-    Move([shown, n](int count) {
-        if (shown == QStringLiteral("1"))
-            return int(kNothing); // the first card is shown
-        if (count == 0)
-            return int(kEmpty);
-        if (shown.isEmpty())
-            return 0;
-        return n - 2;
-    });
+    Move(forms::CardMove::Previous);
+}
+
+void TfrmFlotta::Move(forms::CardMove move)
+{
+    fleet::TSchedaAutomezzo rec;
+    m_archive->Move(move, rec, [&] { fleet::RecordToCard(rec, this); });
 }
 
 void TfrmFlotta::cmdSalvaClick()
 {
-    const struct {
-        QWidget *field;
-        const char *warning;
-    } mandatory[] = {
-        {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
-        {txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
-        {txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
-        {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
-    };
-    for (const auto &m : mandatory) {
-        if (rt::Trim(ControlText(m.field)).isEmpty()) {
-            MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
-            FocusField(m.field);
-            return;
-        }
-    }
-
-    const bool update = !rt::Trim(lblPosizione->text()).isEmpty();
-    int number = 0;
-    try {
-        const fleet::TSchedaAutomezzo rec = fleet::CardToRecord(this);
-        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
-        file.open(rt::RecordFile::WriteAction);
-        file.seek(update ? CardNumber(lblPosizione) - 1 : file.count());
-        file.write(rec);
-        number = file.position();
-        file.close();
-    } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
+    if (!forms::CardArchive::CheckMandatory(
+            {
+                {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+                {txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+                {txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+                {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+            },
+            [this](QWidget *field) { FocusField(field); }))
         return;
-    }
-    lblPosizione->setText(QString::number(number));
-    MessageDlg(update ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
-                      : QStringLiteral("La scheda corrente è stata inserita in archivio."),
-               MsgType::Information, MsgButtons::OkCancel);
+    m_archive->Save(fleet::CardToRecord(this));
 }
 
 void TfrmFlotta::cmdDuplicaClick()
 {
-    if (rt::Trim(lblPosizione->text()).isEmpty()) {
-        MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
-                                  "è stata inserita in archivio."),
-                   MsgType::Warning, MsgButtons::OkCancel);
-        return;
-    }
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
-    lblPosizione->clear();
-    try {
-        // Only a check that the archive is reachable; a missing one is created empty.
-        rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
-        file.open(rt::RecordFile::ReadAction);
-        FocusField(txtVeicolo);
-        file.close();
-    } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
-        return;
-    }
-    MessageDlg(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kLfCrLfCr
-                   + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
-               MsgType::Information, MsgButtons::OkCancel);
+    m_archive->Duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03}, [this] {
+        try {
+            // Only a check that the archive is reachable; a missing one is created empty.
+            rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+            file.open(rt::RecordFile::ReadAction);
+            FocusField(txtVeicolo);
+            file.close();
+        } catch (const rt::ArchiveError &) {
+            forms::CardArchive::ArchiveErrorBox();
+            return false;
+        }
+        return true;
+    });
 }
 
 void TfrmFlotta::cmdEsciClick()

@@ -2,6 +2,7 @@
 // The vehicle card: the entry window of the fleet register. It shows one card of the fleet
 // archive at a time; its controls are the only working copy of the card.
 #include "fleet/SchedaAutomezzo.h"
+#include "forms/CardArchive.h"
 
 #include <QWidget>
 #include <functional>
@@ -88,15 +89,14 @@ private:
     void SetupFields();
     void SetupCommands();
     void SetupHints();
-    void Move(const std::function<int(int count)> &choose);
+    void Move(forms::CardMove move);
     // The highlight of the field that has the window's focus, and no other; the exit rule of
     // the field left behind.
     void FocusMoved();
     void FocusField(QWidget *field);
-    void EmptyArchiveMessage();
-    void ArchiveErrorBox();
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
+    std::unique_ptr<forms::CardArchive> m_archive;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
     int m_current = -1;            // the field whose frame is shown

@@ -8,6 +8,7 @@
 #include "trips/MenuServizi.h"
 #include "trips/ServiziCalcoli.h"
 
+#include "forms/CardArchive.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
@@ -32,14 +33,9 @@
 
 TfrmServizi *frmServizi = nullptr;
 
-using forms::MessageDlg;
-using forms::MsgButtons;
-using forms::MsgType;
 using namespace trips;
 
 namespace {
-
-const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 
 // Colours of the fields' own backgrounds.
 const char *const kIdle = "#F0F8FF";  // AliceBlue
@@ -116,16 +112,6 @@ bool IsModifierKey(int key)
         return false;
     }
 }
-
-// The card's number, 0 for a card without one.
-int CardNumber(const QLabel *lblPosizione)
-{
-    const QString t = rt::Trim(lblPosizione->text());
-    return t.isEmpty() ? 0 : t.toInt();
-}
-
-// What a move does once the archive is open: read a record index, nothing, or the empty archive message.
-enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
 
 } // namespace
 
@@ -218,6 +204,8 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         "#panInfo { background-color: #1F5FA8; color: white; padding-left: 10px; border-radius: 4px; }"
         "#lblPosizione { color: #1F3A68; }"
         "#chkInCorso { color: #B71C1C; }"));
+
+    m_archive = std::make_unique<forms::CardArchive>(lblPosizione, [this] { return ArchivePath(); }, kSchedaViaggioSize);
 
     SetupFields();
     SetupCommands();
@@ -643,16 +631,6 @@ QString TfrmServizi::ArchivePath() const
     return rt::Trim(lblFile->text());
 }
 
-void TfrmServizi::EmptyArchiveMessage()
-{
-    MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
-}
-
-void TfrmServizi::ArchiveErrorBox()
-{
-    MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
-}
-
 // --- Card commands --------------------------------------------------------------------------
 
 void TfrmServizi::subNuovoRecord()
@@ -686,70 +664,30 @@ void TfrmServizi::cmdNuovoClick()
     subNuovoRecord();
 }
 
-// One move of the navigation bar: open, choose the record index from the count, read, close;
-// the card changes only when all of it succeeded.
-void TfrmServizi::Move(int (*choose)(int count, int number, const QString &shown))
-{
-    const QString shown = rt::Trim(lblPosizione->text());
-    const int number = CardNumber(lblPosizione);
-    int result = kNothing;
-    TSchedaViaggio rec;
-    int read = 0;
-    try {
-        rt::RecordFile file(ArchivePath(), kSchedaViaggioSize);
-        file.open(rt::RecordFile::ReadAction);
-        result = choose(file.count(), number, shown);
-        if (result >= 0) {
-            file.seek(result);
-            file.read(rec);
-            read = file.position();
-        }
-        file.close();
-    } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
-        return;
-    }
-    if (result >= 0) {
-        LoadIntoCard(this, rec, read);
-    } else if (result == kEmpty || result == kEmptyClearNumber) {
-        if (result == kEmptyClearNumber)
-            lblPosizione->clear();
-        EmptyArchiveMessage();
-    }
-}
-
 void TfrmServizi::cmdPrimoClick()
 {
-    Move([](int count, int, const QString &) { return count == 0 ? int(kEmpty) : 0; });
+    Move(forms::CardMove::First);
 }
 
 void TfrmServizi::cmdUltimoClick()
 {
-    Move([](int count, int, const QString &) { return count == 0 ? int(kEmpty) : count - 1; });
+    Move(forms::CardMove::Last);
 }
 
 void TfrmServizi::cmdAvantiClick()
 {
-    Move([](int count, int n, const QString &) {
-        if (count == 0)
-            return int(kEmptyClearNumber);
-        if (n >= count)
-            return int(kNothing); // the last card is shown
-        return n;                 // record n + 1; a new card moves to record 1
-    });
+    Move(forms::CardMove::Next);
 }
 
 void TfrmServizi::cmdIndietroClick()
 {
-    Move([](int count, int n, const QString &shown) {
-        if (shown == QLatin1String("1"))
-            return int(kNothing); // the first card is shown
-        if (count == 0)
-            return int(kEmpty);
-        if (shown.isEmpty())
-            return 0;
-        return n >= 2 ? n - 2 : int(kNothing); // record n - 1
-    });
+    Move(forms::CardMove::Previous);
+}
+
+void TfrmServizi::Move(forms::CardMove move)
+{
+    TSchedaViaggio rec;
+    m_archive->Move(move, rec, [&] { RecordToCard(rec, this); });
 }
 
 void TfrmServizi::cmdSalvaClick()
@@ -758,61 +696,28 @@ void TfrmServizi::cmdSalvaClick()
     btnCalcolaRifClick();
     btnCalcolaKmClick();
 
-    const struct {
-        QLineEdit *field;
-        const char *warning;
-    } mandatory[] = {
-        {txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
-        {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare la marca e il modello di veicolo."},
-        {txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
-        {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
-    };
-    for (const auto &m : mandatory) {
-        if (rt::Trim(m.field->text()).isEmpty()) {
-            MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
-            FocusField(m.field);
-            return;
-        }
-    }
-
-    const int n = CardNumber(lblPosizione);
-    const bool update = n > 0;
-    int number = 0;
-    try {
-        const TSchedaViaggio rec = CardToRecord(this);
-        rt::RecordFile file(ArchivePath(), kSchedaViaggioSize);
-        file.open(rt::RecordFile::WriteAction);
-        file.seek(update ? n - 1 : file.count());
-        file.write(rec);
-        number = file.position();
-        file.close();
-    } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
+    if (!forms::CardArchive::CheckMandatory(
+            {
+                {txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
+                {txtVeicolo,
+                 "Attenzione: per salvare la scheda è necessario indicare la marca e il modello di veicolo."},
+                {txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
+                {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+            },
+            [this](QWidget *field) { FocusField(field); }))
         return;
-    }
-    lblPosizione->setText(QString::number(number));
-    MessageDlg(update ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
-                      : QStringLiteral("La scheda corrente è stata inserita in archivio."),
-               MsgType::Information, MsgButtons::OkCancel);
+    m_archive->Save(CardToRecord(this));
 }
 
 void TfrmServizi::cmdDuplicaClick()
 {
-    if (rt::Trim(lblPosizione->text()).isEmpty()) {
-        MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
-                                  "è stata inserita in archivio."),
-                   MsgType::Warning, MsgButtons::OkCancel);
-        return;
-    }
-    txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
-    txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
-    lblPosizione->clear();
-    FocusField(txtDataRientro);
-    MessageDlg(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kLfCrLfCr
-                   + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
-               MsgType::Information, MsgButtons::OkCancel);
+    m_archive->Duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03}, [this] {
+        // The copy starts as a trip leaving now.
+        txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
+        txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
+        FocusField(txtDataRientro);
+        return true;
+    });
 }
 
 // --- Calculations ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The trip card: the working window of the trip register. It shows one card of the year
 // archive named in lblFile; its controls are the only working copy of the card.
+#include "forms/CardArchive.h"
 #include "trips/SchedaViaggio.h"
 
 #include <QWidget>
@@ -97,17 +98,16 @@ private:
     void SetupFields();
     void SetupCommands();
     void SetupHints();
-    void Move(int (*choose)(int count, int number, const QString &shown));
+    void Move(forms::CardMove move);
     void FocusMoved();
     void FocusField(QWidget *field);
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);
-    void EmptyArchiveMessage();
-    void ArchiveErrorBox();
     QString ArchivePath() const;
 
     std::unique_ptr<Ui::TfrmServizi> ui;
+    std::unique_ptr<forms::CardArchive> m_archive;
     QList<QLineEdit *> m_edits;  // the 44 edits, in record order
     QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
     QLineEdit *m_current = nullptr; // the input field shown with the focus colour

@@ -1,0 +1,162 @@
+#include "forms/CardArchive.h"
+
+#include "forms/Dialogs.h"
+#include "runtime/Text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+
+const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
+
+// What a move does once the archive is open: read a record index, nothing, or the empty archive message.
+enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
+
+int ChooseRecord(CardMove move, int count, int n, const QString &shown)
+{
+    switch (move) {
+    case CardMove::First:
+        return count == 0 ? int(kEmpty) : 0;
+    case CardMove::Last:
+        return count == 0 ? int(kEmpty) : count - 1;
+    case CardMove::Next:
+        if (count == 0)
+            return int(kEmptyClearNumber);
+        if (n >= count)
+            return int(kNothing); // the last card is shown
+        return n;                 // record n + 1; a new card moves to record 1
+    case CardMove::Previous:
+        if (shown == QLatin1String("1"))
+            return int(kNothing); // the first card is shown
+        if (count == 0)
+            return int(kEmpty);
+        if (shown.isEmpty())
+            return 0;
+        return n >= 2 ? n - 2 : int(kNothing); // record n - 1
+    }
+    return int(kNothing);
+}
+
+} // namespace
+
+QString ControlText(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return QString();
+}
+
+CardArchive::CardArchive(QLabel *lblPosizione, std::function<QString()> path, int recordSize)
+    : m_number(lblPosizione), m_path(std::move(path)), m_recordSize(recordSize)
+{
+}
+
+int CardArchive::Number() const
+{
+    const QString t = rt::Trim(m_number->text());
+    return t.isEmpty() ? 0 : t.toInt();
+}
+
+void CardArchive::EmptyArchiveMessage()
+{
+    MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
+}
+
+void CardArchive::ArchiveErrorBox()
+{
+    MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
+}
+
+void CardArchive::Move(CardMove move, rt::Record &rec, const std::function<void()> &show) const
+{
+    const QString shown = rt::Trim(m_number->text());
+    const int n = Number();
+    int result = kNothing;
+    int read = 0;
+    try {
+        rt::RecordFile file(m_path(), m_recordSize);
+        file.open(rt::RecordFile::ReadAction);
+        result = ChooseRecord(move, file.count(), n, shown);
+        if (result >= 0) {
+            file.seek(result);
+            file.read(rec);
+            read = file.position();
+        }
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    if (result >= 0) {
+        show();
+        m_number->setText(QString::number(read));
+    } else if (result == kEmpty || result == kEmptyClearNumber) {
+        if (result == kEmptyClearNumber)
+            m_number->clear();
+        EmptyArchiveMessage();
+    }
+}
+
+bool CardArchive::CheckMandatory(std::initializer_list<MandatoryField> fields,
+                                 const std::function<void(QWidget *)> &focus)
+{
+    for (const MandatoryField &m : fields) {
+        if (rt::Trim(ControlText(m.field)).isEmpty()) {
+            MessageDlg(QString::fromUtf8(m.warning), MsgType::Warning, MsgButtons::OkCancel);
+            focus(m.field);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CardArchive::Save(const rt::Record &rec) const
+{
+    const int n = Number();
+    const bool update = n > 0;
+    int number = 0;
+    try {
+        rt::RecordFile file(m_path(), m_recordSize);
+        file.open(rt::RecordFile::WriteAction);
+        file.seek(update ? n - 1 : file.count());
+        file.write(rec);
+        number = file.position();
+        file.close();
+    } catch (const rt::ArchiveError &) {
+        ArchiveErrorBox();
+        return;
+    }
+    m_number->setText(QString::number(number));
+    MessageDlg(update ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
+                      : QStringLiteral("La scheda corrente è stata inserita in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+}
+
+bool CardArchive::Duplicate(const QList<QLabel *> &attachments, const std::function<bool()> &prepare) const
+{
+    if (rt::Trim(m_number->text()).isEmpty()) {
+        MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
+                                  "è stata inserita in archivio."),
+                   MsgType::Warning, MsgButtons::OkCancel);
+        return false;
+    }
+    for (QLabel *l : attachments)
+        l->clear();
+    m_number->clear();
+    if (!prepare())
+        return false;
+    MessageDlg(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kLfCrLfCr
+                   + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
+               MsgType::Information, MsgButtons::OkCancel);
+    return true;
+}
+
+} // namespace forms
