@@ -1,6 +1,8 @@
 #include "fleet/ExpFlotta.h"
 #include "ui_ExpFlotta.h"
 
+#include "app/Guida.h"
+#include "app/Picture.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
@@ -107,7 +109,8 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : forms::ExportWindow(owner), ui(st
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpFlottaLayout,
                        {FleetArchivePath, kSchedaAutomezzoSize, forms::ReadExportRow<TSchedaAutomezzo, ExpFlottaCells>},
-                       ExpFlottaHelpTitle(), ExpFlottaHelpText()});
+                       app::CentreOnScreen,
+                       [](QWidget *window) { ShowGuida(window, ExpFlottaHelpTitle(), ExpFlottaHelpText()); }});
 }
 
 TfrmExpFlotta::~TfrmExpFlotta() = default;

@@ -1,7 +1,5 @@
 #include "forms/ExportWindow.h"
 
-#include "app/Guida.h"
-#include "app/Picture.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
@@ -93,7 +91,7 @@ void ExportWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
-        app::CentreOnScreen(this);
+        m_def.place(this);
         FormShow();
     }
 }
@@ -131,7 +129,7 @@ void ExportWindow::cmdEsportaClick()
 
 void ExportWindow::cmdGuidaClick()
 {
-    ::ShowGuida(this, m_def.helpTitle, m_def.helpText);
+    m_def.help(this);
 }
 
 void ExportWindow::cmdEsciClick()

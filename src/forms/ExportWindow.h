@@ -53,8 +53,9 @@ struct ExportWindowDef {
     std::span<const ExportColumn> columns; // column 0 is "N."
     std::function<const SpreadsheetLayout &()> layout;
     ExportArchive archive;
-    QString helpTitle;
-    QString helpText;
+    // From the window's own area, which forms/ does not reach into:
+    std::function<void(QWidget *window)> place; // sets where the window stands as it shows
+    std::function<void(QWidget *window)> help;  // opens the help window on the window's page
 };
 
 // The controls of the window's own form that the shared part drives.

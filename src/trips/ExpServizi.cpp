@@ -1,6 +1,8 @@
 #include "trips/ExpServizi.h"
 #include "ui_ExpServizi.h"
 
+#include "app/Guida.h"
+#include "app/Picture.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "trips/SchedaViaggio.h"
@@ -86,7 +88,8 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpServiziLayout,
                        {TripCardArchivePath, kSchedaViaggioSize, forms::ReadExportRow<TSchedaViaggio, ExpServiziCells>},
-                       ExpServiziHelpTitle(), ExpServiziHelpText()});
+                       app::CentreOnScreen,
+                       [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
 }
 
 TfrmExpServizi::~TfrmExpServizi() = default;
