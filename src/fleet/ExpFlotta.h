@@ -1,16 +1,13 @@
 #pragma once
 // The fleet export: the whole fleet archive in a grid, written to "Flotta_Automezzi.xls".
+#include "forms/ExportWindow.h"
 #include "forms/SpreadsheetExport.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 namespace Ui { class TfrmExpFlotta; }
-class QLabel;
-class QTableWidget;
-class QToolButton;
 namespace fleet { class TSchedaAutomezzo; }
 
 namespace fleet {
@@ -27,27 +24,13 @@ QString ExpFlottaHelpText(); // three paragraphs joined by CR LF CR LF
 
 } // namespace fleet
 
-class TfrmExpFlotta : public QDialog {
+// Grid, status line, commands and their handlers come from forms::ExportWindow.
+class TfrmExpFlotta : public forms::ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpFlotta(QWidget *owner = nullptr);
     ~TfrmExpFlotta() override;
 
-    // The controls the tests use, as they are named on the window.
-    QTableWidget *grdRecords;
-    QLabel *panInfo;
-    QToolButton *cmdEsporta, *cmdGuida, *cmdEsci;
-
-public slots:
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
-    void setRow(int row, const QStringList &cells);
     std::unique_ptr<Ui::TfrmExpFlotta> ui;
 };

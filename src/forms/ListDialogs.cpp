@@ -1,6 +1,5 @@
 #include "forms/ListDialogs.h"
 
-#include "app/Picture.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "report/ListReport.h"
@@ -8,13 +7,27 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/RecordFile.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace forms {
+
+namespace {
+// Here rather than with the subsystems' window helpers: forms/ does not reach up into them.
+void CentreOnScreen(QWidget *window)
+{
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+} // namespace
 
 // --- ListDialog --------------------------------------------------------------------------
 
@@ -46,7 +59,7 @@ void ListDialog::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
         // On the screen's centre, wherever the opener stands.
-        app::CentreOnScreen(this);
+        CentreOnScreen(this);
         FormShow();
     }
 }

@@ -1,16 +1,13 @@
 #pragma once
 // The trip export: every trip card of the year's archive in a grid, written to "Viaggi.xls".
+#include "forms/ExportWindow.h"
 #include "forms/SpreadsheetExport.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 namespace Ui { class TfrmExpServizi; }
-class QLabel;
-class QTableWidget;
-class QToolButton;
 
 namespace trips {
 
@@ -28,27 +25,13 @@ QString ExpServiziHelpText(); // three paragraphs joined by CR LF CR LF
 
 } // namespace trips
 
-class TfrmExpServizi : public QDialog {
+// Grid, status line, commands and their handlers come from forms::ExportWindow.
+class TfrmExpServizi : public forms::ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpServizi(QWidget *owner = nullptr);
     ~TfrmExpServizi() override;
 
-    // The controls the tests use, as they are named on the window.
-    QTableWidget *grdRecords;
-    QLabel *panInfo;
-    QToolButton *cmdEsporta, *cmdGuida, *cmdEsci;
-
-public slots:
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
-    void setRow(int row, const QStringList &cells);
     std::unique_ptr<Ui::TfrmExpServizi> ui;
 };

@@ -1,3 +1,4 @@
+#include "ExportFixture.h"
 #include "TestEnv.h"
 
 #include "fleet/ExpFlotta.h"
@@ -21,77 +22,31 @@ using namespace fleet;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-const char kPreamble[] =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
-    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
-    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-    "<x:Name>Flotta Automezzi</x:Name>"
-    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+const QByteArray kPreamble = ExcelPreamble("Flotta Automezzi");
 
 // Header titles and widths of the fleet file, in Windows-1252.
 QByteArray HeaderRow()
 {
-    const std::pair<const char *, int> cols[] = {
-        {"Tipo veicolo", 250}, {"Marca e modello", 250}, {"Colore", 250}, {"Alimentazione", 250}, {"Targa", 250},
-        {"Impianti e accessori", 300}, {"Telaio", 250}, {"Data immatricolazione", 200}, {"Cilindrata", 200},
-        {"Cavalli fiscali / kW", 250}, {"Acquisto", 250}, {"Apparato Telepass", 250}, {"Numero posti", 150},
-        {"Tessera Viacard", 250}, {"Destinazione ed uso", 250}, {"Pneumatici", 250},
-        {"Compatibilit\xE0 ambientale", 200}, {"Libretto circolazione e Certificato propriet\xE0", 300},
-        {"Compagnia assicurazione", 250}, {"Incidenti subiti", 300}, {"Stato veicolo", 250},
-        {"Proprietario o conduttore", 250}, {"Codice fiscale", 200}, {"Recapito preferenziale", 250}, {"Note", 350}};
-    QByteArray row("<tr>");
-    for (const auto &[title, width] : cols)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
-             + "</td>";
-    return row + "</tr>";
+    return ExcelHeaderRow(
+        {{"Tipo veicolo", 250}, {"Marca e modello", 250}, {"Colore", 250}, {"Alimentazione", 250}, {"Targa", 250},
+         {"Impianti e accessori", 300}, {"Telaio", 250}, {"Data immatricolazione", 200}, {"Cilindrata", 200},
+         {"Cavalli fiscali / kW", 250}, {"Acquisto", 250}, {"Apparato Telepass", 250}, {"Numero posti", 150},
+         {"Tessera Viacard", 250}, {"Destinazione ed uso", 250}, {"Pneumatici", 250},
+         {"Compatibilit\xE0 ambientale", 200}, {"Libretto circolazione e Certificato propriet\xE0", 300},
+         {"Compagnia assicurazione", 250}, {"Incidenti subiti", 300}, {"Stato veicolo", 250},
+         {"Proprietario o conduttore", 250}, {"Codice fiscale", 200}, {"Recapito preferenziale", 250}, {"Note", 350}});
 }
 
-QByteArray DataRow(const QList<QByteArray> &cells)
-{
-    QByteArray row("<tr>");
-    for (const QByteArray &c : cells)
-        row += "<td style=\"text-align: left;\">" + c + "</td>";
-    return row + "</tr>";
-}
-
-const char kEnd[] = "</table></body></html>";
-
-class ExpFlottaWindow : public AppTest {
+class ExpFlottaWindow : public ExportWindowTest<TfrmExpFlotta> {
 protected:
     void addCard(const QList<std::pair<SchedaField, QString>> &values)
     {
-        rt::RecordFile f(FleetArchivePath(), kSchedaAutomezzoSize);
-        f.open(rt::RecordFile::WriteAction);
-        f.seek(f.count());
         TSchedaAutomezzo card;
         for (const auto &[field, text] : values)
             card.setText(field, text);
-        f.write(card);
-        f.close();
-    }
-    void open()
-    {
-        w = std::make_unique<TfrmExpFlotta>();
-        w->show(); // fills the grid
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    QString cell(int row, int col) const
-    {
-        auto *item = w->grdRecords->item(row, col);
-        return item ? item->text() : QStringLiteral("<none>");
+        AppendCard(FleetArchivePath(), card);
     }
     QString xls() const { return file(QStringLiteral("Flotta_Automezzi.xls")); }
-    std::unique_ptr<TfrmExpFlotta> w;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The printed vehicle card: what the template shows for a card, and the PDF, print and preview commands.
+#include "PrintFixture.h"
 #include "TestEnv.h"
 #include "app/Maker.h"
 #include "fleet/RepScheda.h"
@@ -102,42 +103,14 @@ const QStringList kFilledValues = {
 
 QString Row(const char *prefix, int k) { return prefix + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
-QString Tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Print dialog that sends the print to a PDF file instead of a printer.
-class PrintToFile : public ScriptedDialogs {
-public:
-    QString target;
-    bool printDialog(QPrinter *printer, QWidget *parent) override
-    {
-        const bool ok = ScriptedDialogs::printDialog(printer, parent);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(target);
-        return ok;
-    }
-};
-
 } // namespace
 
-class RepSchedaTest : public AppTest {
+class RepSchedaTest : public PrintedCardTest<Card> {
 protected:
-    Card card;
-    QDateTime when{QDate(2026, 5, 7), QTime(9, 5, 3)};
-
-    const PreparedPage &Prepare()
+    RepSchedaTest()
+        : PrintedCardTest(fleet::MakeRepScheda, fleet::FillRepScheda, QDateTime(QDate(2026, 5, 7), QTime(9, 5, 3)))
     {
-        rep = fleet::MakeRepScheda();
-        fleet::FillRepScheda(*rep, &card, when);
-        EXPECT_EQ(rep->pages().size(), 1);
-        return rep->pages()[0];
     }
-    std::unique_ptr<Report> rep;
 };
 
 TEST_F(RepSchedaTest, FilledCardPrintsEveryCaptionAndValueInItsRow)

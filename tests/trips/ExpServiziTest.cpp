@@ -1,4 +1,5 @@
 // The trip export: the year's cards in a grid and the file "Viaggi.xls" written from it.
+#include "ExportFixture.h"
 #include "ServiziFixture.h"
 #include "TestEnv.h"
 
@@ -19,48 +20,18 @@ using namespace trips;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-const char kPreamble[] =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
-    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
-    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-    "<x:Name>Registro Viaggi</x:Name>"
-    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+const QByteArray kPreamble = ExcelPreamble("Registro Viaggi");
 
 QByteArray HeaderRow()
 {
-    const std::pair<const char *, int> cols[] = {
-        {"Data partenza", 200}, {"Ora partenza", 200}, {"Data rientro", 200}, {"Ora rientro", 200},
-        {"Luogo destinazione", 250}, {"Itinerario", 350}, {"Scopo del viaggio", 250},
-        {"Marca e modello veicolo", 250}, {"Targa", 200}, {"Conduttore", 250}, {"Conduttore supplementare", 250},
-        {"Altre persone a bordo", 350}, {"Tot. viaggiatori", 200}, {"Merce trasportata", 300},
-        {"Tot. litri", 200}, {"Importo totale", 200}, {"Km alla partenza", 200}, {"Km al rientro", 200},
-        {"Km percorsi", 200}, {"Viaggio in corso", 180}};
-    QByteArray row("<tr>");
-    for (const auto &[title, width] : cols)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
-             + "</td>";
-    return row + "</tr>";
+    return ExcelHeaderRow(
+        {{"Data partenza", 200}, {"Ora partenza", 200}, {"Data rientro", 200}, {"Ora rientro", 200},
+         {"Luogo destinazione", 250}, {"Itinerario", 350}, {"Scopo del viaggio", 250},
+         {"Marca e modello veicolo", 250}, {"Targa", 200}, {"Conduttore", 250}, {"Conduttore supplementare", 250},
+         {"Altre persone a bordo", 350}, {"Tot. viaggiatori", 200}, {"Merce trasportata", 300},
+         {"Tot. litri", 200}, {"Importo totale", 200}, {"Km alla partenza", 200}, {"Km al rientro", 200},
+         {"Km percorsi", 200}, {"Viaggio in corso", 180}});
 }
-
-QByteArray DataRow(const QList<QByteArray> &cells)
-{
-    QByteArray row("<tr>");
-    for (const QByteArray &c : cells)
-        row += "<td style=\"text-align: left;\">" + c + "</td>";
-    return row + "</tr>";
-}
-
-const char kEnd[] = "</table></body></html>";
 
 // The trip card as the export sees it: a long-lived window with its hidden lblFile.
 class TripCardStandIn : public QWidget {
@@ -75,7 +46,7 @@ public:
     QLabel *lblFile;
 };
 
-class ExpServiziWindow : public AppTest {
+class ExpServiziWindow : public ExportWindowTest<TfrmExpServizi> {
 protected:
     void SetUp() override
     {
@@ -88,35 +59,20 @@ protected:
         card.reset();
         AppTest::TearDown();
     }
+    QWidget *owner() const override { return card.get(); }
     QString archive() const { return file(QStringLiteral("2026.via")); }
     void addCard(const QList<std::pair<int, QString>> &values, int inCorso = -1)
     {
-        rt::RecordFile f(archive(), kSchedaViaggioSize);
-        f.open(rt::RecordFile::WriteAction);
-        f.seek(f.count());
         TSchedaViaggio rec;
         for (const auto &[field, text] : values)
             rec.setText(field, text);
         if (inCorso >= 0)
             rec.setFlag(ViaggioInCorso, inCorso == 1);
-        f.write(rec);
-        f.close();
-    }
-    void open()
-    {
-        w = std::make_unique<TfrmExpServizi>(card.get());
-        w->show(); // fills the grid
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    QString cell(int row, int col) const
-    {
-        auto *item = w->grdRecords->item(row, col);
-        return item ? item->text() : QStringLiteral("<none>");
+        AppendCard(archive(), rec);
     }
     QString xls() const { return file(QStringLiteral("Viaggi.xls")); }
 
     std::unique_ptr<TripCardStandIn> card;
-    std::unique_ptr<TfrmExpServizi> w;
 };
 
 } // namespace

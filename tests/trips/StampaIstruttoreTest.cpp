@@ -1,5 +1,6 @@
 // The trip card print: the sheet filled from the trip card as shown, and the dialog that prints it.
 #include "ServiziFixture.h"
+#include "PrintFixture.h"
 #include "TestEnv.h"
 
 #include "trips/RepViaggio.h"
@@ -88,46 +89,19 @@ const QStringList kFilledValues = {
     QString::fromUtf8("Data: 04/02/2026   Ora: 19:30   Stazione: Eni Forlì   Litri: 35,5   Importo: € 63,1750"),
     "75,5", "134,3750", "1000", "1350", "350"};
 
-QString Tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Print dialog that sends the print to a PDF file instead of a printer.
-class PrintToFile : public ScriptedDialogs {
-public:
-    QString target;
-    bool printDialog(QPrinter *printer, QWidget *parent) override
-    {
-        const bool ok = ScriptedDialogs::printDialog(printer, parent);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(target);
-        return ok;
-    }
-};
-
 } // namespace
 
-class StampaIstruttoreTest : public AppTest {
+class StampaIstruttoreTest : public PrintedCardTest<TripCardStandIn> {
 protected:
+    StampaIstruttoreTest()
+        : PrintedCardTest(MakeRepViaggio, FillRepViaggio, QDateTime(QDate(2026, 2, 5), QTime(17, 4, 9)))
+    {
+    }
     void TearDown() override
     {
         forms::SetDialogService(&dialogs);
         AppTest::TearDown();
     }
-    const PreparedPage &Prepare()
-    {
-        rep = MakeRepViaggio();
-        FillRepViaggio(*rep, &card, when);
-        EXPECT_EQ(rep->pages().size(), 1);
-        return rep->pages()[0];
-    }
-    TripCardStandIn card;
-    QDateTime when{QDate(2026, 2, 5), QTime(17, 4, 9)};
-    std::unique_ptr<Report> rep;
 };
 
 TEST_F(StampaIstruttoreTest, FilledCardPrintsEveryRowInItsPlace)

@@ -1,0 +1,94 @@
+#pragma once
+// What the export windows share: the grid built from a column table, filled from an archive as
+// the window shows, the status-line hints, the help box, the export command and the exit.
+// Each window keeps its own form, texts, column table and the reading of its record type.
+#include "forms/SpreadsheetExport.h"
+#include "runtime/RecordFile.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+namespace forms {
+
+// One grid column: the grid's header (also the file's title), its width on screen, whether the
+// user may type into its cells, and the width the file's header cell gives it.
+struct ExportColumn {
+    const char *header; // UTF-8
+    int gridWidth;
+    bool readOnly;
+    int fileWidth;
+};
+
+// The file layout of an export: columns 1 onwards of the table, column 0 being "N.".
+SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName,
+                               std::span<const ExportColumn> columns);
+
+// What an export window reads its grid from.
+struct ExportArchive {
+    std::function<QString()> path; // asked each time the window shows
+    int recordSize = 0;
+    // Reads the next record and gives the cells after "N." of its grid row.
+    std::function<QStringList(rt::RecordFile &)> readRow;
+};
+
+// readRow for a record type and the function giving its row's cells.
+template <class Card, QStringList (*Cells)(const Card &)>
+QStringList ReadExportRow(rt::RecordFile &archive)
+{
+    Card card;
+    archive.read(card);
+    return Cells(card);
+}
+
+// What differs from one export window to another.
+struct ExportWindowDef {
+    std::span<const ExportColumn> columns; // column 0 is "N."
+    std::function<const SpreadsheetLayout &()> layout;
+    ExportArchive archive;
+    // From the window's own area, which forms/ does not reach into:
+    std::function<void(QWidget *window)> place; // sets where the window stands as it shows
+    std::function<void(QWidget *window)> help;  // opens the help window on the window's page
+};
+
+// The controls of the window's own form that the shared part drives.
+struct ExportWindowControls {
+    QTableWidget *grid;
+    QLabel *info;
+    QToolButton *esporta, *guida, *esci;
+    QList<QWidget *> clearHint; // moving over these empties the status line (the grid's viewport too)
+};
+
+class ExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The controls the tests use, as they are named on the window.
+    QTableWidget *grdRecords = nullptr;
+    QLabel *panInfo = nullptr;
+    QToolButton *cmdEsporta = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
+
+public slots:
+    void FormShow();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    explicit ExportWindow(QWidget *owner);
+    // Called by the window once its form is set up.
+    void setUpExportWindow(const ExportWindowControls &controls, ExportWindowDef def);
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void setRow(int row, const QStringList &cells);
+    ExportWindowDef m_def;
+};
+
+} // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+// What the printed card tests share: running a PDF tool, a print dialog that prints to a file,
+// and a fixture that prepares the card's report from a stand-in card at a fixed time.
+#include "TestEnv.h"
+#include "report/Report.h"
+
+#include <QDateTime>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+// The standard output of program run with args (pdftotext, pdfinfo, pdftoppm).
+inline QString Tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Print dialog that sends the print to a PDF file instead of a printer.
+class PrintToFile : public ScriptedDialogs {
+public:
+    QString target;
+    bool printDialog(QPrinter *printer, QWidget *parent) override
+    {
+        const bool ok = ScriptedDialogs::printDialog(printer, parent);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(target);
+        return ok;
+    }
+};
+
+// Card is the stand-in the report reads its values from; make and fill are the report's own.
+template <class Card>
+class PrintedCardTest : public AppTest {
+protected:
+    using MakeReport = std::unique_ptr<report::Report> (*)();
+    using FillReport = void (*)(report::Report &, const QWidget *, const QDateTime &);
+    PrintedCardTest(MakeReport make, FillReport fill, const QDateTime &printedAt)
+        : when(printedAt), m_make(make), m_fill(fill)
+    {
+    }
+
+    // The report made afresh and filled from the card; its one page.
+    const report::PreparedPage &Prepare()
+    {
+        rep = m_make();
+        m_fill(*rep, &card, when);
+        EXPECT_EQ(rep->pages().size(), 1);
+        return rep->pages()[0];
+    }
+
+    Card card;
+    QDateTime when;
+    std::unique_ptr<report::Report> rep;
+
+private:
+    MakeReport m_make;
+    FillReport m_fill;
+};
