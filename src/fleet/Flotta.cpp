@@ -327,23 +327,14 @@ namespace fleet {
 
 void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
 {
-    for (int f = 0; f < SchedaFieldCount; ++f)
-        if (f != Disponibile)
-            card->SetFieldText(f, rec.text(f));
-    const int flag = rec.flag(Disponibile);
-    if (flag >= 0)
-        card->chkDisponibile->setChecked(flag == 1);
+    forms::RecordToControls(rec, Disponibile, card->chkDisponibile,
+                            [card](int f, const QString &text) { card->SetFieldText(f, text); });
 }
 
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 {
     TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
-    for (int f = 0; f < SchedaFieldCount; ++f) {
-        if (f == Disponibile)
-            rec.setFlag(f, card->chkDisponibile->isChecked());
-        else
-            rec.setText(f, card->FieldText(f));
-    }
+    forms::ControlsToRecord(rec, Disponibile, card->chkDisponibile, [card](int f) { return card->FieldText(f); });
     return rec;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/Dialogs.h"
 #include "runtime/Text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,28 @@ QString ControlText(const QWidget *w)
     if (auto *l = qobject_cast<const QLabel *>(w))
         return l->text();
     return QString();
+}
+
+void RecordToControls(const rt::Record &rec, int flagField, QCheckBox *box,
+                      const std::function<void(int field, const QString &text)> &setText)
+{
+    for (int f = 0; f < rec.layout().fieldCount(); ++f)
+        if (f != flagField)
+            setText(f, rec.text(f));
+    const int flag = rec.flag(flagField);
+    if (flag >= 0)
+        box->setChecked(flag == 1);
+}
+
+void ControlsToRecord(rt::Record &rec, int flagField, const QCheckBox *box,
+                      const std::function<QString(int field)> &text)
+{
+    for (int f = 0; f < rec.layout().fieldCount(); ++f) {
+        if (f == flagField)
+            rec.setFlag(f, box->isChecked());
+        else
+            rec.setText(f, text(f));
+    }
 }
 
 CardArchive::CardArchive(QLabel *lblPosizione, std::function<QString()> path, int recordSize)

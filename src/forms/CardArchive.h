@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -27,6 +28,16 @@ struct MandatoryField {
     QWidget *field; // a QLineEdit or an editable QComboBox
     const char *warning;
 };
+
+// Record to card: every text field of rec through setText(field, trimmed text), whole; "Sì" in
+// the flag field ticks box, "No" clears it, any other text leaves it as it was.
+void RecordToControls(const rt::Record &rec, int flagField, QCheckBox *box,
+                      const std::function<void(int field, const QString &text)> &setText);
+
+// Card to record: every text field of rec (a new, zeroed record) from text(field), trimmed and
+// cut to its width, and the flag "Sì" or "No" from box.
+void ControlsToRecord(rt::Record &rec, int flagField, const QCheckBox *box,
+                      const std::function<QString(int field)> &text);
 
 class CardArchive {
 public:

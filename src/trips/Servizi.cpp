@@ -437,12 +437,8 @@ namespace trips {
 
 void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
 {
-    for (int f = 0; f < SchedaViaggioFieldCount; ++f)
-        if (f != ViaggioInCorso)
-            card->SetFieldText(f, rec.text(f));
-    const int flag = rec.flag(ViaggioInCorso);
-    if (flag >= 0)
-        card->chkInCorso->setChecked(flag == 1);
+    forms::RecordToControls(rec, ViaggioInCorso, card->chkInCorso,
+                            [card](int f, const QString &text) { card->SetFieldText(f, text); });
 }
 
 void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number)
@@ -454,12 +450,7 @@ void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number)
 TSchedaViaggio CardToRecord(const TfrmServizi *card)
 {
     TSchedaViaggio rec; // zeroed: only this card's texts reach the file
-    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
-        if (f == ViaggioInCorso)
-            rec.setFlag(f, card->chkInCorso->isChecked());
-        else
-            rec.setText(f, card->FieldText(f));
-    }
+    forms::ControlsToRecord(rec, ViaggioInCorso, card->chkInCorso, [card](int f) { return card->FieldText(f); });
     return rec;
 }
 
