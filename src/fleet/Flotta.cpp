@@ -83,30 +83,11 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
     txtRecapito = ui->txtRecapito;
     txtNote = ui->txtNote;
     chkDisponibile = ui->chkDisponibile;
-    lblPosizione = ui->lblPosizione;
-    lblFile01 = ui->lblFile01;
-    lblFile02 = ui->lblFile02;
-    lblFile03 = ui->lblFile03;
-    lblDesc01 = ui->lblDesc01;
-    lblDesc02 = ui->lblDesc02;
-    lblDesc03 = ui->lblDesc03;
-    panInfo = ui->panInfo;
-    cmdNuovo = ui->cmdNuovo;
-    cmdDuplica = ui->cmdDuplica;
+    forms::BindCardControls(this, ui.get());
     cmdAllega = ui->cmdAllega;
-    cmdSalva = ui->cmdSalva;
-    cmdTrova = ui->cmdTrova;
     cmdAnteprima = ui->cmdAnteprima;
-    cmdStampa = ui->cmdStampa;
     cmdPDF = ui->cmdPDF;
     cmdDisponibili = ui->cmdDisponibili;
-    cmdEsporta = ui->cmdEsporta;
-    cmdGuida = ui->cmdGuida;
-    cmdEsci = ui->cmdEsci;
-    cmdPrimo = ui->cmdPrimo;
-    cmdIndietro = ui->cmdIndietro;
-    cmdAvanti = ui->cmdAvanti;
-    cmdUltimo = ui->cmdUltimo;
     btnCodFisc = ui->btnCodFisc;
 
     // What the creation handler of a working window does first.
@@ -136,7 +117,7 @@ TfrmFlotta::~TfrmFlotta()
 void TfrmFlotta::SetupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
-    forms::FocusWatch *focusWatch = WatchFocus([this] { FocusMoved(); });
+    forms::FocusWatch *focusWatch = WatchFocus();
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -228,24 +209,15 @@ void TfrmFlotta::SetupHints()
         {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
         {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
         {cmdAllega, "Allega file alla scheda corrente."},
-        {cmdSalva, "Salva la scheda corrente in archivio."},
-        {cmdTrova, "Trova una scheda in archivio."},
         {cmdAnteprima, "Visualizza l'anteprima di stampa."},
-        {cmdStampa, "Stampa la scheda corrente."},
         {cmdPDF, "Esporta la scheda in formato PDF."},
         {cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
         {btnCodFisc, "Controlla il codice fiscale."},
         {chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
     };
     for (const auto &h : hints)
         forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
+    forms::SetCardCommandHints(this);
     // The backgrounds clear the status line (FormMouseMove); the input fields leave it alone.
     for (QWidget *bg : {static_cast<QWidget *>(this), ui->panel, static_cast<QWidget *>(ui->bkgVeicolo),
                         static_cast<QWidget *>(ui->bkgConducente), static_cast<QWidget *>(ui->bkgNote),
@@ -364,12 +336,6 @@ void TfrmFlotta::FocusMoved()
     }
     if (now >= 0)
         m_highlights[now]->setVisible(true);
-}
-
-void TfrmFlotta::FocusField(QWidget *field)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    FocusMoved();
 }
 
 QWidget *TfrmFlotta::CentredPanel() const

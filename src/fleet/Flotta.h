@@ -91,8 +91,7 @@ private:
     void Move(forms::CardMove move);
     // The highlight of the field that has the window's focus, and no other; the exit rule of
     // the field left behind.
-    void FocusMoved();
-    void FocusField(QWidget *field);
+    void FocusMoved() override;
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
     std::unique_ptr<forms::CardArchive> m_archive;

@@ -82,11 +82,17 @@ CardWindow::~CardWindow()
     delete m_focusWatch;
 }
 
-FocusWatch *CardWindow::WatchFocus(std::function<void()> moved)
+FocusWatch *CardWindow::WatchFocus()
 {
     delete m_focusWatch;
-    m_focusWatch = new FocusWatch(this, std::move(moved));
+    m_focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
     return m_focusWatch;
+}
+
+void CardWindow::FocusField(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    FocusMoved();
 }
 
 void CardWindow::showEvent(QShowEvent *e)

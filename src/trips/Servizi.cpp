@@ -128,29 +128,10 @@ TfrmServizi::TfrmServizi(QWidget *parent)
     txtKmRientro = FieldEdit(KmRientro);
     txtKmPercorsi = FieldEdit(KmPercorsi);
     chkInCorso = ui->chkInCorso;
-    lblPosizione = ui->lblPosizione;
     lblFile = ui->lblFile;
-    lblFile01 = ui->lblFile01;
-    lblFile02 = ui->lblFile02;
-    lblFile03 = ui->lblFile03;
-    lblDesc01 = ui->lblDesc01;
-    lblDesc02 = ui->lblDesc02;
-    lblDesc03 = ui->lblDesc03;
-    panInfo = ui->panInfo;
-    cmdNuovo = ui->cmdNuovo;
-    cmdDuplica = ui->cmdDuplica;
-    cmdSalva = ui->cmdSalva;
-    cmdTrova = ui->cmdTrova;
+    forms::BindCardControls(this, ui.get());
     cmdFile = ui->cmdFile;
-    cmdStampa = ui->cmdStampa;
-    cmdPrimo = ui->cmdPrimo;
-    cmdIndietro = ui->cmdIndietro;
-    cmdAvanti = ui->cmdAvanti;
-    cmdUltimo = ui->cmdUltimo;
-    cmdEsporta = ui->cmdEsporta;
     cmdInCorso = ui->cmdInCorso;
-    cmdGuida = ui->cmdGuida;
-    cmdEsci = ui->cmdEsci;
     impVeicolo = ui->impVeicolo;
     icoInfo = ui->icoInfo;
     titInfo = ui->titInfo;
@@ -189,7 +170,7 @@ TfrmServizi::~TfrmServizi()
 void TfrmServizi::SetupFields()
 {
     const rt::RecordLayout &layout = SchedaViaggioLayout();
-    forms::FocusWatch *focusWatch = WatchFocus([this] { FocusMoved(); });
+    forms::FocusWatch *focusWatch = WatchFocus();
 
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
@@ -354,18 +335,8 @@ void TfrmServizi::SetupHints()
     } hints[] = {
         {cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
         {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {cmdSalva, "Salva la scheda corrente in archivio."},
-        {cmdTrova, "Trova una scheda in archivio."},
         {cmdFile, "Allega file alla scheda corrente."},
-        {cmdStampa, "Stampa la scheda corrente."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
         {cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
         {impVeicolo, "Importa i dati dal Parco Automezzi."},
         {btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i rifornimenti "
                         "effettuati."},
@@ -376,6 +347,7 @@ void TfrmServizi::SetupHints()
     };
     for (const auto &h : hints)
         forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
+    forms::SetCardCommandHints(this);
     const QString dateHint =
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
@@ -507,12 +479,6 @@ void TfrmServizi::FocusMoved()
         FieldExit(left);
     if (now)
         FieldEnter(now);
-}
-
-void TfrmServizi::FocusField(QWidget *field)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    FocusMoved();
 }
 
 // --- Window ---------------------------------------------------------------------------------

@@ -98,8 +98,7 @@ private:
     void SetupCommands();
     void SetupHints();
     void Move(forms::CardMove move);
-    void FocusMoved();
-    void FocusField(QWidget *field);
+    void FocusMoved() override;
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);
