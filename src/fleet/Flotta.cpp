@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <functional>
 
 TfrmFlotta *frmFlotta = nullptr;
 

@@ -21,14 +21,12 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTime>
 #include <QToolButton>
-#include <functional>
 
 TfrmServizi *frmServizi = nullptr;
 
