@@ -152,16 +152,6 @@ void UseDesignFontSizes(QWidget *window)
     }
 }
 
-void CentreOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
 {
     const Qt::WindowFlags kind = window->windowFlags() & Qt::WindowType_Mask;

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Placement.h"
 // Pictures and link texts of the access and start windows: clickable, with the press and
 // release signals the link colouring needs. The pictures are SVG drawn to their whole box;
 // "@MAKER_NAME@", "@MAKER_WEB@" and "@MAKER_MAIL@" in a picture are replaced by the maker's
@@ -65,7 +66,7 @@ QByteArray WithMakerDetails(QByteArray svg);
 // The layouts give font sizes in pixels, as designed; Qt reads them as points.
 void UseDesignFontSizes(QWidget *window);
 // Centres a top-level window on the screen it is on.
-void CentreOnScreen(QWidget *window);
+using forms::CentreOnScreen;
 // Title bar without buttons, fixed size.
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
 // Runs handler after every key release in w.

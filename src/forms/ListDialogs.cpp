@@ -2,6 +2,7 @@
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
+#include "forms/Placement.h"
 #include "report/ListReport.h"
 #include "report/Report.h"
 #include "runtime/FormatSettings.h"
@@ -12,22 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include "forms/Placement.h"
+
 #include <QScreen>
 #include <QShowEvent>
 
 namespace forms {
-
-namespace {
-// Here rather than with the subsystems' window helpers: forms/ does not reach up into them.
-void CentreOnScreen(QWidget *window)
-{
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-} // namespace
 
 // --- ListDialog --------------------------------------------------------------------------
 
