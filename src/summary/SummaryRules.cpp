@@ -59,16 +59,6 @@ QString ComposeRangeDate(const QString &day, const QString &month, const QString
     return rt::Trim(day) + part + rt::Trim(year);
 }
 
-bool IsYearText(const QString &text)
-{
-    if (text.size() != 4)
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString SummaryLine(const TSchedaViaggio &rec)
 {
     return QStringLiteral("Dal: ") + Pad(rec.text(DataPartenza), 10) + QStringLiteral("  Al: ")

@@ -25,9 +25,8 @@ QString MonthPart(const QString &text);
 // month is not a month name.
 QString ComposeRangeDate(const QString &day, const QString &month, const QString &year);
 
-// The year names the year's archive in the program folder, so it must be four digits 0-9 and
-// nothing else: no blank, sign, dot or separator can turn it into another path.
-bool IsYearText(const QString &text);
+// The year names the year's archive in the program folder (see trips::IsYearText).
+using trips::IsYearText;
 
 // "Dal: " date 10, "  Al: " date 10, two blanks, destination 25, two blanks, vehicle 25,
 // "  Targa: " plate 10, "  Litri: " litres 5, "  Km: " km 10, "  Costo: € " and the cost as stored.

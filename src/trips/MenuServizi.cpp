@@ -35,16 +35,6 @@ TfrmServizi *Card()
 
 namespace trips {
 
-bool IsYearText(const QString &text)
-{
-    if (text.size() != 4)
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 } // namespace trips
 
 TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)

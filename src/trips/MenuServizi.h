@@ -49,10 +49,3 @@ private:
 
 extern TfrmMenuServizi *frmMenuServizi;
 
-namespace trips {
-
-// A year text that may name an archive: exactly four digits 0 to 9. Anything else (a pasted
-// "../x", blanks, letters) could name a file outside the program folder, or no year at all.
-bool IsYearText(const QString &text);
-
-} // namespace trips

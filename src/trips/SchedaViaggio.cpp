@@ -35,6 +35,11 @@ QString SchedaViaggioControlName(int field)
     return QString();
 }
 
+bool IsYearText(const QString &text)
+{
+    return text.size() == 4 && rt::IsStrANumber(text);
+}
+
 QString YearArchivePath(const QString &yearText)
 {
     return rt::ProgramFile(rt::Trim(yearText) + QStringLiteral(".via"));

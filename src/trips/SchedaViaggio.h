@@ -42,4 +42,8 @@ public:
 // The archive of a year: the program folder, the year text trimmed, and ".via".
 QString YearArchivePath(const QString &yearText);
 
+// A year text that may name an archive: exactly four digits 0 to 9. Anything else (a pasted
+// "../x", blanks, letters) could name a file outside the program folder, or no year at all.
+bool IsYearText(const QString &text);
+
 } // namespace trips
