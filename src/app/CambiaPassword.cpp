@@ -54,17 +54,7 @@ void TfrmCambiaPassword::FormShow()
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();
     ui->lblMemory->clear();
-    FocusField(ui->txtPasswordOld);
-}
-
-void TfrmCambiaPassword::FocusField(QLineEdit *field)
-{
-    field->setFocus();
-    // The window may not be active yet (just shown, or a message box still holds the activation),
-    // so the focus arrives later without counting as an entry: highlight the field here.
-    ui->effPasswordOld->setVisible(field == ui->txtPasswordOld);
-    ui->effPasswordNew->setVisible(field == ui->txtPasswordNew);
-    ui->effConferma->setVisible(field == ui->txtConferma);
+    forms::FocusField(ui->txtPasswordOld);
 }
 
 void TfrmCambiaPassword::FieldsChange()
@@ -82,7 +72,7 @@ void TfrmCambiaPassword::cmdOKClick()
         if (!app::MatchesStored(stored, app::NormalForm(ui->txtPasswordOld->text()))) {
             forms::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
-            FocusField(ui->txtPasswordOld);
+            forms::FocusField(ui->txtPasswordOld);
             return;
         }
         if (rt::Trim(ui->txtPasswordNew->text()) != rt::Trim(ui->txtConferma->text())) {
@@ -90,7 +80,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                               "E' necessario reinserire entrambi i valori."));
             ui->txtPasswordNew->clear();
             ui->txtConferma->clear();
-            FocusField(ui->txtPasswordNew);
+            forms::FocusField(ui->txtPasswordNew);
             return;
         }
         const QString normal = app::NormalForm(ui->txtPasswordNew->text());
@@ -101,7 +91,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                               "E' necessario scegliere un'altra password."));
             ui->txtPasswordNew->clear();
             ui->txtConferma->clear();
-            FocusField(ui->txtPasswordNew);
+            forms::FocusField(ui->txtPasswordNew);
             return;
         }
         app::WriteStoredValue(app::HashedValue(normal));
@@ -132,5 +122,5 @@ void TfrmCambiaPassword::FormClose()
     frmPassword->lblMemory->clear();
     frmPassword->show();
     frmPassword->activateWindow();
-    frmPassword->txtPassword->setFocus();
+    forms::FocusField(frmPassword->txtPassword);
 }

@@ -24,7 +24,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void FocusField(QLineEdit *field);
     Ui::TfrmCambiaPassword *ui;
 };
 

@@ -31,7 +31,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     ui->effPassword->setVisible(false);
     ui->lblMemory->clear();
 
-    forms::OnEnterExit(ui->txtPassword, [this] { txtPasswordEnter(); }, [this] { txtPasswordExit(); });
+    forms::AttachHighlight(ui->txtPassword, ui->effPassword);
     connect(ui->txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     forms::OnKeyDown(ui->txtPassword, [this](QKeyEvent *k) {
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
@@ -61,19 +61,7 @@ void TfrmPassword::showEvent(QShowEvent *e)
 void TfrmPassword::FormShow()
 {
     app::CentreOnScreen(this);
-    ui->txtPassword->setFocus();
-    // The window may not be active yet, so the focus arrives later without counting as an entry.
-    txtPasswordEnter();
-}
-
-void TfrmPassword::txtPasswordEnter()
-{
-    ui->effPassword->setVisible(true);
-}
-
-void TfrmPassword::txtPasswordExit()
-{
-    ui->effPassword->setVisible(false);
+    forms::FocusField(ui->txtPassword);
 }
 
 void TfrmPassword::txtPasswordChange()
@@ -102,9 +90,7 @@ void TfrmPassword::cmdOKClick()
         forms::MessageDlg(QStringLiteral("Attenzione: password errata."), forms::MsgType::Warning,
                           forms::MsgButtons::OkCancel);
         ui->txtPassword->clear();
-        ui->txtPassword->setFocus();
-        // The box may still hold the activation: the focus then comes back without counting as an entry.
-        txtPasswordEnter();
+        forms::FocusField(ui->txtPassword);
     } catch (const std::exception &) {
         forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                           "della password. Si consiglia di reinstallare il software."));

@@ -21,8 +21,6 @@ public:
 
 public slots:
     void FormShow();
-    void txtPasswordEnter();
-    void txtPasswordExit();
     void txtPasswordChange();
     void txtPasswordKeyUp();
     void cmdOKClick();

@@ -39,6 +39,43 @@ private:
     std::function<void()> m_enter, m_exit;
 };
 
+constexpr const char *kEffProperty = "tragoraHighlight";
+
+// Shows the highlight of field and hides every other highlight of its window.
+void ShowOnlyHighlightOf(QWidget *field)
+{
+    for (QWidget *w : field->window()->findChildren<QWidget *>())
+        if (auto *eff = qobject_cast<QWidget *>(w->property(kEffProperty).value<QObject *>()))
+            eff->setVisible(w == field);
+}
+
+// The highlight follows the window's focus field. Unlike an entry rule it also shows when the
+// focus comes back with the window's activation: a focus moved by code while a message box held
+// the activation arrives only then. Showing one hides the window's other highlights, which saw
+// no focus-out while the window was inactive.
+class HighlightFilter : public QObject {
+public:
+    HighlightFilter(QWidget *field, QWidget *eff) : QObject(field), m_field(field), m_eff(eff)
+    {
+        field->setProperty(kEffProperty, QVariant::fromValue(static_cast<QObject *>(eff)));
+        field->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            ShowOnlyHighlightOf(m_field);
+        } else if (e->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_eff->setVisible(false);
+        }
+        return false;
+    }
+private:
+    QWidget *m_field;
+    QWidget *m_eff;
+};
+
 class KeyDownFilter : public QObject {
 public:
     KeyDownFilter(QWidget *w, std::function<bool(QKeyEvent *)> handler)
@@ -152,7 +189,13 @@ void OnEnterExit(QWidget *w, std::function<void()> enter, std::function<void()> 
 void AttachHighlight(QWidget *field, QWidget *eff)
 {
     eff->setVisible(field->hasFocus());
-    OnEnterExit(field, [eff] { eff->setVisible(true); }, [eff] { eff->setVisible(false); });
+    new HighlightFilter(field, eff);
+}
+
+void FocusField(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    ShowOnlyHighlightOf(field);
 }
 
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)

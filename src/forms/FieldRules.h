@@ -17,8 +17,13 @@ namespace forms {
 // window (not when a message box, another window or a popup takes it).
 void OnEnterExit(QWidget *w, std::function<void()> enter, std::function<void()> exit);
 
-// eff is visible exactly while field has the focus.
+// eff is visible exactly while field is its window's focus field, also when the focus was moved
+// by code while the window was inactive (it shows as the window becomes active again).
 void AttachHighlight(QWidget *field, QWidget *eff);
+
+// Gives field the focus by code and shows its highlight at once: while its window is inactive
+// (just shown, or a message box still holds the activation) Qt sends no focus event.
+void FocusField(QWidget *field);
 
 // Runs handler on every key press in w before the widget sees it; true consumes the key.
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler);

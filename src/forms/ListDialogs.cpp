@@ -155,7 +155,7 @@ void SearchListDialog::attachSearch(const ListControls &c, const SearchControls 
 void SearchListDialog::FormShow()
 {
     resetFind();
-    m_keys.first().field->setFocus(Qt::OtherFocusReason);
+    FocusField(m_keys.first().field);
 }
 
 void SearchListDialog::btnCercaMouseDown()
