@@ -4,6 +4,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
+#include "trips/TripList.h"
 
 #include <optional>
 
@@ -61,11 +62,8 @@ QString ComposeRangeDate(const QString &day, const QString &month, const QString
 
 QString SummaryLine(const TSchedaViaggio &rec)
 {
-    return QStringLiteral("Dal: ") + Pad(rec.text(DataPartenza), 10) + QStringLiteral("  Al: ")
-         + Pad(rec.text(DataRientro), 10) + QStringLiteral("  ") + Pad(rec.text(Luogo), 25) + QStringLiteral("  ")
-         + Pad(rec.text(Veicolo), 25) + QStringLiteral("  Targa: ") + Pad(rec.text(Targa), 10)
-         + QStringLiteral("  Litri: ") + Pad(rec.text(LitriTot), 5) + QStringLiteral("  Km: ")
-         + Pad(rec.text(KmPercorsi), 10) + QStringLiteral("  Costo: € ") + rec.text(ImportoTot);
+    return trips::TripLineHead(rec) + QStringLiteral("  Km: ") + Pad(rec.text(KmPercorsi), 10)
+         + QStringLiteral("  Costo: € ") + rec.text(ImportoTot);
 }
 
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,

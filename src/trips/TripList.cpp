@@ -10,13 +10,18 @@ namespace trips {
 
 using forms::Pad;
 
-QString TripListLine(const TSchedaViaggio &rec)
+QString TripLineHead(const TSchedaViaggio &rec)
 {
     return QStringLiteral("Dal: ") + Pad(rec.text(DataPartenza), 10) + QStringLiteral("  Al: ")
          + Pad(rec.text(DataRientro), 10) + QStringLiteral("  ") + Pad(rec.text(Luogo), 25) + QStringLiteral("  ")
          + Pad(rec.text(Veicolo), 25) + QStringLiteral("  Targa: ") + Pad(rec.text(Targa), 10)
-         + QStringLiteral("  Litri: ") + Pad(rec.text(LitriTot), 5) + QStringLiteral("  Costo: \u20AC ")
-         + Pad(rec.text(ImportoTot), 12) + QStringLiteral("  Km: ") + rec.text(KmPercorsi);
+         + QStringLiteral("  Litri: ") + Pad(rec.text(LitriTot), 5);
+}
+
+QString TripListLine(const TSchedaViaggio &rec)
+{
+    return TripLineHead(rec) + QStringLiteral("  Costo: \u20AC ") + Pad(rec.text(ImportoTot), 12)
+         + QStringLiteral("  Km: ") + rec.text(KmPercorsi);
 }
 
 void ReadTripLines(const QString &path, const std::function<bool(const TSchedaViaggio &)> &keep,

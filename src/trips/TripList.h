@@ -16,6 +16,9 @@ namespace trips {
 // "  Litri: " litres 5, "  Costo: € " amount 12, "  Km: " and the kilometres as they are
 // (the line keeps the blanks before empty kilometres).
 QString TripListLine(const TSchedaViaggio &rec);
+// The columns the trip list line and the summary line share: dates, destination, vehicle,
+// plate and litres, up to "  Litri: " and its five-character column.
+QString TripLineHead(const TSchedaViaggio &rec);
 
 // Reads the trip archive at path from the first record to the last, adding the line of every
 // record that keep() accepts, with its number. On a failure the lines read so far stay in out,
