@@ -148,36 +148,25 @@ public:
         case Object::Kind::Line:
             if (inSlice(o.rect().top())) {
                 const auto &l = static_cast<const Line &>(o);
-                PlacedItem it;
-                it.kind = PlacedItem::Kind::Line;
-                it.object = o.name();
-                it.rect = shift(o.rect());
+                PlacedItem &it = add(PlacedItem::Kind::Line, o.name(), shift(o.rect()));
                 it.color = l.color;
                 it.penMm = l.widthMm;
-                m_items.append(it);
             }
             break;
         case Object::Kind::Picture:
             if (inSlice(o.rect().top())) {
-                PlacedItem it;
-                it.kind = PlacedItem::Kind::Picture;
-                it.object = o.name();
-                it.rect = it.clip = shift(o.rect());
+                PlacedItem &it = add(PlacedItem::Kind::Picture, o.name(), shift(o.rect()));
+                it.clip = it.rect;
                 it.source = static_cast<const Picture &>(o).source;
-                m_items.append(it);
             }
             break;
         case Object::Kind::Shape:
             if (inSlice(o.rect().top())) {
-                const auto &s = static_cast<const Shape &>(o);
-                PlacedItem it;
-                it.kind = PlacedItem::Kind::Fill;
-                it.object = o.name();
-                it.rect = shift(o.rect());
-                it.color = s.fill;
-                it.frame = s.frame;
-                it.penMm = s.frameWidthMm;
-                m_items.append(it);
+                const auto &sh = static_cast<const Shape &>(o);
+                PlacedItem &it = add(PlacedItem::Kind::Fill, o.name(), shift(o.rect()));
+                it.color = sh.fill;
+                it.frame = sh.frame;
+                it.penMm = sh.frameWidthMm;
             }
             break;
         case Object::Kind::Band: break; // bands are laid out by the page builder
@@ -185,6 +174,17 @@ public:
     }
 
 private:
+    // A new placed item of the given kind, object and rectangle, appended to the page.
+    PlacedItem &add(PlacedItem::Kind kind, const QString &object, const QRectF &rect)
+    {
+        PlacedItem it;
+        it.kind = kind;
+        it.object = object;
+        it.rect = rect;
+        m_items.append(it);
+        return m_items.last();
+    }
+
     template <class Shift> void placeMemo(const Memo &m, Shift shift, double from, double to)
     {
         const QStringList lines = memoLines(m, m_printDate);
@@ -198,14 +198,10 @@ private:
             return;
         const QRectF clip = shift(part);
         if (m.fill.isValid() || m.frame.isValid()) {
-            PlacedItem it;
-            it.kind = PlacedItem::Kind::Fill;
-            it.object = m.name();
-            it.rect = clip;
+            PlacedItem &it = add(PlacedItem::Kind::Fill, m.name(), clip);
             it.color = m.fill;
             it.frame = m.frame;
             it.penMm = m.frameWidthMm;
-            m_items.append(it);
         }
         const QList<QRectF> boxes = lineBoxes(m, int(lines.size()));
         for (int i = 0; i < lines.size(); ++i) {
@@ -215,17 +211,13 @@ private:
             // A line entirely outside a box that does not grow is cut away.
             if (lb.bottom() <= box.top() || lb.top() >= box.bottom())
                 continue;
-            PlacedItem it;
-            it.kind = PlacedItem::Kind::Text;
-            it.object = m.name();
-            it.rect = shift(lb);
+            PlacedItem &it = add(PlacedItem::Kind::Text, m.name(), shift(lb));
             it.clip = clip;
             it.text = lines[i];
             it.font = m.font;
             it.hAlign = m.hAlign;
             it.paddingMm = m.hAlign == HAlign::Center ? 0 : m.paddingMm;
             it.color = m.color;
-            m_items.append(it);
         }
     }
 
