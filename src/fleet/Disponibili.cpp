@@ -25,13 +25,13 @@ void TfrmDisponibili::FormCreate()
     attachList({ui->lstRecords, ui->txtTrova, ui->btnTrova, ui->btnStampa, ui->btnChiudi}, {ui->panContainer});
 }
 
-void TfrmDisponibili::readLines(std::vector<forms::ListLine> &lines)
+void TfrmDisponibili::readLines(forms::ListLines &lines)
 {
-    ReadFleetLines(FleetArchivePath(), [](const TSchedaAutomezzo &rec) { return rec.text(Disponibile) == QStringLiteral("Sì"); },
-                   lines);
+    // Listed when the flag reads "Sì".
+    ReadFleetLines(FleetArchivePath(), [](const rt::RecordView &rec) { return rec.flag(Disponibile) == 1; }, lines);
 }
 
-void TfrmDisponibili::loadRecord(int number)
+void TfrmDisponibili::loadRecord(qint64 number)
 {
     LoadVehicle(QStringLiteral("flotta"), ReadFleetRecord(FleetArchivePath(), number), number);
 }

@@ -14,32 +14,37 @@
 
 namespace fleet {
 
-using forms::Pad;
+char *WriteFleetListLine(const rt::RecordView &rec, char *out)
+{
+    forms::LineBuilder b(out);
+    // Make and model are joined, then share 30 characters: no make leaves a leading blank.
+    char *const makeModel = b.end();
+    b.put(rec.trimmed(Marca)).put(" ").put(rec.trimmed(Modello)).fit(makeModel, 30);
+    return b.put("  Targa: ").pad(rec.raw(Targa), 12).put("  ").pad(rec.raw(Conducente), 25)
+        .put("  Tel. ").pad(rec.raw(Recapito), 15).put("  ").put(rec.trimmed(Note)).end();
+}
 
 QString FleetListLine(const TSchedaAutomezzo &rec)
 {
-    const QString makeModel =
-        rt::LeftStr(rec.text(Marca) + u' ' + rec.text(Modello) + QString(30, u' '), 30);
-    return makeModel + QStringLiteral("  Targa: ") + Pad(rec.text(Targa), 12) + QStringLiteral("  ")
-         + Pad(rec.text(Conducente), 25) + QStringLiteral("  Tel. ") + Pad(rec.text(Recapito), 15)
-         + QStringLiteral("  ") + rec.text(Note);
+    char line[kFleetLineRoom];
+    return rt::FromCp1252(line, int(WriteFleetListLine(rec.view(), line) - line));
 }
 
-void ReadFleetLines(const QString &path, const std::function<bool(const TSchedaAutomezzo &)> &keep,
-                    std::vector<forms::ListLine> &out)
+void ReadFleetLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
+                    forms::ListLines &out)
 {
     rt::RecordFile file(path, kSchedaAutomezzoSize);
     file.open(rt::RecordFile::ReadAction);
-    TSchedaAutomezzo rec;
+    const rt::RecordLayout &layout = SchedaAutomezzoLayout();
     while (!file.atEnd()) {
-        file.read(rec);
+        const rt::RecordView rec = file.readView(layout);
         if (keep(rec))
-            out.push_back({FleetListLine(rec), file.position()});
+            out.add(file.position(), kFleetLineRoom, [&rec](char *at) { return WriteFleetListLine(rec, at); });
     }
     file.close();
 }
 
-TSchedaAutomezzo ReadFleetRecord(const QString &path, int number)
+TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)
 {
     rt::RecordFile file(path, kSchedaAutomezzoSize);
     file.open(rt::RecordFile::ReadAction);
@@ -82,7 +87,7 @@ QWidget *FindLongLivedWindow(const char *className, const char *objectName)
     return nullptr;
 }
 
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number)
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)
 {
     RecordToCard(rec, card);
     // Its next save overwrites this record.
@@ -102,7 +107,7 @@ void LoadIntoSummaryQuery(QWidget *query, const TSchedaAutomezzo &rec)
     SetControlText(query, "txtCliente", rec.text(Targa));
 }
 
-bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, int number)
+bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, qint64 number)
 {
     const QString word = rt::Trim(mode);
     if (word == QLatin1String("flotta")) {

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <functional>
-#include <vector>
 
 class QWidget;
 class TfrmFlotta;
@@ -16,15 +15,18 @@ namespace fleet {
 // Make and model in 30 characters, "  Targa: ", plate 12, owner 25, "  Tel. ", contact 15,
 // two blanks, then the notes as they are (the line keeps the blanks before empty notes).
 QString FleetListLine(const TSchedaAutomezzo &rec);
+// The same line as Windows-1252 bytes, written at out (room for kFleetLineRoom bytes); its end.
+char *WriteFleetListLine(const rt::RecordView &rec, char *out);
+constexpr qsizetype kFleetLineRoom = 101 + 9 + 30 + 2 + 50 + 7 + 50 + 2 + 250;
 
 // Reads the fleet archive at path from the first record to the last, adding the line of every
 // record that keep() accepts, with its number. On a failure the lines read so far stay in out,
 // the archive is closed and the rt::ArchiveError goes on to the caller.
-void ReadFleetLines(const QString &path, const std::function<bool(const TSchedaAutomezzo &)> &keep,
-                    std::vector<forms::ListLine> &out);
+void ReadFleetLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
+                    forms::ListLines &out);
 
 // Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
-TSchedaAutomezzo ReadFleetRecord(const QString &path, int number);
+TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number);
 
 // --- Where a chosen vehicle goes ---------------------------------------------------------
 
@@ -33,7 +35,7 @@ TSchedaAutomezzo ReadFleetRecord(const QString &path, int number);
 QWidget *FindLongLivedWindow(const char *className, const char *objectName);
 
 // Record to card on the vehicle card, then number into lblPosizione.
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, int number);
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
 // Make and model joined by a blank into txtVeicolo, the plate into txtTarga, the owner into
 // txtConduttore; nothing else of the trip card changes.
 void LoadIntoTripCard(QWidget *trip, const TSchedaAutomezzo &rec);
@@ -42,6 +44,6 @@ void LoadIntoSummaryQuery(QWidget *query, const TSchedaAutomezzo &rec);
 
 // Writes the vehicle into the window that the trimmed mode word names ("flotta", "servizi",
 // "riepcosti"); false, writing nothing, for any other word or when that window does not exist.
-bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, int number);
+bool LoadVehicle(const QString &mode, const TSchedaAutomezzo &rec, qint64 number);
 
 } // namespace fleet

@@ -37,12 +37,12 @@ void TfrmTrovaFlotta::FormCreate()
                   {ui->txtNote, ui->effNote, Note}});
 }
 
-void TfrmTrovaFlotta::readLines(const Keep &keep, std::vector<forms::ListLine> &lines)
+void TfrmTrovaFlotta::readLines(const Keep &keep, forms::ListLines &lines)
 {
-    ReadFleetLines(FleetArchivePath(), [&](const TSchedaAutomezzo &rec) { return keep(rec); }, lines);
+    ReadFleetLines(FleetArchivePath(), keep, lines);
 }
 
-void TfrmTrovaFlotta::loadRecord(int number)
+void TfrmTrovaFlotta::loadRecord(qint64 number)
 {
     LoadVehicle(lblMemory->text(), ReadFleetRecord(FleetArchivePath(), number), number);
 }

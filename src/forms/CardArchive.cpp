@@ -17,29 +17,29 @@ const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 // What a move does once the archive is open: read a record index, nothing, or the empty archive message.
 enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
 
-int ChooseRecord(CardMove move, int count, int n, const QString &shown)
+qint64 ChooseRecord(CardMove move, qint64 count, qint64 n, const QString &shown)
 {
     switch (move) {
     case CardMove::First:
-        return count == 0 ? int(kEmpty) : 0;
+        return count == 0 ? qint64(kEmpty) : 0;
     case CardMove::Last:
-        return count == 0 ? int(kEmpty) : count - 1;
+        return count == 0 ? qint64(kEmpty) : count - 1;
     case CardMove::Next:
         if (count == 0)
-            return int(kEmptyClearNumber);
+            return qint64(kEmptyClearNumber);
         if (n >= count)
-            return int(kNothing); // the last card is shown
-        return n;                 // record n + 1; a new card moves to record 1
+            return qint64(kNothing); // the last card is shown
+        return n;                    // record n + 1; a new card moves to record 1
     case CardMove::Previous:
         if (shown == QLatin1String("1"))
-            return int(kNothing); // the first card is shown
+            return qint64(kNothing); // the first card is shown
         if (count == 0)
-            return int(kEmpty);
+            return qint64(kEmpty);
         if (shown.isEmpty())
             return 0;
-        return n >= 2 ? n - 2 : int(kNothing); // record n - 1
+        return n >= 2 ? n - 2 : qint64(kNothing); // record n - 1
     }
-    return int(kNothing);
+    return qint64(kNothing);
 }
 
 } // namespace
@@ -82,10 +82,10 @@ CardArchive::CardArchive(QLabel *lblPosizione, std::function<QString()> path, in
 {
 }
 
-int CardArchive::Number() const
+qint64 CardArchive::Number() const
 {
     const QString t = rt::Trim(m_number->text());
-    return t.isEmpty() ? 0 : t.toInt();
+    return t.isEmpty() ? 0 : t.toLongLong();
 }
 
 void CardArchive::EmptyArchiveMessage()
@@ -101,9 +101,9 @@ void CardArchive::ArchiveErrorBox()
 void CardArchive::Move(CardMove move, rt::Record &rec, const std::function<void()> &show) const
 {
     const QString shown = rt::Trim(m_number->text());
-    const int n = Number();
-    int result = kNothing;
-    int read = 0;
+    const qint64 n = Number();
+    qint64 result = kNothing;
+    qint64 read = 0;
     try {
         rt::RecordFile file(m_path(), m_recordSize);
         file.open(rt::RecordFile::ReadAction);
@@ -143,9 +143,9 @@ bool CardArchive::CheckMandatory(std::initializer_list<MandatoryField> fields,
 
 void CardArchive::Save(const rt::Record &rec) const
 {
-    const int n = Number();
+    const qint64 n = Number();
     const bool update = n > 0;
-    int number = 0;
+    qint64 number = 0;
     try {
         rt::RecordFile file(m_path(), m_recordSize);
         file.open(rt::RecordFile::WriteAction);

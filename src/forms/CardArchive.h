@@ -45,7 +45,7 @@ public:
     CardArchive(QLabel *lblPosizione, std::function<QString()> path, int recordSize);
 
     // The card's number, 0 for a card without one.
-    int Number() const;
+    qint64 Number() const;
 
     // One move: open, choose the record from the count and the number shown, read, close.
     // The card changes only when all of it succeeded: then show() loads rec into the card and

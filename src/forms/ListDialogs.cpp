@@ -103,7 +103,7 @@ void PlainListDialog::FormShow()
 {
     resetFind();
 
-    std::vector<ListLine> lines;
+    ListLines lines;
     list().clear();
     bool failed = false;
     try {
@@ -173,10 +173,10 @@ void SearchListDialog::btnCercaClick()
     m_search.lblConta->setText(QString::number(CountCriteria(criteria)));
     const int count = m_search.lblConta->text().toInt();
 
-    std::vector<ListLine> lines;
+    ListLines lines;
     list().clear();
     try {
-        readLines([&](const rt::Record &rec) { return MatchesAll(rec, criteria, count); }, lines);
+        readLines(KeyMatch(criteria, count), lines);
     } catch (const std::exception &) {
         // The lines read before the failure stay in the hidden list; the criteria stay on screen.
         list().fill(std::move(lines));

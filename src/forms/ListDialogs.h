@@ -59,7 +59,7 @@ protected:
 
     // Reads record `number` (1-based) again from the archive and loads it where it belongs;
     // throws on a read failure.
-    virtual void loadRecord(int number) = 0;
+    virtual void loadRecord(qint64 number) = 0;
 
     void showEvent(QShowEvent *e) override;
     // Every way of closing (the buttons, Escape, the window manager) ends here.
@@ -85,7 +85,7 @@ protected:
 
     // Appends the lines of the records the list keeps; throws on a read failure, with the lines
     // read before it already appended.
-    virtual void readLines(std::vector<ListLine> &lines) = 0;
+    virtual void readLines(ListLines &lines) = 0;
 };
 
 // A search window: the panel panAvvio with the partial keys, and the panel panContainer with the
@@ -126,10 +126,10 @@ protected:
     // takes the focus on opening) with their highlights, and the search buttons.
     void attachSearch(const ListControls &c, const SearchControls &s, const QList<SearchKey> &keys);
 
-    using Keep = std::function<bool(const rt::Record &)>;
+    using Keep = std::function<bool(const rt::RecordView &)>;
     // Appends the lines of the records that keep accepts; throws on a read failure, with the
     // lines read before it already appended.
-    virtual void readLines(const Keep &keep, std::vector<ListLine> &lines) = 0;
+    virtual void readLines(const Keep &keep, ListLines &lines) = 0;
 
 private:
     SearchControls m_search{};

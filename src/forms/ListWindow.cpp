@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace forms {
 
@@ -20,12 +22,139 @@ QString Pad(const QString &x, int n)
     return rt::LeftStr(rt::Trim(x) + QString(n, u' '), n);
 }
 
-void SortLines(std::vector<ListLine> &lines)
+LineBuilder &LineBuilder::put(std::string_view bytes)
 {
-    // Stable, so equal lines keep the order in which they were read.
-    std::stable_sort(lines.begin(), lines.end(), [](const ListLine &a, const ListLine &b) {
-        return rt::CompareTextAZ(a.text, b.text) < 0;
+    std::memcpy(m_at, bytes.data(), bytes.size());
+    m_at += bytes.size();
+    return *this;
+}
+
+LineBuilder &LineBuilder::pad(std::string_view field, int n)
+{
+    char *const from = m_at;
+    return put(rt::TrimBytes(field)).fit(from, n);
+}
+
+LineBuilder &LineBuilder::fit(char *from, int n)
+{
+    if (m_at - from < n)
+        std::memset(m_at, ' ', size_t(from + n - m_at));
+    m_at = from + n;
+    return *this;
+}
+
+// --- ListLines ---------------------------------------------------------------------------
+
+namespace {
+
+char16_t FoldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+// Each byte of a line as a sort key: its character with a-z folded to A-Z, ranked by UTF-16
+// code from 1 up, so that comparing keys byte by byte (a missing byte, 0, first) orders the lines
+// as comparing their texts does.
+const std::array<unsigned char, 256> &SortRanks()
+{
+    static const std::array<unsigned char, 256> ranks = [] {
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            folded[size_t(b)] = FoldAZ(rt::FromCp1252(&byte, 1).at(0).unicode());
+        }
+        std::vector<char16_t> codes(folded.begin(), folded.end());
+        std::sort(codes.begin(), codes.end());
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        std::array<unsigned char, 256> out{};
+        for (int b = 0; b < 256; ++b)
+            out[size_t(b)] = static_cast<unsigned char>(
+                1 + (std::lower_bound(codes.begin(), codes.end(), folded[size_t(b)]) - codes.begin()));
+        return out;
+    }();
+    return ranks;
+}
+
+} // namespace
+
+char *ListLines::room(qsizetype bytes)
+{
+    if (m_used + bytes > m_bytes.size())
+        m_bytes.resize(qMax(qMax(m_bytes.size() * 2, m_used + bytes), qsizetype(1) << 16));
+    return m_bytes.data() + m_used;
+}
+
+void ListLines::add(const QString &text, qint64 record)
+{
+    const QByteArray bytes = rt::ToCp1252(text);
+    add(record, bytes.size(), [&](char *out) {
+        return LineBuilder(out).put(std::string_view(bytes.constData(), size_t(bytes.size()))).end();
     });
+}
+
+std::string_view ListLines::bytes(qsizetype i) const
+{
+    const Line &l = m_lines[size_t(i)];
+    return std::string_view(m_bytes.constData() + l.offset, size_t(l.length));
+}
+
+QString ListLines::text(qsizetype i) const
+{
+    const std::string_view b = bytes(i);
+    return rt::FromCp1252(b.data(), int(b.size()));
+}
+
+QStringList ListLines::texts() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(text(i));
+    return out;
+}
+
+void ListLines::clear()
+{
+    m_bytes = QByteArray();
+    m_used = 0;
+    m_lines = {};
+}
+
+void ListLines::sort()
+{
+    const std::array<unsigned char, 256> &rank = SortRanks();
+    // The keys lie where the lines lie in their array; the first eight bytes of each also go
+    // into its entry, big-endian, so that most comparisons are one of two integers.
+    std::vector<unsigned char> keys(static_cast<size_t>(m_used));
+    for (qsizetype i = 0; i < m_used; ++i)
+        keys[size_t(i)] = rank[static_cast<unsigned char>(m_bytes[i])];
+    struct Entry {
+        quint64 head;
+        size_t line;
+    };
+    std::vector<Entry> entries(m_lines.size());
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const Line &l = m_lines[i];
+        quint64 head = 0;
+        for (qsizetype k = 0; k < 8; ++k)
+            head = (head << 8) | (k < l.length ? keys[size_t(l.offset + k)] : 0u);
+        entries[i] = {head, i};
+    }
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const Line &x = m_lines[a.line];
+        const Line &y = m_lines[b.line];
+        const qsizetype common = qMin(x.length, y.length);
+        if (common > 8) {
+            const int c = std::memcmp(keys.data() + x.offset + 8, keys.data() + y.offset + 8, size_t(common - 8));
+            if (c != 0)
+                return c < 0;
+        }
+        return x.length < y.length;
+    });
+    std::vector<Line> sorted;
+    sorted.reserve(m_lines.size());
+    for (const Entry &e : entries)
+        sorted.push_back(m_lines[e.line]);
+    m_lines = std::move(sorted);
 }
 
 QFont ListItemFont()
@@ -45,13 +174,13 @@ int ListLinesModel::rowCount(const QModelIndex &parent) const
 
 QVariant ListLinesModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_lines.size()))
+    if (!index.isValid() || index.row() >= m_lines.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines[size_t(index.row())].text;
+        return m_lines.text(index.row());
     case Qt::UserRole:
-        return m_lines[size_t(index.row())].record;
+        return m_lines.record(index.row());
     case Qt::FontRole:
         return m_font;
     case Qt::ForegroundRole:
@@ -65,7 +194,7 @@ QVariant ListLinesModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void ListLinesModel::setLines(std::vector<ListLine> lines)
+void ListLinesModel::setLines(ListLines lines)
 {
     beginResetModel();
     m_lines = std::move(lines);
@@ -100,9 +229,9 @@ RecordList::RecordList(QListView *view)
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-void RecordList::fill(std::vector<ListLine> lines)
+void RecordList::fill(ListLines lines)
 {
-    SortLines(lines);
+    lines.sort();
     m_model->setLines(std::move(lines));
     m_model->setItemWidth(kListItemWidth);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -141,24 +270,51 @@ void RecordList::setItemIndex(int index)
 
 QString RecordList::line(int index) const
 {
-    return (index >= 0 && index < count()) ? m_model->lines()[size_t(index)].text : QString();
+    return (index >= 0 && index < count()) ? m_model->lines().text(index) : QString();
 }
 
-int RecordList::record(int index) const
+qint64 RecordList::record(int index) const
 {
-    return (index >= 0 && index < count()) ? m_model->lines()[size_t(index)].record : 0;
+    return (index >= 0 && index < count()) ? m_model->lines().record(index) : 0;
 }
 
 QStringList RecordList::texts() const
 {
-    QStringList out;
-    out.reserve(count());
-    for (const ListLine &l : m_model->lines())
-        out.append(l.text);
-    return out;
+    return m_model->lines().texts();
 }
 
 // --- Partial-key match -------------------------------------------------------------------
+
+namespace {
+
+char UpperAZByte(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+char LowerAZByte(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// text in Windows-1252 with a-z or A-Z changed by fold; false when a character has no byte.
+template <char (*Fold)(char)>
+bool FoldedBytes(const QString &text, std::string &out)
+{
+    out.resize(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned char b = rt::CharToCp1252(text[i]);
+        if (b == '?' && text[i] != u'?')
+            return false;
+        out[size_t(i)] = Fold(char(b));
+    }
+    return true;
+}
+
+// needle, already folded, occurs in haystack folded by fold (into scratch).
+template <char (*Fold)(char)>
+bool ContainsFolded(std::string_view haystack, std::string_view needle, std::string &scratch)
+{
+    scratch.resize(haystack.size());
+    for (size_t i = 0; i < haystack.size(); ++i)
+        scratch[i] = Fold(haystack[i]);
+    return std::string_view(scratch).find(needle) != std::string_view::npos;
+}
+
+} // namespace
 
 int CountCriteria(const QList<KeyCriterion> &criteria)
 {
@@ -169,50 +325,59 @@ int CountCriteria(const QList<KeyCriterion> &criteria)
     return n;
 }
 
-int CountHits(const rt::Record &rec, const QList<KeyCriterion> &criteria)
+KeyMatch::KeyMatch(const QList<KeyCriterion> &criteria, int count) : m_count(count)
 {
-    int hits = 0;
     for (const KeyCriterion &c : criteria) {
         if (rt::Trim(c.text).isEmpty())
             continue;
-        // The key as typed, blanks included, against the field as stored.
-        if (rt::ContainsAZ(rec.rawText(c.field), c.text))
-            ++hits;
+        // The key as typed, blanks included.
+        Key k{{}, c.field, true};
+        k.possible = FoldedBytes<UpperAZByte>(c.text, k.folded);
+        m_keys.push_back(std::move(k));
     }
-    return hits;
 }
 
-bool MatchesAll(const rt::Record &rec, const QList<KeyCriterion> &criteria, int count)
+bool KeyMatch::operator()(const rt::RecordView &rec) const
 {
-    return CountHits(rec, criteria) >= count;
+    if (m_count <= 0)
+        return true;
+    thread_local std::string scratch;
+    int hits = 0;
+    for (const Key &k : m_keys) {
+        // Against the field as stored, not trimmed.
+        if (k.possible && ContainsFolded<UpperAZByte>(rec.raw(k.field), k.folded, scratch) && ++hits >= m_count)
+            return true;
+    }
+    return false;
 }
 
 // --- Find-next ---------------------------------------------------------------------------
 
-bool LineContains(const QString &line, const QString &key)
-{
-    return !key.isEmpty() && rt::LowerAZ(line).contains(rt::LowerAZ(key), Qt::CaseSensitive);
-}
-
-int FindNextIndex(const std::vector<ListLine> &lines, int selected, const QString &key,
-                  const QString &lastKey)
+int FindNextIndex(const ListLines &lines, int selected, const QString &key, const QString &lastKey)
 {
     const int n = int(lines.size());
     if (n == 0)
         return -1;
     if (selected < 0 || selected >= n)
         selected = 0;
+    // An empty key, or one with a character no line can hold, is found nowhere; the lines are
+    // still walked as for any key, to the same end.
+    std::string folded, scratch;
+    const bool possible = !key.isEmpty() && FoldedBytes<LowerAZByte>(key, folded);
+    const auto contains = [&](int i) {
+        return possible && ContainsFolded<LowerAZByte>(lines.bytes(i), folded, scratch);
+    };
     int start, i;
     if (key == lastKey) {
         start = i = selected;
     } else {
         start = i = 0;
-        if (LineContains(lines[0].text, key))
+        if (contains(0))
             return 0;
     }
     do {
         i = (i + 1) % n;
-        if (LineContains(lines[size_t(i)].text, key))
+        if (contains(i))
             return i;
     } while (i != start);
     return -1;

@@ -1,6 +1,8 @@
 #pragma once
 // What the list windows share: fixed-width columns, the sorted list of lines that each remember
-// the record they were built from, the partial-key match, find-next and the button keys.
+// the record they were built from, the partial-key match, find-next and the button keys. A list
+// may hold a line for every card of a large archive: lines are built as bytes in one array and
+// turned into text only where they are shown.
 #include "runtime/RecordFile.h"
 
 #include <QAbstractListModel>
@@ -9,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -25,15 +29,64 @@ namespace forms {
 // The trimmed x cut or filled with blanks on the right to exactly n characters.
 QString Pad(const QString &x, int n);
 
-// One list line and the 1-based number of the record it was built from.
-struct ListLine {
-    QString text;
-    int record = 0;
+// Builds one list line of Windows-1252 bytes straight into a buffer sized for it beforehand (room
+// for every piece whole: a piece is cut only after it is put).
+class LineBuilder {
+public:
+    explicit LineBuilder(char *at) : m_at(at) {}
+    // The bytes as they are.
+    LineBuilder &put(std::string_view bytes);
+    // The field trimmed, then cut or filled with blanks on the right to exactly n characters.
+    LineBuilder &pad(std::string_view field, int n);
+    // What was put since from, cut or filled with blanks on the right to exactly n characters.
+    LineBuilder &fit(char *from, int n);
+    char *end() const { return m_at; }
+
+private:
+    char *m_at;
 };
 
-// Ascending order of whole lines by UTF-16 code, a-z compared as A-Z; a line that starts a
-// longer one comes first. Sorted once, after a list is filled.
-void SortLines(std::vector<ListLine> &lines);
+// The lines of a list, held once: their Windows-1252 bytes back to back in one array, each with
+// the 1-based number of the record it was built from.
+class ListLines {
+public:
+    // Adds the line that build(char *out) writes, at most maxBytes, returning its end.
+    template <class Build>
+    void add(qint64 record, qsizetype maxBytes, Build build)
+    {
+        char *at = room(maxBytes);
+        const char *end = build(at);
+        m_lines.push_back({m_used, record, qsizetype(end - at)});
+        m_used += end - at;
+    }
+    // A line given as text (Windows-1252 holds every character of a list line).
+    void add(const QString &text, qint64 record);
+
+    qsizetype size() const { return qsizetype(m_lines.size()); }
+    bool empty() const { return m_lines.empty(); }
+    std::string_view bytes(qsizetype i) const;
+    QString text(qsizetype i) const;
+    qint64 record(qsizetype i) const { return m_lines[size_t(i)].record; }
+    QStringList texts() const;
+
+    // Ascending order of whole lines by UTF-16 code, a-z compared as A-Z; a line that starts a
+    // longer one comes first; equal lines keep the order in which they were added. The key of
+    // each line is folded once, not at every comparison.
+    void sort();
+    void clear();
+
+private:
+    struct Line {
+        qsizetype offset;
+        qint64 record;
+        qsizetype length;
+    };
+    char *room(qsizetype bytes);
+
+    QByteArray m_bytes; // used up to m_used
+    qsizetype m_used = 0;
+    std::vector<Line> m_lines;
+};
 
 // "Courier New" 12, black: the look of every list line.
 QFont ListItemFont();
@@ -46,13 +99,13 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void setLines(std::vector<ListLine> lines);
+    void setLines(ListLines lines);
     void clear();
-    const std::vector<ListLine> &lines() const { return m_lines; }
+    const ListLines &lines() const { return m_lines; }
     void setItemWidth(int width);
 
 private:
-    std::vector<ListLine> m_lines;
+    ListLines m_lines;
     int m_itemWidth = 0;
     QFont m_font = ListItemFont();
 };
@@ -64,7 +117,7 @@ public:
 
     // Sorts the lines once, shows them and applies the list box settings
     // (items wider than the list, scroll bars).
-    void fill(std::vector<ListLine> lines);
+    void fill(ListLines lines);
     void clear();
     int count() const;
     // -1 when no line is selected.
@@ -72,7 +125,7 @@ public:
     // Out of range on an empty list leaves nothing selected.
     void setItemIndex(int index);
     QString line(int index) const;
-    int record(int index) const;
+    qint64 record(int index) const;
     QStringList texts() const;
     QListView *view() const { return m_view; }
     ListLinesModel *model() const { return m_model; }
@@ -95,20 +148,31 @@ struct KeyCriterion {
 
 // The criteria that are not blank after trimming.
 int CountCriteria(const QList<KeyCriterion> &criteria);
-// Criteria whose text, as typed and compared on a-z without case, occurs in its field as stored.
-int CountHits(const rt::Record &rec, const QList<KeyCriterion> &criteria);
-// Every criterion that is not blank occurs in its field; all blank selects every record.
-bool MatchesAll(const rt::Record &rec, const QList<KeyCriterion> &criteria, int count);
+
+// The partial-key match of a search, prepared once for every record it tests: a record is kept
+// when at least count of the criteria that are not blank occur, as typed and compared on a-z
+// without case, in their fields as stored. With every criterion blank, every record is kept.
+class KeyMatch {
+public:
+    KeyMatch(const QList<KeyCriterion> &criteria, int count);
+    bool operator()(const rt::RecordView &rec) const;
+
+private:
+    struct Key {
+        std::string folded; // Windows-1252, a-z upper-cased
+        int field;
+        bool possible; // false when a character has no Windows-1252 byte: no field holds it
+    };
+    std::vector<Key> m_keys;
+    int m_count;
+};
 
 // --- Find-next ---------------------------------------------------------------------------
 
-// The key lower-cased (a-z only) occurs in the line lower-cased; an empty key occurs nowhere.
-bool LineContains(const QString &line, const QString &key);
-
-// The line find-next selects, or -1 when none contains the key. A new key is tested from
-// line 0; the same key again from the line after selected, wrapping, the start line last.
-int FindNextIndex(const std::vector<ListLine> &lines, int selected, const QString &key,
-                  const QString &lastKey);
+// The line find-next selects, or -1 when none contains the key (lower-cased on a-z, it occurs in
+// the line lower-cased; an empty key occurs nowhere). A new key is tested from line 0; the same
+// key again from the line after selected, wrapping, the start line last.
+int FindNextIndex(const ListLines &lines, int selected, const QString &key, const QString &lastKey);
 
 // "Trova" of a list window: the notice on an empty list; otherwise selects the next line that
 // holds the text of txtTrova and remembers the key in lastSearchKey.

@@ -63,16 +63,56 @@ int Record::checkedIndex(const char *name) const
     return i;
 }
 
-QString Record::rawText(int field) const
+std::string_view TrimBytes(std::string_view bytes)
 {
-    const FieldDef &f = m_layout->field(field);
-    int len = static_cast<unsigned char>(m_bytes[f.offset]);
-    if (len > f.width)
-        len = f.width;
-    return FromCp1252(m_bytes.constData() + f.offset + 1, len);
+    size_t b = 0, e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+        --e;
+    return bytes.substr(b, e - b);
 }
 
-QString Record::text(int field) const { return Trim(rawText(field)); }
+std::string_view RecordView::raw(int field) const
+{
+    const FieldDef &f = m_layout->field(field);
+    int len = static_cast<unsigned char>(m_data[f.offset]);
+    if (len > f.width)
+        len = f.width;
+    return std::string_view(m_data + f.offset + 1, size_t(len));
+}
+
+std::string_view RecordView::trimmed(int field) const
+{
+    return TrimBytes(raw(field));
+}
+
+QString RecordView::rawText(int field) const
+{
+    const std::string_view b = raw(field);
+    return FromCp1252(b.data(), int(b.size()));
+}
+
+QString RecordView::text(int field) const
+{
+    // Each character is one byte, and the codes 0 to 32 are the same in both: trimming the
+    // bytes is trimming the text.
+    const std::string_view b = trimmed(field);
+    return FromCp1252(b.data(), int(b.size()));
+}
+
+int RecordView::flag(int field) const
+{
+    const std::string_view t = trimmed(field);
+    if (t == std::string_view("S\xEC", 2))
+        return 1;
+    if (t == std::string_view("No", 2))
+        return 0;
+    return -1;
+}
+
+QString Record::rawText(int field) const { return view().rawText(field); }
+QString Record::text(int field) const { return view().text(field); }
 QString Record::text(const char *name) const { return text(checkedIndex(name)); }
 
 void Record::setText(int field, const QString &value)
@@ -95,12 +135,7 @@ void Record::setFlag(int field, bool yes)
 
 int Record::flag(int field) const
 {
-    const QString t = text(field);
-    if (t == QStringLiteral("Sì"))
-        return 1;
-    if (t == QStringLiteral("No"))
-        return 0;
-    return -1;
+    return view().flag(field);
 }
 
 RecordFile::RecordFile(const QString &path, int recordSize)
@@ -140,40 +175,85 @@ void RecordFile::open(Mode mode)
     }
     m_fd = fd;
     m_pos = 0;
+    m_mode = mode;
+    m_count = -1;
+    m_blockRecords = 0;
 }
 
-int RecordFile::count() const
+qint64 RecordFile::count() const
 {
     if (m_fd < 0)
         throw ArchiveError(QStringLiteral("not open"));
+    // The shared lock of a read action keeps writers out: its count cannot change.
+    if (m_mode == ReadAction && m_count >= 0)
+        return m_count;
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         throw ArchiveError(QStringLiteral("stat %1").arg(m_path));
-    return int(st.st_size / m_recordSize);
+    const qint64 n = qint64(st.st_size) / m_recordSize;
+    if (m_mode == ReadAction)
+        m_count = n;
+    return n;
 }
 
-void RecordFile::seek(int index)
+void RecordFile::seek(qint64 index)
 {
     if (m_fd < 0 || index < 0)
         throw ArchiveError(QStringLiteral("seek %1").arg(index));
     m_pos = index;
 }
 
-void RecordFile::read(Record &rec)
+namespace {
+// About a megabyte of records at a time when an archive is read in sequence.
+constexpr qint64 kReadAhead = 1 << 20;
+} // namespace
+
+const char *RecordFile::fetch()
 {
-    if (m_fd < 0 || rec.layout().recordSize() != m_recordSize || m_pos >= count())
+    if (m_fd < 0 || m_pos >= count())
         throw ArchiveError(QStringLiteral("read past the end of %1").arg(m_path));
+    if (m_pos >= m_blockFirst && m_pos < m_blockFirst + m_blockRecords)
+        return m_block.constData() + (m_pos - m_blockFirst) * m_recordSize;
+    // A read action reads ahead once it reads in sequence; a single record (a card shown, on a
+    // shared folder perhaps) costs one record. A write action always reads afresh.
+    qint64 records = 1;
+    if (m_mode == ReadAction && m_blockRecords > 0 && m_pos == m_blockFirst + m_blockRecords)
+        records = qMax<qint64>(1, kReadAhead / m_recordSize);
+    records = qMin(records, count() - m_pos);
+    const qint64 bytes = records * m_recordSize;
+    m_block.resize(bytes);
+    m_blockRecords = 0;
     const off_t at = off_t(m_pos) * m_recordSize;
-    ssize_t done = 0;
-    while (done < m_recordSize) {
-        const ssize_t n = ::pread(m_fd, rec.bytes().data() + done, size_t(m_recordSize - done), at + done);
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t n = ::pread(m_fd, m_block.data() + done, size_t(bytes - done), at + off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             throw ArchiveError(QStringLiteral("read %1").arg(m_path));
         done += n;
     }
+    m_blockFirst = m_pos;
+    if (m_mode == ReadAction)
+        m_blockRecords = records;
+    return m_block.constData();
+}
+
+void RecordFile::read(Record &rec)
+{
+    if (rec.layout().recordSize() != m_recordSize)
+        throw ArchiveError(QStringLiteral("read %1 with another record size").arg(m_path));
+    std::memcpy(rec.bytes().data(), fetch(), size_t(m_recordSize));
     ++m_pos;
+}
+
+RecordView RecordFile::readView(const RecordLayout &layout)
+{
+    if (layout.recordSize() != m_recordSize)
+        throw ArchiveError(QStringLiteral("read %1 with another record size").arg(m_path));
+    const char *at = fetch();
+    ++m_pos;
+    return RecordView(layout, at);
 }
 
 bool RecordFile::atEnd() const
@@ -209,6 +289,8 @@ void RecordFile::close()
         return;
     const int fd = m_fd;
     m_fd = -1;
+    m_blockRecords = 0;
+    m_block = QByteArray();
     ::flock(fd, LOCK_UN);
     if (::close(fd) != 0)
         throw ArchiveError(QStringLiteral("close %1").arg(m_path));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -37,11 +38,39 @@ private:
     int m_recordSize;
 };
 
+// The bytes of one record where they lie (a record buffer, or what an archive read ahead), read
+// in place without a copy.
+class RecordView {
+public:
+    RecordView(const RecordLayout &layout, const char *data) : m_layout(&layout), m_data(data) {}
+    const RecordLayout &layout() const { return *m_layout; }
+    const char *data() const { return m_data; }
+
+    // The counted bytes of a field as stored, Windows-1252; never more than the field's width.
+    std::string_view raw(int field) const;
+    // The same without the codes 0 to 32 at both ends.
+    std::string_view trimmed(int field) const;
+    // Decoded and trimmed.
+    QString text(int field) const;
+    // Decoded, not trimmed.
+    QString rawText(int field) const;
+    // 1 for "Sì", 0 for "No", -1 for anything else.
+    int flag(int field) const;
+
+private:
+    const RecordLayout *m_layout;
+    const char *m_data;
+};
+
+// bytes without the codes 0 to 32 at both ends: the trimming rule on Windows-1252 text.
+std::string_view TrimBytes(std::string_view bytes);
+
 // One record buffer, all zeros when made.
 class Record {
 public:
     explicit Record(const RecordLayout &layout);
     const RecordLayout &layout() const { return *m_layout; }
+    RecordView view() const { return RecordView(*m_layout, m_bytes.constData()); }
     QByteArray &bytes() { return m_bytes; }
     const QByteArray &bytes() const { return m_bytes; }
     void clear();
@@ -68,7 +97,9 @@ private:
 
 // One archive opened for one action; closed by close() or when it goes out of scope.
 // A missing file is created empty; any other failure to open is an ArchiveError and
-// leaves the file as it was. A write action holds an exclusive lock for its duration.
+// leaves the file as it was. A write action holds an exclusive lock for its duration, a read
+// action a shared one, so the count of a read action is taken once and its records are read
+// ahead in large blocks. Counts and indexes are 64-bit: an archive may pass 2^31 records.
 class RecordFile {
 public:
     enum Mode { ReadAction, WriteAction };
@@ -78,20 +109,30 @@ public:
     RecordFile &operator=(const RecordFile &) = delete;
 
     void open(Mode mode);
-    int count() const;      // whole records only
-    void seek(int index);   // 0-based
-    void read(Record &rec); // reads the record at the current index and advances
+    qint64 count() const;    // whole records only
+    void seek(qint64 index); // 0-based
+    void read(Record &rec);  // reads the record at the current index and advances
+    // The record at the current index in place, valid until the next read, seek or close; advances.
+    RecordView readView(const RecordLayout &layout);
     bool atEnd() const;
     void write(const Record &rec); // writes whole, flushed to disk, and advances
-    int position() const { return m_pos; }
+    qint64 position() const { return m_pos; }
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
 private:
+    // The bytes of the record at the current index.
+    const char *fetch();
+
     QString m_path;
     int m_recordSize;
     int m_fd = -1;
-    int m_pos = 0;
+    qint64 m_pos = 0;
+    Mode m_mode = ReadAction;
+    mutable qint64 m_count = -1; // a read action's count, once taken
+    QByteArray m_block;          // records read ahead, from m_blockFirst on
+    qint64 m_blockFirst = 0;
+    qint64 m_blockRecords = 0;
 };
 
 } // namespace rt

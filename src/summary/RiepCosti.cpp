@@ -84,7 +84,7 @@ void TfrmRiepCosti::FormShow()
     ui->titTipologia->setText(plate.isEmpty() ? QStringLiteral("- - -") : plate);
 
     m_list.clear();
-    std::vector<forms::ListLine> lines;
+    forms::ListLines lines;
     summary::SummaryTotals totals;
     bool failed = false;
     try {

@@ -6,11 +6,14 @@
 #include "runtime/Text.h"
 #include "trips/TripList.h"
 
+#include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace summary {
 
-using forms::Pad;
 using namespace trips;
 
 namespace {
@@ -60,34 +63,51 @@ QString ComposeRangeDate(const QString &day, const QString &month, const QString
     return rt::Trim(day) + part + rt::Trim(year);
 }
 
+char *WriteSummaryLine(const rt::RecordView &rec, char *out)
+{
+    forms::LineBuilder b(out);
+    // "\x80" is the euro sign in Windows-1252.
+    return PutTripLineHead(b, rec).put("  Km: ").pad(rec.raw(KmPercorsi), 10).put("  Costo: \x80 ")
+        .put(rec.trimmed(ImportoTot)).end();
+}
+
 QString SummaryLine(const TSchedaViaggio &rec)
 {
-    return trips::TripLineHead(rec) + QStringLiteral("  Km: ") + Pad(rec.text(KmPercorsi), 10)
-         + QStringLiteral("  Costo: € ") + rec.text(ImportoTot);
+    char line[kTripLineRoom];
+    return rt::FromCp1252(line, int(WriteSummaryLine(rec.view(), line) - line));
 }
 
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
-                 const QString &start, const QString &end, std::vector<forms::ListLine> &lines,
-                 SummaryTotals &totals)
+                 const QString &start, const QString &end, forms::ListLines &lines, SummaryTotals &totals)
 {
     rt::RecordFile file(path, kSchedaViaggioSize);
     file.open(rt::RecordFile::ReadAction);
+    const rt::RecordLayout &layout = SchedaViaggioLayout();
+    const forms::KeyMatch matches(criteria, count);
     // The range is converted when the first record needs it: records rejected by their plate or
     // destination cost no date conversion.
     std::optional<QDate> from, to;
-    TSchedaViaggio rec;
+    // A year holds a few hundred departure dates: each text is converted once.
+    std::unordered_map<std::string_view, QDate> dates;
+    std::deque<std::string> dateTexts;
     while (!file.atEnd()) {
-        file.read(rec);
-        if (!forms::MatchesAll(rec, criteria, count))
+        const rt::RecordView rec = file.readView(layout);
+        if (!matches(rec))
             continue;
         if (!from) {
             from = rt::StrToDate(start);
             to = rt::StrToDate(end);
         }
-        const QDate departure = rt::StrToDate(rec.text(DataPartenza));
+        const std::string_view departureText = rec.trimmed(DataPartenza);
+        auto known = dates.find(departureText);
+        if (known == dates.end()) {
+            const QDate d = rt::StrToDate(rec.text(DataPartenza));
+            known = dates.emplace(dateTexts.emplace_back(departureText), d).first;
+        }
+        const QDate departure = known->second;
         if (departure < *from || departure > *to)
             continue;
-        lines.push_back({SummaryLine(rec), file.position()});
+        lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
         totals.litri += rt::StrToFloat(rec.text(LitriTot));
         totals.km += rt::StrToFloat(rec.text(KmPercorsi));
         totals.costi += rt::StrToFloat(rec.text(ImportoTot));

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace summary {
 
@@ -31,6 +30,8 @@ using trips::IsYearText;
 // "Dal: " date 10, "  Al: " date 10, two blanks, destination 25, two blanks, vehicle 25,
 // "  Targa: " plate 10, "  Litri: " litres 5, "  Km: " km 10, "  Costo: € " and the cost as stored.
 QString SummaryLine(const trips::TSchedaViaggio &rec);
+// The same line as Windows-1252 bytes, written at out (room for trips::kTripLineRoom); its end.
+char *WriteSummaryLine(const rt::RecordView &rec, char *out);
 
 // The three running sums of a summary.
 struct SummaryTotals {
@@ -46,8 +47,7 @@ struct SummaryTotals {
 // added to totals in that order. On a failure (archive, a date or a number that does not convert)
 // lines and totals keep what was reached, the archive is closed and the error goes on.
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
-                 const QString &start, const QString &end, std::vector<forms::ListLine> &lines,
-                 SummaryTotals &totals);
+                 const QString &start, const QString &end, forms::ListLines &lines, SummaryTotals &totals);
 
 // The five lines that close the printed summary, after the trip lines.
 QStringList PrintTrailer(const QString &interval, const QString &litri, const QString &km, const QString &costi);

@@ -25,12 +25,12 @@ void TfrmInCorso::FormCreate()
     attachList({ui->lstRecords, ui->txtTrova, ui->btnTrova, ui->btnStampa, ui->btnChiudi}, {ui->panContainer});
 }
 
-void TfrmInCorso::readLines(std::vector<forms::ListLine> &lines)
+void TfrmInCorso::readLines(forms::ListLines &lines)
 {
     ReadTripLines(TripCardArchivePath(), InProgress, lines);
 }
 
-void TfrmInCorso::loadRecord(int number)
+void TfrmInCorso::loadRecord(qint64 number)
 {
     LoadIntoTripCard(ReadTripRecord(TripCardArchivePath(), number), number);
 }

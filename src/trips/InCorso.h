@@ -23,8 +23,8 @@ public slots:
     void FormCreate();
 
 protected:
-    void readLines(std::vector<forms::ListLine> &lines) override;
-    void loadRecord(int number) override;
+    void readLines(forms::ListLines &lines) override;
+    void loadRecord(qint64 number) override;
 
 private:
     std::unique_ptr<Ui::TfrmInCorso> ui;

@@ -411,7 +411,7 @@ void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
                             [card](int f, const QString &text) { card->SetFieldText(f, text); });
 }
 
-void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number)
+void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
 {
     RecordToCard(rec, card);
     card->lblPosizione->setText(QString::number(number));

@@ -123,7 +123,7 @@ void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card);
 
 // Record to card, then number (1-based) into lblPosizione: what the trip search and the
 // list of trips in progress do with the chosen record, so that the next save overwrites it.
-void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, int number);
+void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number);
 
 // Card to record: a new, zeroed record built from the trimmed texts of the 44 edits and the
 // six attachment labels, each cut to its field's width, and the flag "Sì" or "No" from

@@ -8,37 +8,42 @@
 
 namespace trips {
 
-using forms::Pad;
-
-QString TripLineHead(const TSchedaViaggio &rec)
+forms::LineBuilder &PutTripLineHead(forms::LineBuilder &line, const rt::RecordView &rec)
 {
-    return QStringLiteral("Dal: ") + Pad(rec.text(DataPartenza), 10) + QStringLiteral("  Al: ")
-         + Pad(rec.text(DataRientro), 10) + QStringLiteral("  ") + Pad(rec.text(Luogo), 25) + QStringLiteral("  ")
-         + Pad(rec.text(Veicolo), 25) + QStringLiteral("  Targa: ") + Pad(rec.text(Targa), 10)
-         + QStringLiteral("  Litri: ") + Pad(rec.text(LitriTot), 5);
+    return line.put("Dal: ").pad(rec.raw(DataPartenza), 10).put("  Al: ").pad(rec.raw(DataRientro), 10)
+        .put("  ").pad(rec.raw(Luogo), 25).put("  ").pad(rec.raw(Veicolo), 25)
+        .put("  Targa: ").pad(rec.raw(Targa), 10).put("  Litri: ").pad(rec.raw(LitriTot), 5);
+}
+
+char *WriteTripListLine(const rt::RecordView &rec, char *out)
+{
+    forms::LineBuilder b(out);
+    // "\x80" is the euro sign in Windows-1252.
+    return PutTripLineHead(b, rec).put("  Costo: \x80 ").pad(rec.raw(ImportoTot), 12).put("  Km: ")
+        .put(rec.trimmed(KmPercorsi)).end();
 }
 
 QString TripListLine(const TSchedaViaggio &rec)
 {
-    return TripLineHead(rec) + QStringLiteral("  Costo: \u20AC ") + Pad(rec.text(ImportoTot), 12)
-         + QStringLiteral("  Km: ") + rec.text(KmPercorsi);
+    char line[kTripLineRoom];
+    return rt::FromCp1252(line, int(WriteTripListLine(rec.view(), line) - line));
 }
 
-void ReadTripLines(const QString &path, const std::function<bool(const TSchedaViaggio &)> &keep,
-                   std::vector<forms::ListLine> &out)
+void ReadTripLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
+                   forms::ListLines &out)
 {
     rt::RecordFile file(path, kSchedaViaggioSize);
     file.open(rt::RecordFile::ReadAction);
-    TSchedaViaggio rec;
+    const rt::RecordLayout &layout = SchedaViaggioLayout();
     while (!file.atEnd()) {
-        file.read(rec);
+        const rt::RecordView rec = file.readView(layout);
         if (keep(rec))
-            out.push_back({TripListLine(rec), file.position()});
+            out.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteTripListLine(rec, at); });
     }
     file.close();
 }
 
-TSchedaViaggio ReadTripRecord(const QString &path, int number)
+TSchedaViaggio ReadTripRecord(const QString &path, qint64 number)
 {
     rt::RecordFile file(path, kSchedaViaggioSize);
     file.open(rt::RecordFile::ReadAction);
@@ -51,9 +56,9 @@ TSchedaViaggio ReadTripRecord(const QString &path, int number)
     return rec;
 }
 
-bool InProgress(const TSchedaViaggio &rec)
+bool InProgress(const rt::RecordView &rec)
 {
-    return rec.text(ViaggioInCorso) == QStringLiteral("Sì");
+    return rec.flag(ViaggioInCorso) == 1;
 }
 
 QWidget *TripCard()
@@ -70,7 +75,7 @@ QString TripCardArchivePath()
     return file ? rt::Trim(file->text()) : QString();
 }
 
-bool LoadIntoTripCard(const TSchedaViaggio &rec, int number)
+bool LoadIntoTripCard(const TSchedaViaggio &rec, qint64 number)
 {
     auto *card = qobject_cast<TfrmServizi *>(TripCard());
     if (!card)

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <functional>
-#include <vector>
 
 class QWidget;
 
@@ -16,21 +15,24 @@ namespace trips {
 // "  Litri: " litres 5, "  Costo: € " amount 12, "  Km: " and the kilometres as they are
 // (the line keeps the blanks before empty kilometres).
 QString TripListLine(const TSchedaViaggio &rec);
+// The same line as Windows-1252 bytes, written at out (room for kTripLineRoom bytes); its end.
+char *WriteTripListLine(const rt::RecordView &rec, char *out);
+constexpr qsizetype kTripLineRoom = 512;
 // The columns the trip list line and the summary line share: dates, destination, vehicle,
 // plate and litres, up to "  Litri: " and its five-character column.
-QString TripLineHead(const TSchedaViaggio &rec);
+forms::LineBuilder &PutTripLineHead(forms::LineBuilder &line, const rt::RecordView &rec);
 
 // Reads the trip archive at path from the first record to the last, adding the line of every
 // record that keep() accepts, with its number. On a failure the lines read so far stay in out,
 // the archive is closed and the rt::ArchiveError goes on to the caller.
-void ReadTripLines(const QString &path, const std::function<bool(const TSchedaViaggio &)> &keep,
-                   std::vector<forms::ListLine> &out);
+void ReadTripLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
+                   forms::ListLines &out);
 
 // Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
-TSchedaViaggio ReadTripRecord(const QString &path, int number);
+TSchedaViaggio ReadTripRecord(const QString &path, qint64 number);
 
 // A trip is in progress when its flag reads "Sì".
-bool InProgress(const TSchedaViaggio &rec);
+bool InProgress(const rt::RecordView &rec);
 
 // The long-lived trip card: the global instance, or a top-level window of its class or name;
 // nullptr when it does not exist.
@@ -41,6 +43,6 @@ QString TripCardArchivePath();
 
 // Record to card on the trip card, then number into its lblPosizione, so that its next save
 // overwrites that record. False, writing nothing, when there is no trip card.
-bool LoadIntoTripCard(const TSchedaViaggio &rec, int number);
+bool LoadIntoTripCard(const TSchedaViaggio &rec, qint64 number);
 
 } // namespace trips

@@ -39,12 +39,12 @@ void TfrmTrovaServizi::FormCreate()
                   {ui->txtPersone, ui->effPersone, Persone}});
 }
 
-void TfrmTrovaServizi::readLines(const Keep &keep, std::vector<forms::ListLine> &lines)
+void TfrmTrovaServizi::readLines(const Keep &keep, forms::ListLines &lines)
 {
-    ReadTripLines(TripCardArchivePath(), [&](const TSchedaViaggio &rec) { return keep(rec); }, lines);
+    ReadTripLines(TripCardArchivePath(), keep, lines);
 }
 
-void TfrmTrovaServizi::loadRecord(int number)
+void TfrmTrovaServizi::loadRecord(qint64 number)
 {
     // Only the trip card loads a trip.
     if (rt::Trim(lblMemory->text()) == QLatin1String("servizi"))

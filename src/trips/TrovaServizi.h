@@ -24,8 +24,8 @@ public slots:
     void FormCreate();
 
 protected:
-    void readLines(const Keep &keep, std::vector<forms::ListLine> &lines) override;
-    void loadRecord(int number) override;
+    void readLines(const Keep &keep, forms::ListLines &lines) override;
+    void loadRecord(qint64 number) override;
 
 private:
     std::unique_ptr<Ui::TfrmTrovaServizi> ui;

@@ -2,28 +2,24 @@
 #include "forms/ListWindow.h"
 #include "report/ListReport.h"
 
+#include "runtime/Text.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QListView>
+#include <random>
+#include <string>
 
-using forms::ListLine;
+using forms::ListLines;
 
 namespace {
 
-std::vector<ListLine> Lines(const QStringList &texts)
+ListLines Lines(const QStringList &texts)
 {
-    std::vector<ListLine> out;
+    ListLines out;
     int n = 0;
     for (const QString &t : texts)
-        out.push_back({t, ++n});
-    return out;
-}
-
-QStringList Texts(const std::vector<ListLine> &lines)
-{
-    QStringList out;
-    for (const ListLine &l : lines)
-        out.append(l.text);
+        out.add(t, ++n);
     return out;
 }
 
@@ -49,20 +45,49 @@ TEST(ListColumns, PadTrimsThenCutsOrFills)
 
 TEST(ListOrder, WholeLinesByCodeWithAToZFolded)
 {
-    std::vector<ListLine> lines = Lines({"fiat", "Zeta", "Émile", " senza", "FIAT Panda", "alfa", "[x]", "Fiat",
-                                         "ALFA", "9 posti", "Ω"});
-    forms::SortLines(lines);
-    // Blank first, then digits, letters folded, "[" (between Z and a) after Z, then accented.
-    // Equal lines keep the order in which they were read.
-    EXPECT_EQ(Texts(lines), (QStringList{" senza", "9 posti", "alfa", "ALFA", "fiat", "Fiat", "FIAT Panda", "Zeta",
-                                         "[x]", "Émile", "Ω"}));
-    EXPECT_EQ(lines[2].record, 6);
-    EXPECT_EQ(lines[3].record, 9);
+    ListLines lines = Lines({"fiat", "Zeta", "€ 10", "Émile", " senza", "FIAT Panda", "alfa", "[x]", "Fiat",
+                             "ALFA", "9 posti", "ÿ", "\x01", "Œuvre", "fiat\x7F", "Fiat Pandas", "FIAT PANDA"});
+    lines.sort();
+    // A control character, then blank, digits, letters folded, "[" (between Z and a) after Z,
+    // then the characters past 127 by their UTF-16 code, not their byte: "€" (0x80, U+20AC) last.
+    // Equal lines keep the order in which they were read; a line that starts another comes first.
+    EXPECT_EQ(lines.texts(), (QStringList{"\x01", " senza", "9 posti", "alfa", "ALFA", "fiat", "Fiat", "FIAT Panda",
+                                          "FIAT PANDA", "Fiat Pandas", "fiat\x7F", "Zeta", "[x]", "Émile", "ÿ",
+                                          "Œuvre", "€ 10"}));
+    EXPECT_EQ(lines.record(3), 7);
+    EXPECT_EQ(lines.record(4), 10);
+    EXPECT_EQ(lines.record(7), 6);
+    EXPECT_EQ(lines.record(8), 17);
+}
+
+TEST(ListOrder, AgreesWithTheTextComparisonOverEveryByte)
+{
+    // Lines of any Windows-1252 bytes, from a small alphabet at first so that many share a start.
+    std::mt19937 random(1234);
+    ListLines lines;
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i) {
+        std::string bytes(size_t(random() % 12), '\0');
+        for (char &b : bytes)
+            b = char(random() % 3 ? "aAbB \x80\xE0\xC0"[random() % 8] : random() % 256);
+        texts.append(rt::FromCp1252(bytes.data(), int(bytes.size())));
+        lines.add(texts.last(), i + 1);
+    }
+    lines.sort();
+    ASSERT_EQ(lines.size(), texts.size());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const int c = rt::CompareTextAZ(lines.text(i - 1), lines.text(i));
+        ASSERT_LE(c, 0) << i;
+        if (c == 0) {
+            ASSERT_LT(lines.record(i - 1), lines.record(i)) << "equal lines keep their order";
+        }
+        ASSERT_EQ(lines.text(i), texts[lines.record(i) - 1]) << "each line keeps its record";
+    }
 }
 
 TEST(FindNext, IndexTable)
 {
-    const std::vector<ListLine> lines = Lines({"Alfa Rossi", "Fiat Bianchi", "Iveco Rossi", "Opel Verdi"});
+    const ListLines lines = Lines({"Alfa Rossi", "Fiat Bianchi", "Iveco Rossi", "Opel Verdi", "Lancia Città €"});
     const struct {
         const char *what;
         int selected;
@@ -77,10 +102,14 @@ TEST(FindNext, IndexTable)
         {"a key found nowhere", 1, "neri", "", -1},
         {"an empty key occurs in no line", 1, "", "", -1},
         {"the same key, found only before the selection", 3, "alfa", "alfa", 0},
+        {"accented letters as typed", 0, "città", "", 4},
+        {"accented capitals keep their case", 0, "cittÀ", "", -1},
+        {"the euro sign", 0, "città €", "", 4},
+        {"a character no line can hold", 0, "Ω", "", -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(forms::FindNextIndex(lines, c.selected, c.key, c.last), c.hit) << c.what;
-    EXPECT_EQ(forms::FindNextIndex({}, -1, "x", ""), -1);
+    EXPECT_EQ(forms::FindNextIndex(ListLines(), -1, "x", ""), -1);
 }
 
 class FindNextOnList : public AppTest {

@@ -198,3 +198,61 @@ TEST_F(RecordFileTest, TwoProcessesAppendingLoseNoRecord)
     }
     EXPECT_EQ(seen.size(), 2 * kEach);
 }
+
+namespace {
+// A sparse archive of 2^31 + 3 records of 4 bytes (8 GiB that take almost no disk), whose last
+// record reads "end"; false when the file system cannot hold it.
+const RecordLayout kTiny({{"A", 0, 3}}, 4);
+constexpr qint64 kPast31 = (qint64(1) << 31) + 3;
+
+bool MakeSparseArchive(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(kPast31 * 4) && f.seek((kPast31 - 1) * 4)
+        && f.write("\x03" "end", 4) == 4;
+}
+} // namespace
+
+TEST_F(RecordFileTest, CountsAndIndexesPastTwoToTheThirtyOneRecords)
+{
+    const QString path = file(QStringLiteral("big.pro"));
+    if (!MakeSparseArchive(path))
+        GTEST_SKIP() << "no room for a sparse file of 8 GiB here";
+
+    RecordFile f(path, 4);
+    f.open(RecordFile::ReadAction);
+    EXPECT_EQ(f.count(), kPast31);
+    // Read in sequence across the 2^31 mark: the read-ahead block spans it.
+    f.seek((qint64(1) << 31) - 2);
+    Record r(kTiny);
+    for (qint64 n = (qint64(1) << 31) - 1; n <= kPast31; ++n) {
+        ASSERT_FALSE(f.atEnd());
+        const RecordView v = f.readView(kTiny);
+        EXPECT_EQ(f.position(), n);
+        EXPECT_EQ(v.text(0), n == kPast31 ? QStringLiteral("end") : QString());
+    }
+    EXPECT_TRUE(f.atEnd());
+    f.close();
+
+    // An update far past 2^31 lands on its own record; an append goes after the last.
+    f.open(RecordFile::WriteAction);
+    r.setText(0, QStringLiteral("mid"));
+    f.seek(kPast31 - 2);
+    f.write(r);
+    EXPECT_EQ(f.position(), kPast31 - 1);
+    r.setText(0, QStringLiteral("new"));
+    f.seek(f.count());
+    f.write(r);
+    EXPECT_EQ(f.position(), kPast31 + 1);
+    f.close();
+    EXPECT_EQ(QFileInfo(path).size(), (kPast31 + 1) * 4);
+
+    f.open(RecordFile::ReadAction);
+    f.seek(kPast31 - 2);
+    QStringList last;
+    while (!f.atEnd()) {
+        f.read(r);
+        last.append(r.text(0));
+    }
+    EXPECT_EQ(last, (QStringList{"mid", "end", "new"}));
+}
