@@ -42,35 +42,16 @@ const forms::ExportColumn kColumns[kExpFlottaColumns] = {
 
 } // namespace
 
-QStringList ExpFlottaCells(const TSchedaAutomezzo &c)
+void ExpFlottaRow(const rt::RecordView &c, forms::ExportRow &row)
 {
-    return {
-        c.text(Veicolo),
-        c.text(Marca) + u' ' + c.text(Modello),
-        c.text(Colore),
-        c.text(Alimentazione),
-        c.text(Targa),
-        c.text(Impianti),
-        c.text(Telaio),
-        c.text(Immatricolazione),
-        c.text(Cilindrata),
-        c.text(Cavalli),
-        QStringLiteral("Data: ") + c.text(DataAcq) + QStringLiteral("  Prezzo: ") + c.text(PrezzoAcq),
-        c.text(Telepass),
-        c.text(Posti),
-        c.text(Viacard),
-        c.text(Uso),
-        c.text(Pneumatici),
-        c.text(Ambientale),
-        c.text(Officina),
-        c.text(Compagnia),
-        c.text(Incidenti),
-        c.text(Stato),
-        c.text(Conducente),
-        c.text(CodFisc),
-        c.text(Recapito),
-        c.text(Note),
-    };
+    row.cell(c.trimmed(Veicolo));
+    row.cell({c.trimmed(Marca), " ", c.trimmed(Modello)});
+    for (int field : {Colore, Alimentazione, Targa, Impianti, Telaio, Immatricolazione, Cilindrata, Cavalli})
+        row.cell(c.trimmed(field));
+    row.cell({"Data: ", c.trimmed(DataAcq), "  Prezzo: ", c.trimmed(PrezzoAcq)});
+    for (int field : {Telepass, Posti, Viacard, Uso, Pneumatici, Ambientale, Officina, Compagnia, Incidenti, Stato,
+                      Conducente, CodFisc, Recapito, Note})
+        row.cell(c.trimmed(field));
 }
 
 const forms::SpreadsheetLayout &ExpFlottaLayout()
@@ -108,7 +89,7 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : forms::ExportWindow(owner), ui(st
     setUpExportWindow({ui->grdRecords, ui->panInfo, ui->cmdEsporta, ui->cmdGuida, ui->cmdEsci,
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpFlottaLayout,
-                       {FleetArchivePath, kSchedaAutomezzoSize, forms::ReadExportRow<TSchedaAutomezzo, ExpFlottaCells>},
+                       {FleetArchivePath, &SchedaAutomezzoLayout(), ExpFlottaRow},
                        app::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpFlottaHelpTitle(), ExpFlottaHelpText()); }});
 }

@@ -8,14 +8,13 @@
 #include <memory>
 
 namespace Ui { class TfrmExpFlotta; }
-namespace fleet { class TSchedaAutomezzo; }
 
 namespace fleet {
 
 constexpr int kExpFlottaColumns = 26; // "N." and the 25 exported columns
 
 // The 25 cells after "N." of a card's grid row, trimmed as shown.
-QStringList ExpFlottaCells(const TSchedaAutomezzo &card);
+void ExpFlottaRow(const rt::RecordView &card, forms::ExportRow &row);
 // File name, sheet name, header titles and widths, exported grid columns 1 to 25.
 const forms::SpreadsheetLayout &ExpFlottaLayout();
 

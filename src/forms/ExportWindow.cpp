@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <limits>
+#include <string>
 
 namespace forms {
 
@@ -27,6 +29,11 @@ SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName
     return l;
 }
 
+namespace {
+// The empty rows a grid shows before an archive fills it.
+constexpr int kDesignRows = 10;
+} // namespace
+
 ExportWindow::ExportWindow(QWidget *owner) : QDialog(owner) {}
 
 void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, ExportWindowDef def)
@@ -40,22 +47,17 @@ void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, Expor
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
 
-    QTableWidget *grid = grdRecords;
+    QTableView *grid = grdRecords;
+    m_grid = new ExportGridModel(m_def.columns, this);
+    m_grid->reset(kDesignRows);
+    grid->setModel(m_grid);
     const int columns = int(m_def.columns.size());
-    grid->setColumnCount(columns);
-    QStringList headers;
-    for (const ExportColumn &c : m_def.columns)
-        headers << QString::fromUtf8(c.header);
-    grid->setHorizontalHeaderLabels(headers);
     for (int col = 0; col < columns; ++col)
         grid->setColumnWidth(col, m_def.columns[size_t(col)].gridWidth);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(21);
     grid->setAlternatingRowColors(true);
-    grid->setRowCount(10);
-    for (int row = 0; row < 10; ++row)
-        setRow(row, {});
 
     SetHint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     SetHint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
@@ -71,22 +73,6 @@ void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, Expor
     connect(cmdEsci, &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
 }
 
-void ExportWindow::setRow(int row, const QStringList &cells)
-{
-    const int columns = int(m_def.columns.size());
-    for (int col = 0; col < columns; ++col) {
-        QString text;
-        if (col == 0 && !cells.isEmpty())
-            text = QString::number(row + 1);
-        else if (col > 0 && col - 1 < cells.size())
-            text = cells.at(col - 1);
-        auto *item = new QTableWidgetItem(text);
-        if (m_def.columns[size_t(col)].readOnly)
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        grdRecords->setItem(row, col, item);
-    }
-}
-
 void ExportWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -98,22 +84,32 @@ void ExportWindow::showEvent(QShowEvent *e)
 
 void ExportWindow::FormShow()
 {
+    const rt::RecordLayout &layout = *m_def.archive.layout;
     try {
-        rt::RecordFile archive(m_def.archive.path(), m_def.archive.recordSize);
+        rt::RecordFile archive(m_def.archive.path(), layout.recordSize());
         archive.open(rt::RecordFile::ReadAction);
-        const int n = archive.count();
+        const qint64 n = archive.count();
         if (n == 0) {
             archive.close();
             return;
         }
-        grdRecords->setRowCount(n);
-        for (int row = 0; row < n; ++row)
-            setRow(row, {});
-        for (int row = 0; row < n; ++row)
-            setRow(row, m_def.archive.readRow(archive));
+        // A grid counts its rows in an int; an archive past that is not shown whole.
+        const int rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+        m_grid->reset(rows);
+        std::string cells;
+        for (int row = 0; row < rows; ++row) {
+            cells.clear();
+            ExportRow out(cells);
+            m_def.archive.cells(archive.readView(layout), out);
+            m_grid->appendRow(cells);
+        }
         archive.close();
+        m_grid->endFill();
+        if (rows < n)
+            throw rt::ArchiveError(QStringLiteral("more records than a grid holds"));
     } catch (const std::exception &) {
         // The rows read so far stay; the user learns that the grid is not the whole archive.
+        m_grid->endFill();
         ShowMessage(rt::ArchiveErrorMessage());
     }
 }
@@ -124,7 +120,7 @@ void ExportWindow::cmdEsportaClick()
     QWidget *focus = QApplication::focusWidget();
     if (focus && grdRecords->viewport()->isAncestorOf(focus))
         emit grdRecords->itemDelegate()->commitData(focus);
-    ExportGridToSpreadsheet(grdRecords, m_def.layout());
+    ExportGridToSpreadsheet(*m_grid, m_def.layout());
 }
 
 void ExportWindow::cmdGuidaClick()

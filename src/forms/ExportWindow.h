@@ -2,6 +2,7 @@
 // What the export windows share: the grid built from a column table, filled from an archive as
 // the window shows, the status-line hints, the help box, the export command and the exit.
 // Each window keeps its own form, texts, column table and the reading of its record type.
+#include "forms/ExportWindowGrid.h"
 #include "forms/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
@@ -13,7 +14,7 @@
 #include <span>
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 namespace forms {
@@ -34,19 +35,10 @@ SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName
 // What an export window reads its grid from.
 struct ExportArchive {
     std::function<QString()> path; // asked each time the window shows
-    int recordSize = 0;
-    // Reads the next record and gives the cells after "N." of its grid row.
-    std::function<QStringList(rt::RecordFile &)> readRow;
+    const rt::RecordLayout *layout = nullptr;
+    // The cells after "N." of a record's grid row, trimmed as shown.
+    void (*cells)(const rt::RecordView &rec, ExportRow &row) = nullptr;
 };
-
-// readRow for a record type and the function giving its row's cells.
-template <class Card, QStringList (*Cells)(const Card &)>
-QStringList ReadExportRow(rt::RecordFile &archive)
-{
-    Card card;
-    archive.read(card);
-    return Cells(card);
-}
 
 // What differs from one export window to another.
 struct ExportWindowDef {
@@ -60,7 +52,7 @@ struct ExportWindowDef {
 
 // The controls of the window's own form that the shared part drives.
 struct ExportWindowControls {
-    QTableWidget *grid;
+    QTableView *grid;
     QLabel *info;
     QToolButton *esporta, *guida, *esci;
     QList<QWidget *> clearHint; // moving over these empties the status line (the grid's viewport too)
@@ -70,7 +62,8 @@ class ExportWindow : public QDialog {
     Q_OBJECT
 public:
     // The controls the tests use, as they are named on the window.
-    QTableWidget *grdRecords = nullptr;
+    QTableView *grdRecords = nullptr;
+    ExportGridModel *grid() const { return m_grid; }
     QLabel *panInfo = nullptr;
     QToolButton *cmdEsporta = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
 
@@ -87,8 +80,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void setRow(int row, const QStringList &cells);
     ExportWindowDef m_def;
+    ExportGridModel *m_grid = nullptr;
 };
 
 } // namespace forms

@@ -1,48 +1,84 @@
 #include "forms/SpreadsheetExport.h"
 
 #include "forms/Dialogs.h"
+#include "forms/ExportWindowGrid.h"
 #include "runtime/Misc.h"
 #include "runtime/ProgramDir.h"
+#include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 
-#include <QFile>
-#include <QTableWidget>
+#include <QSaveFile>
+#include <string>
 
 namespace forms {
 namespace {
 
+// Appends text with &, <, > and " as entities, so that a note never breaks the table.
+void AppendEscaped(std::string &out, std::string_view text)
+{
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char *entity = nullptr;
+        switch (text[i]) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        default: continue;
+        }
+        out.append(text.substr(from, i - from)).append(entity);
+        from = i + 1;
+    }
+    out.append(text.substr(from));
+}
+
+// Collects the pieces of the file and hands them on a megabyte at a time.
 class PieceWriter {
 public:
-    explicit PieceWriter(QFile &f) : m_file(f) {}
+    explicit PieceWriter(QSaveFile &f) : m_file(f) { m_buffer.reserve(kChunk + 4096); }
     void operator()(const QString &piece)
     {
         const QByteArray bytes = rt::ToCp1252(piece);
-        if (m_ok && m_file.write(bytes) != bytes.size())
+        put(std::string_view(bytes.constData(), size_t(bytes.size())));
+    }
+    void put(std::string_view bytes)
+    {
+        m_buffer.append(bytes);
+        if (m_buffer.size() >= kChunk)
+            flush();
+    }
+    void escaped(std::string_view text)
+    {
+        AppendEscaped(m_buffer, text);
+        if (m_buffer.size() >= kChunk)
+            flush();
+    }
+    bool flush()
+    {
+        if (m_ok && !m_buffer.empty() && m_file.write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
             m_ok = false;
+        m_buffer.clear();
+        return m_ok;
     }
     bool ok() const { return m_ok; }
 
 private:
-    QFile &m_file;
+    static constexpr size_t kChunk = size_t(1) << 20;
+    QSaveFile &m_file;
+    std::string m_buffer;
     bool m_ok = true;
 };
+
+constexpr std::string_view kTextCell = ">";
 
 } // namespace
 
 QString HtmlCellText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    const QByteArray bytes = rt::ToCp1252(text);
+    std::string out;
+    AppendEscaped(out, std::string_view(bytes.constData(), size_t(bytes.size())));
+    return rt::FromCp1252(out.data(), int(out.size()));
 }
 
 QString SpreadsheetErrorMessage()
@@ -51,11 +87,10 @@ QString SpreadsheetErrorMessage()
          + QStringLiteral("Accertarsi che il file di Excel non sia già aperto.");
 }
 
-bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, int rowCount,
-                      const std::function<QString(int row, int column)> &cell)
+bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     PieceWriter put(file);
 
@@ -89,27 +124,36 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, int 
     put(QStringLiteral("<body>"));
     put(QStringLiteral("<table x:str>"));
     put(QStringLiteral("<tr>"));
-    for (const SheetColumn &h : layout.header)
-        put(QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(h.width)
-            + u'>' + HtmlCellText(h.title) + QStringLiteral("</td>"));
+    for (const SheetColumn &h : layout.header) {
+        put(QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(h.width));
+        put.put(kTextCell);
+        const QByteArray title = rt::ToCp1252(h.title);
+        put.escaped(std::string_view(title.constData(), size_t(title.size())));
+        put.put("</td>");
+    }
     put(QStringLiteral("</tr>"));
-    for (int row = 0; row < rowCount && put.ok(); ++row) {
-        put(QStringLiteral("<tr>"));
-        for (int col : layout.gridColumns)
-            put(QStringLiteral("<td style=\"text-align: left;\">") + HtmlCellText(rt::Trim(cell(row, col)))
-                + QStringLiteral("</td>"));
-        put(QStringLiteral("</tr>"));
+    for (qint64 r = 0; r < rowCount && put.ok(); ++r) {
+        const std::vector<std::string_view> &cells = row(r);
+        put.put("<tr>");
+        for (int col : layout.gridColumns) {
+            put.put("<td style=\"text-align: left;\"");
+            put.put(kTextCell);
+            put.escaped(size_t(col) < cells.size() ? rt::TrimBytes(cells[size_t(col)]) : std::string_view());
+            put.put("</td>");
+        }
+        put.put("</tr>");
     }
     put(QStringLiteral("</table>"));
     put(QStringLiteral("</body>"));
     put(QStringLiteral("</html>"));
 
-    const bool flushed = file.flush();
-    file.close();
-    return put.ok() && flushed && file.error() == QFileDevice::NoError;
+    // QSaveFile::commit() can report success after a short write: every byte is checked first.
+    if (!put.flush() || !file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+    return file.commit();
 }
 
-void ExportGridToSpreadsheet(const QTableWidget *grid, const SpreadsheetLayout &layout)
+void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout)
 {
     const QString question = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
                                             "del numero di schede presenti in archivio.")
@@ -119,10 +163,10 @@ void ExportGridToSpreadsheet(const QTableWidget *grid, const SpreadsheetLayout &
 
     const QString path = rt::ProgramFile(layout.fileName);
     try {
-        const bool written = WriteSpreadsheet(path, layout, grid->rowCount(), [grid](int row, int col) {
-            const QTableWidgetItem *item = grid->item(row, col);
-            return item ? item->text() : QString();
-        });
+        const bool written = WriteSpreadsheet(path, layout, grid.rowCount(),
+                                              [&grid](qint64 row) -> const std::vector<std::string_view> & {
+                                                  return grid.rowBytes(int(row));
+                                              });
         if (!written) {
             ShowMessage(SpreadsheetErrorMessage());
             return;

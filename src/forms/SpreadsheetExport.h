@@ -4,10 +4,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
-
-class QTableWidget;
+#include <string_view>
+#include <vector>
 
 namespace forms {
+
+class ExportGridModel;
 
 struct SheetColumn {
     QString title;
@@ -24,15 +26,19 @@ struct SpreadsheetLayout {
 // Text for a cell or header: &, <, >, " become entities, so a note never breaks the table.
 QString HtmlCellText(const QString &text);
 
-// Writes the file at path (created anew) from rowCount rows; cell(row, gridColumn) gives a
-// cell's text, trimmed here. Each piece goes to the file before the next one is built, so a
-// failure leaves what was written before it. Returns false on any failure.
-bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, int rowCount,
-                      const std::function<QString(int row, int column)> &cell);
+// The cells of a grid row as Windows-1252 bytes, by grid column.
+using SheetRow = std::function<const std::vector<std::string_view> &(qint64 row)>;
+
+// Writes the file at path from rowCount rows; row(r) gives the cells of row r, trimmed here and
+// valid until the next call. The pieces are streamed to a temporary file through a buffer of a
+// megabyte, so the file's size does not limit the export; it replaces the file at path only once
+// every byte is on disk, so a failure leaves the old file whole. Returns false on any failure;
+// a row that cannot be read throws.
+bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row);
 
 // The export command of an export window: asks first, writes the grid's cells as they stand
 // into the program-folder file, then offers to open it. Failures end in the export error box.
-void ExportGridToSpreadsheet(const QTableWidget *grid, const SpreadsheetLayout &layout);
+void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout);
 
 // The export error text: two sentences joined by LF, CR, LF, CR.
 QString SpreadsheetErrorMessage();

@@ -45,12 +45,10 @@ const int kFields[kExpServiziColumns - 1] = {
 
 } // namespace
 
-QStringList ExpServiziCells(const TSchedaViaggio &card)
+void ExpServiziRow(const rt::RecordView &card, forms::ExportRow &row)
 {
-    QStringList cells;
     for (int field : kFields)
-        cells << card.text(field);
-    return cells;
+        row.cell(card.trimmed(field));
 }
 
 const forms::SpreadsheetLayout &ExpServiziLayout()
@@ -87,7 +85,7 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
     setUpExportWindow({ui->grdRecords, ui->panInfo, ui->cmdEsporta, ui->cmdGuida, ui->cmdEsci,
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpServiziLayout,
-                       {TripCardArchivePath, kSchedaViaggioSize, forms::ReadExportRow<TSchedaViaggio, ExpServiziCells>},
+                       {TripCardArchivePath, &SchedaViaggioLayout(), ExpServiziRow},
                        app::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
 }

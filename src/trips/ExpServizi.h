@@ -11,12 +11,10 @@ namespace Ui { class TfrmExpServizi; }
 
 namespace trips {
 
-class TSchedaViaggio;
-
 constexpr int kExpServiziColumns = 21; // "N." and the 20 exported columns
 
 // The 20 cells after "N." of a card's grid row, trimmed as stored.
-QStringList ExpServiziCells(const TSchedaViaggio &card);
+void ExpServiziRow(const rt::RecordView &card, forms::ExportRow &row);
 // File name, sheet name, header titles and widths, exported grid columns 1 to 20.
 const forms::SpreadsheetLayout &ExpServiziLayout();
 

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <initializer_list>
 #include <memory>
@@ -42,8 +42,8 @@ inline QByteArray ExcelHeaderRow(std::initializer_list<std::pair<const char *, i
 {
     QByteArray row("<tr>");
     for (const auto &[title, width] : cols)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + title
-             + "</td>";
+        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width)
+             + ">" + title + "</td>";
     return row + "</tr>";
 }
 
@@ -78,10 +78,8 @@ protected:
         w->show(); // fills the grid
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
-    QString cell(int row, int col) const
-    {
-        auto *item = w->grdRecords->item(row, col);
-        return item ? item->text() : QStringLiteral("<none>");
-    }
+    QString cell(int row, int col) const { return w->grid()->index(row, col).data().toString(); }
+    int rows() const { return w->grid()->rowCount(); }
+    bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }
     std::unique_ptr<Window> w;
 };

@@ -9,12 +9,13 @@
 #include "forms/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,7 +65,7 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
              {Note, QStringLiteral("Freni <nuovi> & \"gomme\"")},
              {File01, QStringLiteral("/tmp/libretto.pdf")}});
     open();
-    ASSERT_EQ(w->grdRecords->rowCount(), 1);
+    ASSERT_EQ(rows(), 1);
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 2), "FIAT Punto");
     EXPECT_EQ(cell(0, 11), "Data:   Prezzo: ");
@@ -101,7 +102,7 @@ TEST_F(ExpFlottaWindow, EmptyArchiveGivesTenEmptyRowsAndYesOpensTheFile)
 {
     open();
     EXPECT_TRUE(QFile::exists(FleetArchivePath())); // created empty
-    ASSERT_EQ(w->grdRecords->rowCount(), 10);
+    ASSERT_EQ(rows(), 10);
     EXPECT_EQ(cell(0, 0), "");
 
     w->cmdEsportaClick(); // Yes, Yes
@@ -116,15 +117,21 @@ TEST_F(ExpFlottaWindow, ThreeCardsNumberedAndEditedTaxCodeExported)
     for (const char *plate : {"AA111AA", "BB222BB", "CC333CC"})
         addCard({{Targa, QString::fromLatin1(plate)}, {CodFisc, QStringLiteral("OLD")}});
     open();
-    ASSERT_EQ(w->grdRecords->rowCount(), 3);
+    ASSERT_EQ(rows(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(cell(r, 0), QString::number(r + 1));
 
     // Only the tax code and the contact columns accept typing.
-    QTableWidget *grid = w->grdRecords;
     for (int col = 0; col < kExpFlottaColumns; ++col)
-        EXPECT_EQ(bool(grid->item(0, col)->flags() & Qt::ItemIsEditable), col == 23 || col == 24) << col;
-    grid->item(1, 23)->setText(QStringLiteral("  NEW  "));
+        EXPECT_EQ(editable(0, col), col == 23 || col == 24) << col;
+    // Typed into the cell and left open: the export takes the text being typed.
+    QTableView *grid = w->grdRecords;
+    grid->setCurrentIndex(grid->model()->index(1, 23));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && grid->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("  NEW  "));
 
     dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
     w->cmdEsportaClick();
@@ -181,7 +188,7 @@ TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), "plain");
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(w->grdRecords->rowCount(), 10);
+    EXPECT_EQ(rows(), 10);
 }
 
 TEST_F(ExpFlottaWindow, StatusLineHints)

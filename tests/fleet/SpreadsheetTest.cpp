@@ -2,7 +2,12 @@
 
 #include "forms/SpreadsheetExport.h"
 
+#include <QDir>
 #include <QFile>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
 
 using namespace forms;
 
@@ -22,8 +27,8 @@ TEST(Spreadsheet, WritesTheChosenColumnsOfEveryRowWithItsOwnNames)
     layout.sheetName = QStringLiteral("Registro Viaggi");
     layout.header = {{QStringLiteral("B"), 200}, {QString::fromUtf8("Città"), 180}};
     layout.gridColumns = {2, 1};
-    const QStringList rows[] = {{"n1", " a1 ", "b1"}, {"n2", "\ta2", QString::fromUtf8("€ ✓")}};
-    ASSERT_TRUE(WriteSpreadsheet(path, layout, 2, [&](int r, int c) { return rows[r][c]; }));
+    const std::vector<std::string_view> rows[] = {{"n1", " a1 ", "b1"}, {"n2", "\ta2", "\x80 ?"}};
+    ASSERT_TRUE(WriteSpreadsheet(path, layout, 2, [&](qint64 r) -> const std::vector<std::string_view> & { return rows[r]; }));
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -34,14 +39,68 @@ TEST(Spreadsheet, WritesTheChosenColumnsOfEveryRowWithItsOwnNames)
     EXPECT_EQ(table, "<table x:str><tr>"
                      "<td style=\"text-align: left; font-weight: bold;\" width=200>B</td>"
                      "<td style=\"text-align: left; font-weight: bold;\" width=180>Citt\xE0</td></tr>"
-                     "<tr><td style=\"text-align: left;\">b1</td><td style=\"text-align: left;\">a1</td></tr>"
-                     "<tr><td style=\"text-align: left;\">\x80 ?</td><td style=\"text-align: left;\">a2</td></tr>"
+                     "<tr><td style=\"text-align: left;\">b1</td>"
+                     "<td style=\"text-align: left;\">a1</td></tr>"
+                     "<tr><td style=\"text-align: left;\">\x80 ?</td>"
+                     "<td style=\"text-align: left;\">a2</td></tr>"
                      "</table></body></html>");
+}
+
+namespace {
+// The file at path, or "<missing>".
+QByteArray Contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST(Spreadsheet, AFailureLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Viaggi.xls"));
+    SpreadsheetLayout layout;
+    layout.header = {{QStringLiteral("A"), 100}};
+    layout.gridColumns = {1};
+    const std::string text(200, 'x');
+    const std::vector<std::string_view> row{"", text};
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous export");
+    }
+
+    // A row that cannot be read halfway through.
+    EXPECT_THROW(WriteSpreadsheet(path, layout, 100000,
+                                  [&](qint64 r) -> const std::vector<std::string_view> & {
+                                      if (r == 50000)
+                                          throw std::runtime_error("unreadable row");
+                                      return row;
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(Contents(path), "previous export");
+
+    // A disk that fills up: files may not grow past 256 KiB while the export writes.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteSpreadsheet(path, layout, 100000, [&](qint64) -> const std::vector<std::string_view> & {
+        return row;
+    });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Contents(path), "previous export");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Viaggi.xls"}) << "no temporary file is left";
 }
 
 TEST(Spreadsheet, FolderInTheWayFails)
 {
     QTemporaryDir dir;
     SpreadsheetLayout layout;
-    EXPECT_FALSE(WriteSpreadsheet(dir.path(), layout, 0, [](int, int) { return QString(); }));
+    const std::vector<std::string_view> none;
+    EXPECT_FALSE(WriteSpreadsheet(dir.path(), layout, 0, [&](qint64) -> const std::vector<std::string_view> & { return none; }));
 }

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,7 +98,7 @@ TEST_F(ExpServiziWindow, OneCardFileByteForByte)
              {File01, QStringLiteral("/tmp/ricevuta.pdf")}},
             1);
     open();
-    ASSERT_EQ(w->grdRecords->rowCount(), 1);
+    ASSERT_EQ(rows(), 1);
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 5), QString::fromUtf8("Forlì"));
     EXPECT_EQ(cell(0, 20), QString::fromUtf8("Sì"));
@@ -137,7 +137,7 @@ TEST_F(ExpServiziWindow, MissingYearArchiveIsCreatedAndGivesTenEmptyRows)
     open();
     EXPECT_TRUE(QFile::exists(archive()));
     EXPECT_EQ(QFile(archive()).size(), 0);
-    ASSERT_EQ(w->grdRecords->rowCount(), 10);
+    ASSERT_EQ(rows(), 10);
     EXPECT_EQ(cell(0, 0), "");
 
     w->cmdEsportaClick(); // Yes, Yes
@@ -152,7 +152,7 @@ TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
     addCard({{Targa, QStringLiteral("BB222BB")}, {Scopo, QStringLiteral("Consegna")}}, 1);
     addCard({{Targa, QStringLiteral("CC333CC")}, {Scopo, QStringLiteral("Consegna")}}); // no flag at all
     open();
-    ASSERT_EQ(w->grdRecords->rowCount(), 3);
+    ASSERT_EQ(rows(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(cell(r, 0), QString::number(r + 1));
     EXPECT_EQ(cell(0, 20), "No");
@@ -160,10 +160,9 @@ TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
     EXPECT_EQ(cell(2, 20), "");
 
     // Number, return date and time, destination and route are read-only.
-    QTableWidget *grid = w->grdRecords;
     for (int col = 0; col < kExpServiziColumns; ++col)
-        EXPECT_EQ(bool(grid->item(0, col)->flags() & Qt::ItemIsEditable), col < 3 ? col != 0 : col > 6) << col;
-    grid->item(1, 7)->setText(QStringLiteral("  Ritiro merce  "));
+        EXPECT_EQ(editable(0, col), col < 3 ? col != 0 : col > 6) << col;
+    w->grid()->setData(w->grid()->index(1, 7), QStringLiteral("  Ritiro merce  "), Qt::EditRole);
 
     const QByteArray archiveBefore = ReadAll(archive());
     dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
@@ -218,7 +217,7 @@ TEST_F(ExpServiziWindow, UnreadableArchiveIsReported)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), "plain");
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(w->grdRecords->rowCount(), 10);
+    EXPECT_EQ(rows(), 10);
 }
 
 TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
@@ -226,7 +225,7 @@ TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
     addCard({{Targa, QStringLiteral("2026 ONLY")}});
     card->lblFile->setText(file(QStringLiteral("2025.via")));
     open();
-    EXPECT_EQ(w->grdRecords->rowCount(), 10); // the other year's archive, created empty
+    EXPECT_EQ(rows(), 10); // the other year's archive, created empty
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
 }
 
@@ -280,8 +279,8 @@ TEST_F(ServiziTest, CardExportCommandShowsTheCardsYear)
         auto *exp = qobject_cast<TfrmExpServizi *>(win);
         if (exp) {
             exp->show();
-            rows = exp->grdRecords->rowCount();
-            luogo = exp->grdRecords->item(1, 5)->text();
+            rows = exp->grid()->rowCount();
+            luogo = exp->grid()->index(1, 5).data().toString();
             EXPECT_EQ(exp->parentWidget(), card.get());
         }
         return 0;

@@ -1,0 +1,102 @@
+#pragma once
+// The grid of an export window: one row per record of an archive, which may hold a hundred
+// thousand cards. The cells are kept as the bytes of the records they come from, row after row,
+// in a temporary file once they pass a megabyte; only the rows on screen become text, and a
+// cell the user typed into is kept apart. The file is written from the same rows.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+struct ExportColumn;
+
+// The cells of one grid row after "N.", as Windows-1252 bytes, as a record's reading gives them.
+class ExportRow {
+public:
+    explicit ExportRow(std::string &out) : m_out(out) {}
+    // A cell of the bytes as they are.
+    void cell(std::string_view bytes) { cell({bytes}); }
+    // A cell of pieces joined as they are.
+    void cell(std::initializer_list<std::string_view> pieces);
+
+private:
+    std::string &m_out;
+};
+
+// The rows of a grid, appended once in order and read back by number. Past spillAt bytes they go
+// to an unnamed temporary file (a memory's worth of them stays); without one, to memory.
+class ExportRowStore {
+public:
+    explicit ExportRowStore(qsizetype spillAt = qsizetype(1) << 20);
+    ~ExportRowStore();
+    ExportRowStore(const ExportRowStore &) = delete;
+    ExportRowStore &operator=(const ExportRowStore &) = delete;
+
+    void append(std::string_view row);
+    qint64 rows() const { return qint64(m_offsets.size()) - 1; }
+    // The bytes of row r, valid until the next call; empty when it cannot be read back.
+    std::string_view row(qint64 r);
+    void clear();
+
+private:
+    bool spill();
+
+    qsizetype m_spillAt;
+    std::vector<qint64> m_offsets{0}; // where each row starts, and the end
+    std::string m_tail;               // the rows after the first m_spilled bytes
+    qint64 m_spilled = 0;
+    int m_fd = -1;
+    bool m_triedFile = false;
+    std::string m_cache; // bytes read back, from m_cacheAt on
+    qint64 m_cacheAt = 0;
+};
+
+// The cells of a stored row, in order: views into its bytes.
+void SplitExportRow(std::string_view row, std::vector<std::string_view> &cells);
+
+// The model of an export grid: column 0 "N." numbers the filled rows, the other columns show
+// the rows' cells; the columns the table marks so accept typing.
+class ExportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ExportGridModel(std::span<const ExportColumn> columns, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    // rows empty rows, nothing filled, nothing typed.
+    void reset(int rows);
+    // The cells of the next row to fill, made by ExportRow.
+    void appendRow(std::string_view cells);
+    // The rows appended since the last reset are shown.
+    void endFill();
+    qint64 filledRows() const { return m_store.rows(); }
+
+    // The cells of a row as they stand (typed text included), Windows-1252, by grid column;
+    // valid until the next call.
+    const std::vector<std::string_view> &rowBytes(int row);
+
+private:
+    QString cellText(int row, int column) const;
+    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
+    std::span<const ExportColumn> m_columns;
+    int m_rows = 0;
+    mutable ExportRowStore m_store;
+    QHash<quint64, QString> m_typed;
+    mutable std::vector<std::string_view> m_cells;
+    std::vector<std::string_view> m_rowBytes;
+    std::vector<std::string> m_typedBytes;
+};
+
+} // namespace forms
