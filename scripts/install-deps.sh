@@ -9,6 +9,7 @@ pkgs=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   poppler-utils xvfb xauth
+  libreoffice-calc-nogui
 )
 
 missing=()

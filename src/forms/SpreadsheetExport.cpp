@@ -69,7 +69,8 @@ private:
     bool m_ok = true;
 };
 
-constexpr std::string_view kTextCell = ">";
+// Every cell is text for LibreOffice: 1040 is Italian, "@" the text format.
+constexpr std::string_view kTextCell = " sdnum=\"1040;0;@\">";
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 // The spreadsheet export shared by the fleet and the trip register: an HTML table behind the
-// Excel worksheet preamble, one line, Windows-1252, written piece by piece.
+// Excel worksheet preamble, one line, Windows-1252, written piece by piece. Every cell is marked
+// as text for LibreOffice (sdnum), which would otherwise read "0511" as a number and "=1+1" as
+// a formula; the other spreadsheet program reads the table's x:str.
 #include <QList>
 #include <QString>
 #include <functional>

@@ -6,12 +6,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QString>
 #include <QTableView>
 #include <QTest>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 inline QByteArray ReadAll(const QString &path)
@@ -43,7 +49,7 @@ inline QByteArray ExcelHeaderRow(std::initializer_list<std::pair<const char *, i
     QByteArray row("<tr>");
     for (const auto &[title, width] : cols)
         row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width)
-             + ">" + title + "</td>";
+             + " sdnum=\"1040;0;@\">" + title + "</td>";
     return row + "</tr>";
 }
 
@@ -51,7 +57,7 @@ inline QByteArray DataRow(const QList<QByteArray> &cells)
 {
     QByteArray row("<tr>");
     for (const QByteArray &c : cells)
-        row += "<td style=\"text-align: left;\">" + c + "</td>";
+        row += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
     return row + "</tr>";
 }
 
@@ -67,6 +73,78 @@ inline void AppendCard(const QString &path, const rt::Record &rec)
     f.close();
 }
 
+// The cells of the file's first sheet as LibreOffice Calc reads them, one list per row: the file
+// converted to CSV (UTF-8, tab-separated) by soffice, with a user profile of its own.
+inline QList<QStringList> ReadWithLibreOffice(const QString &path)
+{
+    QTemporaryDir work;
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        ADD_FAILURE() << "soffice not found: scripts/install-deps.sh installs libreoffice-calc-nogui";
+        return {};
+    }
+    QProcess lo;
+    lo.setProcessChannelMode(QProcess::MergedChannels);
+    lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                       QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"), QStringLiteral("--outdir"), work.path(), path});
+    if (!lo.waitForFinished(180000) || lo.exitCode() != 0) {
+        ADD_FAILURE() << "soffice: " << lo.readAll().toStdString();
+        return {};
+    }
+    QFile csv(work.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv")));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no CSV from soffice: " << lo.readAll().toStdString();
+        return {};
+    }
+    // Tab between cells, a cell with a quote, tab or line break between quotes, "" for a quote.
+    const QString text = QString::fromUtf8(csv.readAll());
+    QList<QStringList> rows{QStringList()};
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                cell += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u'\t') {
+            rows.last().append(cell);
+            cell.clear();
+        } else if (c == u'\n') {
+            rows.last().append(cell);
+            cell.clear();
+            rows.append(QStringList());
+        } else if (c != u'\r') {
+            cell += c;
+        }
+    }
+    if (!cell.isEmpty() || !rows.last().isEmpty())
+        rows.last().append(cell);
+    else
+        rows.removeLast();
+    return rows;
+}
+
+// Rows of cells as one text (UTF-8): a line per row, " | " between cells, each cell as a
+// spreadsheet shows it after reading the file (trimmed, runs of blanks as one).
+inline std::string TableText(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    for (const QStringList &r : rows) {
+        QStringList cells;
+        for (const QString &c : r)
+            cells.append(c.simplified());
+        lines.append(cells.join(QStringLiteral(" | ")));
+    }
+    return lines.join(u'\n').toStdString();
+}
+
 // An export window of class Window, shown by open() with owner() as its owner.
 template <class Window>
 class ExportWindowTest : public AppTest {
@@ -79,6 +157,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     QString cell(int row, int col) const { return w->grid()->index(row, col).data().toString(); }
+    // The header and the exported cells (not "N.") of every grid row, as TableText.
+    std::string exportedGrid() const
+    {
+        QList<QStringList> out{QStringList()};
+        for (int col = 1; col < w->grid()->columnCount(); ++col)
+            out.last().append(w->grid()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int row = 0; row < w->grid()->rowCount(); ++row) {
+            out.append(QStringList());
+            for (int col = 1; col < w->grid()->columnCount(); ++col)
+                out.last().append(cell(row, col));
+        }
+        return TableText(out);
+    }
+    // The file as LibreOffice reads it, as TableText.
+    static std::string readBack(const QString &xls) { return TableText(ReadWithLibreOffice(xls)); }
     int rows() const { return w->grid()->rowCount(); }
     bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }
     std::unique_ptr<Window> w;

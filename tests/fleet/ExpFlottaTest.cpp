@@ -98,6 +98,36 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
     EXPECT_TRUE(opened.isEmpty()); // "No" to opening it
 }
 
+TEST_F(ExpFlottaWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
+{
+    // Values a spreadsheet would take for numbers, dates or formulas if the file let it.
+    addCard({{Veicolo, QStringLiteral("=1+1")},
+             {Marca, QStringLiteral("-5")},
+             {Modello, QStringLiteral("1/2")},
+             {Colore, QStringLiteral("=== urgente ===")},
+             {Alimentazione, QStringLiteral("12,50")},
+             {Targa, QStringLiteral("0000123")},
+             {Impianti, QString::fromUtf8("Sì, è & <ok> \"gancio\" € 1.000")},
+             {Immatricolazione, QStringLiteral("03/02/2020")},
+             {Cilindrata, QStringLiteral("1E5")},
+             {Cavalli, QStringLiteral("75%")},
+             {DataAcq, QStringLiteral("15/03/2019")},
+             {PrezzoAcq, QStringLiteral("18500")},
+             {Posti, QStringLiteral("TRUE")},
+             {Conducente, QStringLiteral("+393331234567")},
+             {CodFisc, QStringLiteral("01234567897")},
+             {Recapito, QStringLiteral("0511111111")},
+             {Note, QStringLiteral("@nota   con  blanks")}});
+    addCard({{Veicolo, QStringLiteral("Autovettura")}, {Targa, QStringLiteral("AB123CD")}, {Note, QStringLiteral("'citata")}});
+    open();
+    // A tax code typed into the grid is read back as typed too.
+    w->grid()->setData(w->grid()->index(1, 23), QStringLiteral("007"), Qt::EditRole);
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+    ASSERT_TRUE(QFile::exists(xls()));
+    EXPECT_EQ(readBack(xls()), exportedGrid());
+}
+
 TEST_F(ExpFlottaWindow, EmptyArchiveGivesTenEmptyRowsAndYesOpensTheFile)
 {
     open();

@@ -36,13 +36,14 @@ TEST(Spreadsheet, WritesTheChosenColumnsOfEveryRowWithItsOwnNames)
     EXPECT_FALSE(out.contains('\n'));
     EXPECT_TRUE(out.contains("<x:Name>Registro Viaggi</x:Name>"));
     const QByteArray table = out.mid(out.indexOf("<table x:str>"));
+    // Every cell is text for LibreOffice: sdnum, the text format "@".
     EXPECT_EQ(table, "<table x:str><tr>"
-                     "<td style=\"text-align: left; font-weight: bold;\" width=200>B</td>"
-                     "<td style=\"text-align: left; font-weight: bold;\" width=180>Citt\xE0</td></tr>"
-                     "<tr><td style=\"text-align: left;\">b1</td>"
-                     "<td style=\"text-align: left;\">a1</td></tr>"
-                     "<tr><td style=\"text-align: left;\">\x80 ?</td>"
-                     "<td style=\"text-align: left;\">a2</td></tr>"
+                     "<td style=\"text-align: left; font-weight: bold;\" width=200 sdnum=\"1040;0;@\">B</td>"
+                     "<td style=\"text-align: left; font-weight: bold;\" width=180 sdnum=\"1040;0;@\">Citt\xE0</td></tr>"
+                     "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">b1</td>"
+                     "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">a1</td></tr>"
+                     "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">\x80 ?</td>"
+                     "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">a2</td></tr>"
                      "</table></body></html>");
 }
 

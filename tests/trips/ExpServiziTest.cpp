@@ -177,6 +177,36 @@ TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
     EXPECT_EQ(ReadAll(archive()), archiveBefore); // the archive is not touched
 }
 
+TEST_F(ExpServiziWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
+{
+    // Dates, times and amounts, which a spreadsheet would turn into numbers, and text it would
+    // take for formulas.
+    addCard({{DataPartenza, QStringLiteral("03/02/2026")},
+             {OraPartenza, QStringLiteral("08:15")},
+             {DataRientro, QStringLiteral("1/2")},
+             {OraRientro, QStringLiteral("-5")},
+             {Luogo, QString::fromUtf8("Forlì & <centro> \"stazione\"")},
+             {Itinerario, QStringLiteral("=1+1")},
+             {Scopo, QStringLiteral("=== urgente ===")},
+             {Veicolo, QStringLiteral("FIAT Ducato")},
+             {Targa, QStringLiteral("+393331234567")},
+             {Conduttore, QStringLiteral("0511111111")},
+             {TotViaggiatori, QStringLiteral("02")},
+             {Merce, QString::fromUtf8("Pallet € 1.000")},
+             {LitriTot, QStringLiteral("40,5")},
+             {ImportoTot, QStringLiteral("12,50")},
+             {KmPartenza, QStringLiteral("001000")},
+             {KmRientro, QStringLiteral("1E3")},
+             {KmPercorsi, QStringLiteral("350")}},
+            1);
+    addCard({{DataPartenza, QStringLiteral("04/02/2026")}, {Luogo, QStringLiteral("Roma")}}, 0);
+    open();
+    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    w->cmdEsportaClick();
+    ASSERT_TRUE(QFile::exists(xls()));
+    EXPECT_EQ(readBack(xls()), exportedGrid());
+}
+
 TEST_F(ExpServiziWindow, NoToTheFirstQuestionWritesNothing)
 {
     open();
