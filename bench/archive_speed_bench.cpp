@@ -17,7 +17,9 @@
 #include "trips/TrovaServizi.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -320,16 +322,24 @@ void Summary(benchmark::State &state, const QString &plate)
     frmMenuRiepCosti = nullptr;
 }
 
-// The grid filled as the window shows, then the file written from it.
+// The grid filled as the window shows, then the file written from it; each part is also kept.
 template <class Window>
-void Export(benchmark::State &state)
+void Export(benchmark::State &state, const QString &fileName)
 {
+    double gridMs = 0, fileMs = 0;
     Timed(state, [&] {
+        QElapsedTimer clock;
+        clock.start();
         Window w;
         w.show();
         Settle();
+        gridMs = double(clock.nsecsElapsed()) / 1e6;
         w.cmdEsportaClick();
+        fileMs = double(clock.nsecsElapsed()) / 1e6 - gridMs;
     });
+    state.counters["grid_ms"] = gridMs;
+    state.counters["file_ms"] = fileMs;
+    state.counters["file_MB"] = double(QFileInfo(rt::ProgramFile(fileName)).size()) / 1e6;
 }
 
 // --- Ratios ------------------------------------------------------------------------------
@@ -338,6 +348,7 @@ struct Figure {
     double seconds = 0;
     double peakMB = 0, growthMB = 0;
     double lines = -1;
+    double gridMs = -1, fileMs = -1, fileMB = -1;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -353,8 +364,12 @@ public:
                 const auto it = r.counters.find(name);
                 return it == r.counters.end() ? -1.0 : double(it->second);
             };
-            if (r.aggregate_name == "median")
+            if (r.aggregate_name == "median") {
                 f.seconds = r.real_accumulated_time / double(r.iterations);
+                f.gridMs = counter("grid_ms");
+                f.fileMs = counter("file_ms");
+                f.fileMB = counter("file_MB");
+            }
             if (r.aggregate_name == "max") {
                 f.peakMB = counter("peak_MB");
                 f.growthMB = counter("growth_MB");
@@ -410,14 +425,14 @@ int main(int argc, char **argv)
     reg("FleetSearchAllBlank", [](benchmark::State &s) { FleetSearch(s, {}, {}); });
     reg("FleetSearchTwoKeys", [](benchmark::State &s) { FleetSearch(s, QStringLiteral("fiat"), QStringLiteral("b0")); });
     reg("AvailableVehicles", [](benchmark::State &s) { Available(s); });
-    reg("FleetExport", [](benchmark::State &s) { Export<TfrmExpFlotta>(s); });
+    reg("FleetExport", [](benchmark::State &s) { Export<TfrmExpFlotta>(s, QStringLiteral("Flotta_Automezzi.xls")); });
     reg("RawReadTrips", [](benchmark::State &s) { RawRead(s, &g_trips); });
     reg("TripSearchAllBlank", [](benchmark::State &s) { TripSearch(s, {}, {}); });
     reg("TripSearchTwoKeys", [](benchmark::State &s) { TripSearch(s, QStringLiteral("roma"), QStringLiteral("a0")); });
     reg("TripsInProgress", [](benchmark::State &s) { InProgress(s); });
     reg("SummaryOnePlate", [](benchmark::State &s) { Summary(s, Plate(123)); });
     reg("SummaryAllPlates", [](benchmark::State &s) { Summary(s, {}); });
-    reg("TripExport", [](benchmark::State &s) { Export<TfrmExpServizi>(s); });
+    reg("TripExport", [](benchmark::State &s) { Export<TfrmExpServizi>(s, QStringLiteral("Viaggi.xls")); });
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -446,6 +461,8 @@ int main(int argc, char **argv)
                     f.peakMB, f.growthMB);
         if (f.lines >= 0)
             std::printf("  %6.0f lines", f.lines);
+        if (f.gridMs >= 0)
+            std::printf("  grid %.0f ms + file %.0f ms (%.0f MB)", f.gridMs, f.fileMs, f.fileMB);
         std::printf("\n");
     }
     return 0;

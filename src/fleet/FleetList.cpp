@@ -35,6 +35,7 @@ void ReadFleetLines(const QString &path, const std::function<bool(const rt::Reco
 {
     rt::RecordFile file(path, kSchedaAutomezzoSize);
     file.open(rt::RecordFile::ReadAction);
+    out.reserve(file.count(), kFleetLineRoom);
     const rt::RecordLayout &layout = SchedaAutomezzoLayout();
     while (!file.atEnd()) {
         const rt::RecordView rec = file.readView(layout);

@@ -81,6 +81,16 @@ char *ListLines::room(qsizetype bytes)
     return m_bytes.data() + m_used;
 }
 
+void ListLines::reserve(qint64 lines, qsizetype maxBytes)
+{
+    // Beyond a gigabyte the array grows as lines come.
+    constexpr qint64 kMost = qint64(1) << 30;
+    const qint64 bytes = qMin(m_used + lines * maxBytes, kMost);
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
+    m_lines.reserve(size_t(qMin(qint64(m_lines.size()) + lines, kMost / qint64(sizeof(Line)))));
+}
+
 void ListLines::add(const QString &text, qint64 record)
 {
     const QByteArray bytes = rt::ToCp1252(text);
@@ -117,42 +127,82 @@ void ListLines::clear()
     m_lines = {};
 }
 
+namespace {
+
+// A line being sorted: thirty-two of its key bytes from the depth being sorted, as big-endian
+// integers, and where the line lies.
+struct SortEntry {
+    std::array<quint64, 4> key;
+    qsizetype offset;
+    quint32 length;
+    quint32 line; // the line's place in the order of adding
+    bool sameKey(const SortEntry &o) const
+    {
+        return key[0] == o.key[0] && key[1] == o.key[1] && key[2] == o.key[2] && key[3] == o.key[3];
+    }
+    bool before(const SortEntry &o) const
+    {
+        for (size_t w = 0; w < 4; ++w)
+            if (key[w] != o.key[w])
+                return key[w] < o.key[w];
+        return line < o.line;
+    }
+};
+
+} // namespace
+
 void ListLines::sort()
 {
+    // Sorted thirty-two key bytes at a time: the entries are ordered by the first thirty-two,
+    // then each run that shares them by the next thirty-two, and so on. The lines of a list share
+    // long starts (make and model, dates), which comparing whole lines would go over again and
+    // again, each time reaching into the array for them.
+    constexpr qsizetype kStep = 32;
     const std::array<unsigned char, 256> &rank = SortRanks();
-    // The keys lie where the lines lie in their array; the first eight bytes of each also go
-    // into its entry, big-endian, so that most comparisons are one of two integers.
-    std::vector<unsigned char> keys(static_cast<size_t>(m_used));
-    for (qsizetype i = 0; i < m_used; ++i)
-        keys[size_t(i)] = rank[static_cast<unsigned char>(m_bytes[i])];
-    struct Entry {
-        quint64 head;
-        size_t line;
+    std::vector<SortEntry> entries(m_lines.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {{}, m_lines[i].offset, quint32(m_lines[i].length), quint32(i)};
+    struct Run {
+        size_t from, to;
+        qsizetype depth;
     };
-    std::vector<Entry> entries(m_lines.size());
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines[i];
-        quint64 head = 0;
-        for (qsizetype k = 0; k < 8; ++k)
-            head = (head << 8) | (k < l.length ? keys[size_t(l.offset + k)] : 0u);
-        entries[i] = {head, i};
-    }
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const Line &x = m_lines[a.line];
-        const Line &y = m_lines[b.line];
-        const qsizetype common = qMin(x.length, y.length);
-        if (common > 8) {
-            const int c = std::memcmp(keys.data() + x.offset + 8, keys.data() + y.offset + 8, size_t(common - 8));
-            if (c != 0)
-                return c < 0;
+    std::vector<Run> runs{{0, entries.size(), 0}};
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const auto first = entries.begin() + qsizetype(run.from), last = entries.begin() + qsizetype(run.to);
+        bool same = true;
+        for (auto e = first; e != last; ++e) {
+            // The lines of a run lie anywhere in the array: ask for the next ones early.
+            if (last - e > 16)
+                __builtin_prefetch(m_bytes.constData() + (e + 16)->offset + qMin(run.depth, qsizetype((e + 16)->length)));
+            const char *bytes = m_bytes.constData() + e->offset;
+            const qsizetype end = qMin(qsizetype(e->length), run.depth + kStep);
+            for (int w = 0; w < 4; ++w) {
+                quint64 k = 0;
+                for (qsizetype i = run.depth + w * 8; i < run.depth + w * 8 + 8; ++i)
+                    k = (k << 8) | (i < end ? rank[static_cast<unsigned char>(bytes[i])] : 0u);
+                e->key[size_t(w)] = k;
+            }
+            same = same && e->sameKey(*first);
         }
-        return x.length < y.length;
-    });
+        // Equal keys keep the order of adding: the line's place breaks the tie.
+        if (!same)
+            std::sort(first, last, [](const SortEntry &a, const SortEntry &b) { return a.before(b); });
+        for (auto from = first; from != last;) {
+            auto to = from + 1;
+            bool longer = from->length > run.depth + kStep;
+            for (; to != last && to->sameKey(*from); ++to)
+                longer = longer || to->length > run.depth + kStep;
+            // Lines that all end within these bytes and share them are equal.
+            if (to - from > 1 && longer)
+                runs.push_back({size_t(from - entries.begin()), size_t(to - entries.begin()), run.depth + kStep});
+            from = to;
+        }
+    }
     std::vector<Line> sorted;
     sorted.reserve(m_lines.size());
-    for (const Entry &e : entries)
+    for (const SortEntry &e : entries)
         sorted.push_back(m_lines[e.line]);
     m_lines = std::move(sorted);
 }

@@ -61,6 +61,8 @@ public:
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
+    // Room for lines of at most maxBytes each, taken once (memory is used only as lines fill it).
+    void reserve(qint64 lines, qsizetype maxBytes);
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
     bool empty() const { return m_lines.empty(); }

@@ -8,34 +8,67 @@
 #include "runtime/Text.h"
 
 #include <QSaveFile>
+#include <array>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace forms {
 namespace {
 
-// Appends text with &, <, > and " as entities, so that a note never breaks the table.
-void AppendEscaped(std::string &out, std::string_view text)
+// The longest entity: a text takes at most six times its bytes once escaped.
+constexpr size_t kEscapedGrowth = 6;
+
+// Writes text at out with &, <, > and " as entities, so that a note never breaks the table;
+// gives the end.
+char *WriteEscaped(char *out, std::string_view text)
 {
-    size_t from = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char *entity = nullptr;
-        switch (text[i]) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '"': entity = "&quot;"; break;
-        default: continue;
+    static const std::array<std::string_view, 256> entities = [] {
+        std::array<std::string_view, 256> e{};
+        e['&'] = "&amp;";
+        e['<'] = "&lt;";
+        e['>'] = "&gt;";
+        e['"'] = "&quot;";
+        return e;
+    }();
+    // Most cells hold none of the four: eight bytes are looked at together while that holds.
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const auto holdsOne = [](quint64 bytes) {
+        quint64 any = 0;
+        for (const unsigned char c : {'&', '<', '>', '"'}) {
+            const quint64 x = bytes ^ (kOnes * c);
+            any |= (x - kOnes) & ~x & kHigh;
         }
-        out.append(text.substr(from, i - from)).append(entity);
-        from = i + 1;
+        return any != 0;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            quint64 bytes;
+            std::memcpy(&bytes, text.data() + i, 8);
+            if (!holdsOne(bytes)) {
+                std::memcpy(out, &bytes, 8);
+                out += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const std::string_view entity = entities[static_cast<unsigned char>(text[i])];
+        if (entity.empty()) {
+            *out++ = text[i];
+        } else {
+            std::memcpy(out, entity.data(), entity.size());
+            out += entity.size();
+        }
+        ++i;
     }
-    out.append(text.substr(from));
+    return out;
 }
 
 // Collects the pieces of the file and hands them on a megabyte at a time.
 class PieceWriter {
 public:
-    explicit PieceWriter(QSaveFile &f) : m_file(f) { m_buffer.reserve(kChunk + 4096); }
+    explicit PieceWriter(QSaveFile &f) : m_file(f), m_buffer(new char[kChunk]), m_at(m_buffer.get()) {}
     void operator()(const QString &piece)
     {
         const QByteArray bytes = rt::ToCp1252(piece);
@@ -43,43 +76,58 @@ public:
     }
     void put(std::string_view bytes)
     {
-        m_buffer.append(bytes);
-        if (m_buffer.size() >= kChunk)
-            flush();
+        if (bytes.size() > room() && (!flush() || bytes.size() > room())) {
+            write(bytes);
+            return;
+        }
+        std::memcpy(m_at, bytes.data(), bytes.size());
+        m_at += bytes.size();
     }
     void escaped(std::string_view text)
     {
-        AppendEscaped(m_buffer, text);
-        if (m_buffer.size() >= kChunk)
+        // A text too long for the buffer goes in parts.
+        constexpr size_t kPart = kChunk / kEscapedGrowth;
+        for (; text.size() > kPart; text.remove_prefix(kPart))
+            escaped(text.substr(0, kPart));
+        if (text.size() * kEscapedGrowth > room())
             flush();
+        m_at = WriteEscaped(m_at, text);
     }
     bool flush()
     {
-        if (m_ok && !m_buffer.empty() && m_file.write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
-            m_ok = false;
-        m_buffer.clear();
+        write(std::string_view(m_buffer.get(), size_t(m_at - m_buffer.get())));
+        m_at = m_buffer.get();
         return m_ok;
     }
     bool ok() const { return m_ok; }
 
 private:
     static constexpr size_t kChunk = size_t(1) << 20;
+    size_t room() const { return size_t(m_buffer.get() + kChunk - m_at); }
+    void write(std::string_view bytes)
+    {
+        if (m_ok && !bytes.empty() && m_file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            m_ok = false;
+    }
+
     QSaveFile &m_file;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    char *m_at;
     bool m_ok = true;
 };
 
 // Every cell is text for LibreOffice: 1040 is Italian, "@" the text format.
 constexpr std::string_view kTextCell = " sdnum=\"1040;0;@\">";
+constexpr std::string_view kDataCell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 } // namespace
 
 QString HtmlCellText(const QString &text)
 {
     const QByteArray bytes = rt::ToCp1252(text);
-    std::string out;
-    AppendEscaped(out, std::string_view(bytes.constData(), size_t(bytes.size())));
-    return rt::FromCp1252(out.data(), int(out.size()));
+    std::string out(size_t(bytes.size()) * kEscapedGrowth, '\0');
+    const char *end = WriteEscaped(out.data(), std::string_view(bytes.constData(), size_t(bytes.size())));
+    return rt::FromCp1252(out.data(), int(end - out.data()));
 }
 
 QString SpreadsheetErrorMessage()
@@ -137,8 +185,7 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
         const std::vector<std::string_view> &cells = row(r);
         put.put("<tr>");
         for (int col : layout.gridColumns) {
-            put.put("<td style=\"text-align: left;\"");
-            put.put(kTextCell);
+            put.put(kDataCell);
             put.escaped(size_t(col) < cells.size() ? rt::TrimBytes(cells[size_t(col)]) : std::string_view());
             put.put("</td>");
         }

@@ -82,6 +82,7 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
 {
     rt::RecordFile file(path, kSchedaViaggioSize);
     file.open(rt::RecordFile::ReadAction);
+    lines.reserve(file.count(), kTripLineRoom);
     const rt::RecordLayout &layout = SchedaViaggioLayout();
     const forms::KeyMatch matches(criteria, count);
     // The range is converted when the first record needs it: records rejected by their plate or

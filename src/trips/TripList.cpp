@@ -34,6 +34,7 @@ void ReadTripLines(const QString &path, const std::function<bool(const rt::Recor
 {
     rt::RecordFile file(path, kSchedaViaggioSize);
     file.open(rt::RecordFile::ReadAction);
+    out.reserve(file.count(), kTripLineRoom);
     const rt::RecordLayout &layout = SchedaViaggioLayout();
     while (!file.atEnd()) {
         const rt::RecordView rec = file.readView(layout);
