@@ -2,6 +2,7 @@
 
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
+#include "forms/ListWindow.h"
 #include "runtime/RecordFile.h"
 
 #include <QAbstractItemDelegate>
@@ -110,7 +111,7 @@ void ExportWindow::FormShow()
     } catch (const std::exception &) {
         // The rows read so far stay; the user learns that the grid is not the whole archive.
         m_grid->endFill();
-        ShowMessage(rt::ArchiveErrorMessage());
+        ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
     }
 }
 

@@ -116,7 +116,7 @@ void PlainListDialog::FormShow()
     txtTrova()->setFocus(Qt::OtherFocusReason);
     // An unreadable archive must not look like an archive with nothing to list.
     if (failed)
-        ShowMessage(rt::ArchiveErrorMessage());
+        ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
 }
 
 void PlainListDialog::FormClose()

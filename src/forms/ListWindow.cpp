@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QListView>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -268,6 +269,36 @@ void ListLinesModel::setItemWidth(int width)
 
 // --- RecordList --------------------------------------------------------------------------
 
+namespace {
+
+// Keeps a press (and its release) on the list's empty space from the view, which would clear
+// the selection with it.
+class EmptySpacePress : public QObject {
+public:
+    explicit EmptySpacePress(QListView *view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            m_kept = !m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint()).isValid();
+            return m_kept;
+        case QEvent::MouseButtonRelease: {
+            const bool kept = m_kept;
+            m_kept = false;
+            return kept;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QListView *m_view;
+    bool m_kept = false;
+};
+
+} // namespace
+
 RecordList::RecordList(QListView *view)
     : m_view(view), m_model(new ListLinesModel(view))
 {
@@ -277,6 +308,9 @@ RecordList::RecordList(QListView *view)
     // Every line has the same height and width: the view need not measure 100 000 of them.
     m_view->setUniformItemSizes(true);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Set here, the step stays: the view would make it the whole width of a line.
+    m_view->horizontalScrollBar()->setSingleStep(kScrollCharacters * QFontMetrics(ListItemFont()).horizontalAdvance(u'0'));
+    new EmptySpacePress(m_view);
 }
 
 void RecordList::fill(ListLines lines)
@@ -431,6 +465,43 @@ int FindNextIndex(const ListLines &lines, int selected, const QString &key, cons
             return i;
     } while (i != start);
     return -1;
+}
+
+namespace {
+
+// Runs a message once the window it belongs to is exposed, after the window's own painting.
+class ExposeWatcher : public QObject {
+public:
+    ExposeWatcher(QWidget *widget, QWindow *window, QString text)
+        : QObject(window), m_widget(widget), m_text(std::move(text))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            QMetaObject::invokeMethod(m_widget, [text = m_text] { ShowMessage(text); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    QString m_text;
+};
+
+} // namespace
+
+void ShowMessageWhenShown(QWidget *window, const QString &text)
+{
+    QWindow *handle = window->window()->windowHandle();
+    if (!handle || handle->isExposed()) {
+        ShowMessage(text);
+        return;
+    }
+    new ExposeWatcher(window, handle, text);
 }
 
 QString EmptyListNotice()

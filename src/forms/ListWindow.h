@@ -113,6 +113,9 @@ private:
 };
 
 // The list box lstRecords of a list window, driven through its item index as the windows expect.
+// A press on the list's empty space leaves the selection as it is, so that a double click there
+// loads the selected line as a double click on it does; an arrow of the horizontal scroll bar
+// moves the lines a few characters at a time.
 class RecordList {
 public:
     explicit RecordList(QListView *view);
@@ -139,6 +142,8 @@ private:
 
 // The items' width after a filling: wider than the list, so long lines run off to the right.
 constexpr int kListItemWidth = 1600;
+// What one click on an arrow of the horizontal scroll bar moves the lines by.
+constexpr int kScrollCharacters = 4;
 
 // --- Partial-key match -------------------------------------------------------------------
 
@@ -181,6 +186,10 @@ int FindNextIndex(const ListLines &lines, int selected, const QString &key, cons
 void FindNext(RecordList &list, const QLineEdit *txtTrova, QString &lastSearchKey);
 
 QString EmptyListNotice();
+
+// A plain message box once window is on the screen (at once when it already is): a window that
+// finds a failure as it opens is seen first, with its message over it.
+void ShowMessageWhenShown(QWidget *window, const QString &text);
 
 // --- Keys --------------------------------------------------------------------------------
 

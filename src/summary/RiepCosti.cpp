@@ -100,7 +100,7 @@ void TfrmRiepCosti::FormShow()
     if (failed) {
         // A partial summary must not pass for a whole one: no cost total, and the reason said.
         ui->lblTotCosti->setText(QStringLiteral("0,00"));
-        forms::ShowMessage(rt::ArchiveErrorMessage());
+        forms::ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
         return;
     }
     ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));

@@ -155,6 +155,7 @@ protected:
         w = std::make_unique<Window>(owner());
         w->show(); // fills the grid
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
     }
     QString cell(int row, int col) const { return w->grid()->index(row, col).data().toString(); }
     // The header and the exported cells (not "N.") of every grid row, as TableText.

@@ -85,10 +85,13 @@ protected:
         win.reset();
         AppTest::TearDown();
     }
+    // Shown as a user sees it: on the screen, with what it does once there done.
     void open()
     {
         win = std::make_unique<W>();
         win->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(win.get());
+        QCoreApplication::processEvents();
     }
     // Characters [from, from + length) of each line, trimmed, in list order.
     QStringList column(int from, int length) const

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 using namespace forms;
 
@@ -46,6 +47,11 @@ bool ScriptedDialogs::printDialog(QPrinter *, QWidget *)
 {
     ++printDialogs;
     return printAnswers.isEmpty() ? true : printAnswers.takeFirst();
+}
+
+bool OnScreen(const QWidget *window)
+{
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
 void AppTest::SetUp()

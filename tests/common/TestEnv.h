@@ -45,6 +45,9 @@ public:
     QString lastKind() const { return shown.isEmpty() ? QString() : shown.last().kind; }
 };
 
+// Whether a window is on the screen: shown and exposed.
+bool OnScreen(const QWidget *window);
+
 // Base fixture: a fresh program folder, scripted dialogs and a recording shell open.
 class AppTest : public ::testing::Test {
 protected:

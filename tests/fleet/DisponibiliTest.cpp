@@ -43,9 +43,12 @@ TEST_F(DisponibiliTest, EmptyOrMissingArchiveGivesAnEmptyListAndTrovaSaysSo)
 TEST_F(DisponibiliTest, AnUnreadableArchiveSaysSoInAPlainBox)
 {
     ASSERT_TRUE(QDir().mkdir(fleet::FleetArchivePath()));
+    QList<bool> onScreen;
+    dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { onScreen.append(OnScreen(win.get())); };
     open();
     EXPECT_EQ(win->list().count(), 0);
     ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
 }

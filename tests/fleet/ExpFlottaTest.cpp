@@ -214,10 +214,13 @@ TEST_F(ExpFlottaWindow, UnwritableFileGivesTheExportError)
 TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(FleetArchivePath())); // a folder where the archive should be
+    QList<bool> onScreen;
+    dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { onScreen.append(OnScreen(w.get())); };
     open();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), "plain");
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
     EXPECT_EQ(rows(), 10);
 }
 

@@ -160,6 +160,12 @@ TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
 TEST_F(SummaryTest, AnUnreadableArchiveGivesTheArchiveErrorAndNoCost)
 {
     ASSERT_TRUE(QDir().mkdir(trips::YearArchivePath(QStringLiteral("2026")))); // a folder where the file should be
+    QList<bool> onScreen;
+    dialogs.onMessage = [&](const ScriptedDialogs::Shown &) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmRiepCosti *>(w))
+                onScreen.append(OnScreen(w));
+    };
     const Shown s = run();
     ASSERT_TRUE(s.opened);
     EXPECT_TRUE(s.lines.isEmpty());
@@ -167,6 +173,7 @@ TEST_F(SummaryTest, AnUnreadableArchiveGivesTheArchiveErrorAndNoCost)
     EXPECT_EQ(s.intervallo, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(onScreen, QList<bool>{true}) << "the summary is shown first, its message over it";
     EXPECT_TRUE(QFileInfo(trips::YearArchivePath(QStringLiteral("2026"))).isDir()) << "nothing was replaced";
 }
 

@@ -115,6 +115,9 @@ protected:
                 return 0;
             r->setWindowState(Qt::WindowNoState);
             r->show();
+            // As the modal loop would: on the screen, with what the window does once there done.
+            [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(r);
+            QCoreApplication::processEvents();
             s.opened = true;
             s.lines = r->list().texts();
             s.litri = child<QLabel>(r, "lblLitriTot")->text();

@@ -243,10 +243,13 @@ TEST_F(ExpServiziWindow, UnwritableFileGivesTheExportError)
 TEST_F(ExpServiziWindow, UnreadableArchiveIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(archive())); // a folder where the year archive should be
+    QList<bool> onScreen;
+    dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { onScreen.append(OnScreen(w.get())); };
     open();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), "plain");
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
     EXPECT_EQ(rows(), 10);
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace tripfix;
 using trips::TripListLine;
@@ -293,6 +294,45 @@ TEST_F(TrovaServiziTest, EqualLinesLoadTheTripDoubleClickedAndOddFlagsLeaveTheBo
         EXPECT_EQ(card->text("lblPosizione"), QString::number(number));
         EXPECT_EQ(card->chk()->isChecked(), number == 3) << "a flag that is neither Sì nor No leaves the box";
     }
+}
+
+TEST_F(TrovaServiziTest, DoubleClickBelowTheLinesLoadsTheSelectedLine)
+{
+    WriteTrips({Travel("01/03/2025", "", "Roma", "R1"), Travel("02/03/2025", "", "Napoli", "R2"),
+                Travel("03/03/2025", "", "Bari", "R3")});
+    search({});
+    ASSERT_EQ(plates(), (QStringList{"R1", "R2", "R3"}));
+    listView()->doItemsLayout();
+    const QRect second = listView()->visualRect(listView()->model()->index(1, 0));
+    QTest::mouseClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    ASSERT_EQ(win->list().itemIndex(), 1);
+    const QRect last = listView()->visualRect(listView()->model()->index(2, 0));
+    const QPoint below(last.left() + 40, last.bottom() + 60);
+    ASSERT_LT(below.y(), listView()->viewport()->height());
+    ASSERT_FALSE(listView()->indexAt(below).isValid());
+
+    // A click there keeps the selection; a double click there loads the selected trip.
+    QTest::mouseClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(win->list().itemIndex(), 1);
+    QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card->field(trips::Targa), QStringLiteral("R2"));
+    EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
+}
+
+TEST_F(TrovaServiziTest, TheHorizontalScrollArrowMovesAFewCharacters)
+{
+    WriteTrips({Travel("01/03/2025", "", "Roma", "R1")});
+    search({});
+    QCoreApplication::processEvents();
+    QScrollBar *bar = listView()->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+    const int character = QFontMetrics(forms::ListItemFont()).horizontalAdvance(u'0');
+    // The arrow at the right end of the bar.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 4, bar->height() / 2));
+    EXPECT_EQ(bar->value(), forms::kScrollCharacters * character);
+    EXPECT_LT(bar->value(), 10 * character);
 }
 
 TEST_F(TrovaServiziTest, NoLoadForAnotherModeWordOrWithoutSelection)
