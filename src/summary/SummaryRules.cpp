@@ -77,6 +77,32 @@ QString SummaryLine(const TSchedaViaggio &rec)
     return rt::FromCp1252(line, int(WriteSummaryLine(rec.view(), line) - line));
 }
 
+namespace {
+
+// A conversion remembered by the text it was made from: the trips of a year repeat their
+// departure dates and many of their figures. Past a few thousand texts the others are simply
+// converted, so the memory stays small whatever the archive holds.
+template <class T, T (*Convert)(const QString &)>
+class Remembered {
+public:
+    T operator()(std::string_view text)
+    {
+        if (const auto known = m_known.find(text); known != m_known.end())
+            return known->second;
+        const T value = Convert(rt::FromCp1252(text.data(), int(text.size()))); // throws as Convert does
+        if (m_known.size() < kMost)
+            m_known.emplace(m_texts.emplace_back(text), value);
+        return value;
+    }
+
+private:
+    static constexpr size_t kMost = 4096;
+    std::deque<std::string> m_texts; // the keys' bytes, which never move
+    std::unordered_map<std::string_view, T> m_known;
+};
+
+} // namespace
+
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
                  const QString &start, const QString &end, forms::ListLines &lines, SummaryTotals &totals)
 {
@@ -88,9 +114,8 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
     // The range is converted when the first record needs it: records rejected by their plate or
     // destination cost no date conversion.
     std::optional<QDate> from, to;
-    // A year holds a few hundred departure dates: each text is converted once.
-    std::unordered_map<std::string_view, QDate> dates;
-    std::deque<std::string> dateTexts;
+    Remembered<QDate, rt::StrToDate> date;
+    Remembered<double, rt::StrToFloat> litri, km, costi;
     while (!file.atEnd()) {
         const rt::RecordView rec = file.readView(layout);
         if (!matches(rec))
@@ -99,19 +124,13 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
             from = rt::StrToDate(start);
             to = rt::StrToDate(end);
         }
-        const std::string_view departureText = rec.trimmed(DataPartenza);
-        auto known = dates.find(departureText);
-        if (known == dates.end()) {
-            const QDate d = rt::StrToDate(rec.text(DataPartenza));
-            known = dates.emplace(dateTexts.emplace_back(departureText), d).first;
-        }
-        const QDate departure = known->second;
+        const QDate departure = date(rec.trimmed(DataPartenza));
         if (departure < *from || departure > *to)
             continue;
         lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
-        totals.litri += rt::StrToFloat(rec.text(LitriTot));
-        totals.km += rt::StrToFloat(rec.text(KmPercorsi));
-        totals.costi += rt::StrToFloat(rec.text(ImportoTot));
+        totals.litri += litri(rec.trimmed(LitriTot));
+        totals.km += km(rec.trimmed(KmPercorsi));
+        totals.costi += costi(rec.trimmed(ImportoTot));
     }
     file.close();
 }
