@@ -33,6 +33,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    forms::SetupButtons(this);
 }
 
 TfrmCambiaPassword::~TfrmCambiaPassword()

@@ -44,6 +44,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    forms::SetupButtons(this);
 }
 
 TfrmPassword::~TfrmPassword()

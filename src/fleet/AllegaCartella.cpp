@@ -5,6 +5,7 @@
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
 #include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
 
@@ -51,6 +52,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     connect(ui->txtFile03, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile03Change);
     connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    forms::SetupButtons(this);
+    for (QLineEdit *e : {ui->txtFile01, ui->txtDesc01, ui->txtFile02, ui->txtDesc02, ui->txtFile03, ui->txtDesc03})
+        forms::ShowTextFromStart(e);
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // What the list windows share: fixed-width columns, the sorted list of lines that each remember
 // the record they were built from, the partial-key match, find-next and the button keys.
+#include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 
 #include <QAbstractListModel>
@@ -118,10 +119,7 @@ QString EmptyListNotice();
 
 // --- Keys --------------------------------------------------------------------------------
 
-// Return (also from the keypad) in field moves the focus to target; other keys are left alone.
-void FocusOnReturn(QWidget *field, QWidget *target);
-// A button with the focus reacts to Return as to Space; it is never pressed from a field.
-void ClickOnReturn(QAbstractButton *button);
+// Return in a field and on a button: FocusOnReturn and ClickOnReturn (FieldRules.h).
 // handler runs on a double click anywhere in the list, after the click has set the selection.
 void OnDoubleClick(QListView *list, std::function<void()> handler);
 // handler runs when the left mouse button goes down on w, before its click.

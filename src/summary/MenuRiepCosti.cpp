@@ -27,27 +27,6 @@ namespace {
 bool IsReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 bool IsTab(const QKeyEvent *k) { return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab; }
 
-// Digits only in a day combo: Backspace, Delete, Left, Right and 0-9 pass; Return and Tab keep
-// their roles; every other key press is discarded.
-void DayKeys(QComboBox *combo)
-{
-    forms::OnKeyDown(combo, [](QKeyEvent *k) {
-        switch (k->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        if (IsReturn(k) || IsTab(k))
-            return false;
-        const QString t = k->text();
-        return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
-    });
-}
-
 // A month is chosen from the drop-down list only: every key but Return and Tab is discarded.
 void MonthKeys(QComboBox *combo)
 {
@@ -110,19 +89,17 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::SetTypingMaxLength(txtTarga, 120);
     for (QComboBox *day : {txtGiornoInizio, txtGiornoFine}) {
         day->addItems(summary::DayItems());
-        forms::SetTypingMaxLength(day, day->lineEdit(), 2);
-        DayKeys(day);
+        forms::SetTypingMaxLength(day->lineEdit(), 2);
+        forms::InstallDigitFilter(day, day->lineEdit());
     }
     for (QComboBox *month : {txtMeseInizio, txtMeseFine}) {
         month->addItems(summary::MonthItems());
-        forms::SetTypingMaxLength(month, month->lineEdit(), 9);
+        forms::SetTypingMaxLength(month->lineEdit(), 9);
+        forms::SetAccepted(month->lineEdit(), forms::Accepted::None);
         MonthKeys(month);
     }
-    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine}) {
-        c->setCompleter(nullptr);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCurrentIndex(-1);
-    }
+    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine})
+        forms::SetupPickList(c);
 
     forms::InstallDigitFilter(txtAnno);
     forms::FocusOnReturn(txtAnno, txtCliente);

@@ -25,6 +25,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     forms::ClickOnReturn(ui->btnImportaData);
     forms::ClickOnReturn(ui->btnAnnulla);
+    // It closes through "Importa" or "Annulla" only.
+    forms::IgnoreEscape(this);
     FormCreate();
 }
 

@@ -244,38 +244,20 @@ void TfrmServizi::SetupFields()
         {txtImporto04, txtDataRif05},   {txtImporto05, btnCalcolaRif},
         {txtKmPartenza, txtKmRientro},  {txtKmRientro, btnCalcolaKm},
     };
-    for (const auto &link : chain) {
-        QWidget *to = link.to;
-        forms::OnKeyDown(link.from, [this, to](QKeyEvent *k) {
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-                return false;
-            FocusField(to);
-            return true;
-        });
-    }
+    for (const auto &link : chain)
+        forms::FocusOnReturn(link.from, link.to);
 
     forms::KeepUpperTrimmed(txtTarga);
 
     for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
-        // Return in a field never presses a button; a focused button still takes Return and Space.
-        b->setAutoDefault(false);
-        b->setDefault(false);
+        // Return in a field never presses a button; a focused button takes Return and Space.
+        forms::ClickOnReturn(b);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         focusWatch->watch(b);
     }
     connect(btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
     connect(btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
-    // A focused button is pressed by Return too, as the Return chain promises.
-    for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
-        forms::OnKeyDown(b, [b](QKeyEvent *k) {
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-                return false;
-            if (!k->isAutoRepeat())
-                b->click();
-            return true;
-        });
-    }
     focusWatch->watch(chkInCorso);
     focusWatch->watch(this);
 
