@@ -123,7 +123,7 @@ public:
 
     static InputRule *of(QLineEdit *edit)
     {
-        if (auto *rule = qobject_cast<QObject *>(edit->property(kRuleProperty).value<QObject *>()))
+        if (QObject *rule = edit->property(kRuleProperty).value<QObject *>())
             return static_cast<InputRule *>(rule);
         return new InputRule(edit);
     }
@@ -184,15 +184,15 @@ private:
         const QString now = m_edit->text();
         // An insertion leaves the caret at its end, so what follows the caret is the old tail.
         // Otherwise (an undo) the longest common tail is taken.
+        const qsizetype shorter = qMin(before.size(), now.size());
         qsizetype tail = now.size() - m_edit->cursorPosition();
-        if (tail < 0 || tail > before.size() || !before.endsWith(QStringView(now).mid(now.size() - tail))) {
+        if (tail < 0 || tail > before.size() || !before.endsWith(QStringView(now).right(tail))) {
             tail = 0;
-            while (tail < qMin(before.size(), now.size()) && before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+            while (tail < shorter && before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
                 ++tail;
         }
         qsizetype head = 0;
-        const qsizetype headLimit = qMin(before.size(), now.size()) - tail;
-        while (head < headLimit && before.at(head) == now.at(head))
+        while (head < shorter - tail && before.at(head) == now.at(head))
             ++head;
         const QString inserted = now.mid(head, now.size() - tail - head);
         const int removed = int(before.size() - tail - head);
