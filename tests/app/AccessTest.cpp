@@ -182,6 +182,20 @@ TEST_F(ChangePasswordTest, OpensEmptyAndOKNeedsAllThreeFields)
     EXPECT_EQ(fileContent(), before);
 }
 
+TEST_F(ChangePasswordTest, FieldsLineUpWithTheButtonsAndTheMarginsAreEven)
+{
+    Open();
+    const auto box = [](QWidget *w) { return QRect(w->mapTo(frmCambiaPassword, QPoint(0, 0)), w->size()); };
+    const QRect buttons = box(okChange()).united(box(child(frmCambiaPassword, "cmdEsci")));
+    for (const char *name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"}) {
+        EXPECT_EQ(box(child(frmCambiaPassword, name)).right(), buttons.right()) << name;
+        const QString eff = QStringLiteral("eff") + QString::fromLatin1(name + 3);
+        const QRect frame = box(child(frmCambiaPassword, eff.toLatin1().constData()));
+        EXPECT_EQ(frmCambiaPassword->width() - 1 - frame.right(), box(child(frmCambiaPassword, "shpChiave")).left())
+            << name << ": the highlight and the key picture stand as far from their edges";
+    }
+}
+
 TEST_F(ChangePasswordTest, WrongOldAndUnconfirmedNewLeaveTheFileAlone)
 {
     WriteDefaultPassword();
