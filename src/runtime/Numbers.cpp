@@ -28,7 +28,6 @@ bool TryStrToFloat(const QString &text, double &value)
         ++i;
     }
     int digits = 0;
-    int intDigits = 0;     // digits before the separator
     int firstNonZero = -1; // index of the first significant digit among all digits
     const auto takeDigit = [&] {
         if (firstNonZero < 0 && s[i] != u'0')
@@ -38,7 +37,7 @@ bool TryStrToFloat(const QString &text, double &value)
     };
     while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9')
         takeDigit();
-    intDigits = digits;
+    const int intDigits = digits; // before the separator
     if (i < n && s[i] == sep) {
         c.append('.');
         ++i;
