@@ -3,6 +3,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <cmath>
+
 namespace trips {
 
 namespace {
@@ -18,7 +20,9 @@ KmTexts CalcolaKm(const QString &partenza, const QString &rientro)
     if (rt::Trim(out.rientro).isEmpty())
         out.rientro = kZero;
     double from = 0, to = 0;
-    if (!rt::TryStrToFloat(rt::Trim(out.partenza), from) || !rt::TryStrToFloat(rt::Trim(out.rientro), to))
+    // A difference beyond a double's range is no number either.
+    if (!rt::TryStrToFloat(rt::Trim(out.partenza), from) || !rt::TryStrToFloat(rt::Trim(out.rientro), to)
+        || !std::isfinite(to - from))
         return {kZero, kZero, kZero};
     out.percorsi = rt::FloatToStr(to - from);
     return out;
@@ -51,11 +55,11 @@ RifTexts CalcolaRifornimenti(const RifTexts &in)
             return zeros;
         litres += v;
     }
-    out.litriTot = rt::FloatToStr(litres);
     try {
+        out.litriTot = rt::FloatToStr(litres);
         out.importoTot = rt::AmountText(rt::FloatToStr(amounts));
     } catch (const rt::ConvertError &) {
-        return zeros; // a sum too large for a plain number text
+        return zeros; // a sum beyond a double's range is no number
     }
     return out;
 }

@@ -127,10 +127,36 @@ TEST(ServiziCalcoli, ExitRulesOfNumberFields)
         {"", "0,00", "0"},         {"   ", "0,00", "0"},       {"12", "12,00", "12"},
         {"12,5", "12,50", "12,5"}, {"12,345", "12,345", "12,345"}, {"12,34567", "12,3457", "12,34567"},
         {"0", "0,00", "0"},        {"0,00004", "0,00", "0,00004"}, {"0,00005", "0,0001", "0,00005"},
-        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"},
+        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"}, {"1E400", "0,00", "1E400"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(AmountExitText(QString::fromLatin1(c.typed)), QLatin1String(c.amount)) << c.typed;
         EXPECT_EQ(DigitsExitText(QString::fromLatin1(c.typed)), QLatin1String(c.digits)) << c.typed;
+    }
+}
+
+TEST(ServiziCalcoli, AResultBeyondADoublesRangeIsNoNumber)
+{
+    // Treated as a field that is not a number: no "INF" in any field.
+    const KmTexts noNumber = CalcolaKm(QStringLiteral("1,2,3"), QStringLiteral("0"));
+    const KmTexts km = CalcolaKm(QStringLiteral("-9E307"), QStringLiteral("9E307"));
+    EXPECT_EQ(km.partenza, noNumber.partenza);
+    EXPECT_EQ(km.rientro, noNumber.rientro);
+    EXPECT_EQ(km.percorsi, noNumber.percorsi);
+
+    RifTexts bad;
+    bad.litri = {"1,2,3", "0", "0", "0", "0"};
+    bad.importi = {"0,00", "0,00", "0,00", "0,00", "0,00"};
+    const RifTexts expected = CalcolaRifornimenti(bad);
+    RifTexts litres = bad, amounts = bad;
+    litres.litri = {"9E307", "9E307", "0", "0", "0"};
+    amounts.litri = {"0", "0", "0", "0", "0"};
+    amounts.importi = {"9E307", "9E307", "0,00", "0,00", "0,00"};
+    for (const RifTexts &in : {litres, amounts}) {
+        const RifTexts out = CalcolaRifornimenti(in);
+        EXPECT_EQ(out.litri, expected.litri);
+        EXPECT_EQ(out.importi, expected.importi);
+        EXPECT_EQ(out.litriTot, expected.litriTot);
+        EXPECT_EQ(out.importoTot, expected.importoTot);
     }
 }
