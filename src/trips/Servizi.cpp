@@ -630,14 +630,14 @@ bool TfrmServizi::Recalculate(bool refuellings, bool km)
         in.litriTot = txtLitriTot->text();
         in.importoTot = txtImportoTot->text();
         rif = CalcolaRifornimenti(in);
-        if (rif.notANumber >= 0)
-            return NotANumber(rif.notANumber);
+        if (rif.badField >= 0)
+            return NotAFigure(rif.badField);
     }
     KmTexts kms;
     if (km) {
         kms = CalcolaKm(txtKmPartenza->text(), txtKmRientro->text());
-        if (kms.notANumber >= 0)
-            return NotANumber(kms.notANumber);
+        if (kms.badField >= 0)
+            return NotAFigure(kms.badField);
     }
     // Only when every field read is a number does any of them change.
     if (refuellings) {
@@ -656,9 +656,14 @@ bool TfrmServizi::Recalculate(bool refuellings, bool km)
     return true;
 }
 
-bool TfrmServizi::NotANumber(int field)
+bool TfrmServizi::NotAFigure(int field)
 {
-    // Every field keeps what the user typed: the warning says which one to mend, and it gets the focus.
+    // Every field keeps what the user typed: the warning says which one to mend, and it gets
+    // the focus. A total too large for any number only says so.
+    if (field == LitriTot || field == ImportoTot || field == KmPercorsi) {
+        forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        return false;
+    }
     forms::MessageDlg(NotANumberWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
     FocusField(FieldEdit(field));
     return false;

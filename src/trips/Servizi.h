@@ -100,9 +100,10 @@ private:
     void Move(forms::CardMove move);
     void FocusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
-    // the first field that is not a number, when one is: then no field has changed.
+    // the first field that is not a number (or the total beyond any number), when one is: then
+    // no field has changed.
     bool Recalculate(bool refuellings, bool km);
-    bool NotANumber(int field);
+    bool NotAFigure(int field);
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);

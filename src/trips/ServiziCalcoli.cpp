@@ -34,6 +34,9 @@ KmTexts CalcolaKm(const QString &partenza, const QString &rientro)
         return {partenza, rientro, QString(), KmPartenza};
     if (!ReadNumber(out.rientro, kZero, to))
         return {partenza, rientro, QString(), KmRientro};
+    // A difference beyond a double's range is no figure either.
+    if (!std::isfinite(to - from))
+        return {partenza, rientro, QString(), KmPercorsi};
     out.percorsi = rt::FloatToStr(to - from);
     return out;
 }
@@ -48,24 +51,30 @@ RifTexts CalcolaRifornimenti(const RifTexts &in)
         double v = 0;
         if (!ReadNumber(out.litri[size_t(r)], kZero, v)) {
             RifTexts bad = in;
-            bad.notANumber = Rif(r, Litri);
+            bad.badField = Rif(r, Litri);
             return bad;
         }
         litres += v;
         if (!ReadNumber(out.importi[size_t(r)], kZeroAmount, v)) {
             RifTexts bad = in;
-            bad.notANumber = Rif(r, Importo);
+            bad.badField = Rif(r, Importo);
             return bad;
         }
         amounts += v;
     }
+    // A sum beyond a double's range is no figure: the card keeps what it shows.
+    RifTexts bad = in;
+    bad.badField = LitriTot;
+    if (!std::isfinite(litres))
+        return bad;
     out.litriTot = rt::FloatToStr(litres);
+    bad.badField = ImportoTot;
+    if (!std::isfinite(amounts))
+        return bad;
     try {
         out.importoTot = rt::AmountText(rt::FloatToStr(amounts));
     } catch (const rt::ConvertError &) {
-        // A sum past the largest number: shown as the number text says ("INF"), and never
-        // stored, since it is no figure (FigureFits).
-        out.importoTot = rt::FloatToStr(amounts);
+        return bad; // rounded past the largest double
     }
     return out;
 }

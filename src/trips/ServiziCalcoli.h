@@ -8,22 +8,24 @@ namespace trips {
 
 // The three km fields as the "CALCOLA" button leaves them: an empty reading becomes "0";
 // travelled = return - departure in the general number text (negative when the return reading
-// is lower). A reading that is not a number changes nothing: notANumber names its record field
-// (KmPartenza before KmRientro), and the texts are those given.
+// is lower). A reading that is not a number changes nothing: badField names its record field
+// (KmPartenza before KmRientro), or KmPercorsi for a difference beyond a double's range, and
+// the texts are those given.
 struct KmTexts {
     QString partenza, rientro, percorsi;
-    int notANumber = -1;
+    int badField = -1;
 };
 KmTexts CalcolaKm(const QString &partenza, const QString &rientro);
 
 // The refuelling grid as "CALCOLA  >>" leaves it: empty amounts become "0,00" and empty litres
 // "0"; the litres total is the general number text of the sum, the amount total the amount
-// text of the sum. A text that is not a number changes nothing: notANumber names the first
-// such field in the card's order (row by row, litres before amount) and the texts are those given.
+// text of the sum. A text that is not a number changes nothing: badField names the first
+// such field in the card's order (row by row, litres before amount), or the total (LitriTot,
+// ImportoTot) whose sum lies beyond a double's range, and the texts are those given.
 struct RifTexts {
     std::array<QString, 5> litri, importi;
     QString litriTot, importoTot;
-    int notANumber = -1;
+    int badField = -1;
 };
 RifTexts CalcolaRifornimenti(const RifTexts &in);
 

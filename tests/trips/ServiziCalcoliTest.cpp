@@ -244,10 +244,51 @@ TEST(ServiziCalcoli, ExitRulesOfNumberFields)
         {"", "0,00", "0"},         {"   ", "0,00", "0"},       {"12", "12,00", "12"},
         {"12,5", "12,50", "12,5"}, {"12,345", "12,345", "12,345"}, {"12,34567", "12,3457", "12,34567"},
         {"0", "0,00", "0"},        {"0,00004", "0,00", "0,00004"}, {"0,00005", "0,0001", "0,00005"},
-        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"},
+        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"}, {"1E400", "0,00", "1E400"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(AmountExitText(QString::fromLatin1(c.typed)), QLatin1String(c.amount)) << c.typed;
         EXPECT_EQ(DigitsExitText(QString::fromLatin1(c.typed)), QLatin1String(c.digits)) << c.typed;
     }
+}
+
+// A total beyond a double's range stops the calculation as a field that is not a number does:
+// the warning names the total, no field changes, no "INF" is ever shown.
+TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
+{
+    struct Case {
+        QLineEdit *TfrmServizi::*a, *TfrmServizi::*b;
+        QPushButton *TfrmServizi::*calcola;
+        const char *warning;
+    } cases[] = {
+        {&TfrmServizi::txtLitri01, &TfrmServizi::txtLitri02, &TfrmServizi::btnCalcolaRif, "il totale dei litri"},
+        {&TfrmServizi::txtImporto01, &TfrmServizi::txtImporto02, &TfrmServizi::btnCalcolaRif,
+         "il totale degli importi"},
+        {&TfrmServizi::txtKmRientro, &TfrmServizi::txtKmPartenza, &TfrmServizi::btnCalcolaKm,
+         "il numero dei km percorsi"},
+    };
+    for (const Case &c : cases) {
+        for (bool save : {false, true}) {
+            card->cmdNuovoClick();
+            fillMandatory();
+            (card.get()->*c.a)->setText(QStringLiteral("9E307"));
+            (card.get()->*c.b)->setText(c.calcola == &TfrmServizi::btnCalcolaKm ? QStringLiteral("-9E307")
+                                                                                 : QStringLiteral("9E307"));
+            QStringList shown;
+            for (int f = 0; f < ViaggioInCorso; ++f)
+                shown << card->FieldEdit(f)->text();
+            dialogs.shown.clear();
+            if (save)
+                card->cmdSalva->click();
+            else
+                (card.get()->*c.calcola)->click();
+            ASSERT_EQ(dialogs.shown.size(), 1) << c.warning;
+            EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+            EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)))
+                << dialogs.lastText().toStdString();
+            for (int f = 0; f < ViaggioInCorso; ++f)
+                EXPECT_EQ(card->FieldEdit(f)->text(), shown[f]) << c.warning << " " << f;
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(archive()));
 }
