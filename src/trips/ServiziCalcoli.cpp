@@ -43,38 +43,35 @@ KmTexts CalcolaKm(const QString &partenza, const QString &rientro)
 
 RifTexts CalcolaRifornimenti(const RifTexts &in)
 {
+    // What a failed calculation gives: the texts as they were, and the field to blame.
+    const auto fail = [&in](int field) {
+        RifTexts bad = in;
+        bad.badField = field;
+        return bad;
+    };
     RifTexts out = in;
     double litres = 0, amounts = 0;
     // Row by row, litres before amount: the first field that is not a number is the one the
     // user meets first on the card. The sums keep the row order all the same.
     for (int r = 0; r < kRifornimenti; ++r) {
         double v = 0;
-        if (!ReadNumber(out.litri[size_t(r)], kZero, v)) {
-            RifTexts bad = in;
-            bad.badField = Rif(r, Litri);
-            return bad;
-        }
+        if (!ReadNumber(out.litri[size_t(r)], kZero, v))
+            return fail(Rif(r, Litri));
         litres += v;
-        if (!ReadNumber(out.importi[size_t(r)], kZeroAmount, v)) {
-            RifTexts bad = in;
-            bad.badField = Rif(r, Importo);
-            return bad;
-        }
+        if (!ReadNumber(out.importi[size_t(r)], kZeroAmount, v))
+            return fail(Rif(r, Importo));
         amounts += v;
     }
     // A sum beyond a double's range is no figure: the card keeps what it shows.
-    RifTexts bad = in;
-    bad.badField = LitriTot;
     if (!std::isfinite(litres))
-        return bad;
-    out.litriTot = rt::FloatToStr(litres);
-    bad.badField = ImportoTot;
+        return fail(LitriTot);
     if (!std::isfinite(amounts))
-        return bad;
+        return fail(ImportoTot);
+    out.litriTot = rt::FloatToStr(litres);
     try {
         out.importoTot = rt::AmountText(rt::FloatToStr(amounts));
     } catch (const rt::ConvertError &) {
-        return bad; // rounded past the largest double
+        return fail(ImportoTot); // rounded past the largest double
     }
     return out;
 }
