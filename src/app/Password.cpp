@@ -93,8 +93,7 @@ void TfrmPassword::cmdOKClick()
         ui->txtPassword->clear();
         forms::FocusField(ui->txtPassword);
     } catch (const std::exception &) {
-        forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
-                                          "della password. Si consiglia di reinstallare il software."));
+        forms::ShowMessage(app::PasswordReadErrorMessage());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Picture.h"
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
+#include "fleet/SchedaAutomezzo.h"
 #include "forms/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
@@ -82,8 +83,22 @@ void TfrmAllegaCartella::sfoglia(int slot)
     try {
         const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                                      QStringLiteral("Tutti i file (*.*)"));
-        if (!chosen.isEmpty())
-            path(slot)->setText(chosen);
+        if (chosen.isEmpty())
+            return;
+        // The card keeps the path in a field of fixed width: a longer one would be cut when the
+        // card is saved and then name no file at all.
+        const int width = fleet::SchedaAutomezzoLayout().field(fleet::File01).width;
+        if (rt::ToCp1252(rt::Trim(chosen)).size() > width) {
+            forms::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
+                                             "consentiti e non può essere allegato.")
+                                      .arg(width)
+                                  + QStringLiteral("\r\n\r\n")
+                                  + QStringLiteral("Spostare il file in una cartella con un percorso più breve "
+                                                   "oppure rinominarlo, quindi selezionarlo di nuovo."),
+                              forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+            return;
+        }
+        path(slot)->setText(chosen);
     } catch (...) {
         path(slot)->setText(QString());
     }

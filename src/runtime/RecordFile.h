@@ -69,6 +69,13 @@ private:
 // One archive opened for one action; closed by close() or when it goes out of scope.
 // A missing file is created empty; any other failure to open is an ArchiveError and
 // leaves the file as it was. A write action holds an exclusive lock for its duration.
+//
+// A write is whole or not at all, also when the program is killed half-way. An append that
+// fails is cut back to the last whole record. An update in place first puts the new record,
+// its number and a checksum into a journal beside the archive (JournalPath), flushed, then
+// writes the record and removes the journal; every open finds a journal left by a write that
+// did not finish and applies it when it is whole, or drops it when it is not, before anything
+// else, so no reader ever sees a record that mixes two versions.
 class RecordFile {
 public:
     enum Mode { ReadAction, WriteAction };
@@ -87,7 +94,14 @@ public:
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
+    // The journal of the archive at path.
+    static QString JournalPath(const QString &path);
+
 private:
+    void lock(int operation);
+    void recoverJournal();
+    void updateInPlace(const QByteArray &bytes);
+    void append(const QByteArray &bytes, qint64 wholeRecords);
     QString m_path;
     int m_recordSize;
     int m_fd = -1;

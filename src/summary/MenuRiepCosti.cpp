@@ -115,6 +115,7 @@ void TfrmMenuRiepCosti::FormCreate()
     app::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
     forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
     app::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    forms::OnEnterExit(txtCliente, {}, [this] { txtClienteExit(); });
     forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
     forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });
     forms::OnEnterExit(txtGiornoFine, {}, [this] { txtGiornoFineExit(); });
@@ -185,18 +186,23 @@ void TfrmMenuRiepCosti::txtAnnoExit()
 
 void TfrmMenuRiepCosti::txtClienteKeyUp()
 {
+    // Upper-cased only: a blank typed between two parts of a plate is trailing at this key
+    // release, and must survive until the next part is typed. Blanks go when the field is left.
     const QString text = txtCliente->text();
-    const QString plate = rt::UpperAZ(rt::Trim(text));
+    const QString plate = rt::UpperAZ(text);
     if (plate == text)
         return;
-    // The caret stays where the user is typing (setText would send it to the end, and the next
-    // letter typed inside the plate would land after it); only blanks cut before it move it.
-    int lead = 0;
-    while (lead < text.size() && text[lead].unicode() <= 32)
-        ++lead;
-    const int caret = qBound(0, txtCliente->cursorPosition() - lead, int(plate.size()));
+    // The caret stays where the user is typing (setText would send it to the end).
+    const int caret = txtCliente->cursorPosition();
     txtCliente->setText(plate);
     txtCliente->setCursorPosition(caret);
+}
+
+void TfrmMenuRiepCosti::txtClienteExit()
+{
+    const QString plate = rt::Trim(txtCliente->text());
+    if (plate != txtCliente->text())
+        txtCliente->setText(plate);
 }
 
 void TfrmMenuRiepCosti::txtGiornoInizioExit()
@@ -258,6 +264,8 @@ void TfrmMenuRiepCosti::Visualizza()
 {
     lblDataInizio->clear();
     lblDataFine->clear();
+    // The summary reads the plate from its field: without the blanks around it.
+    txtClienteExit();
 
     // The year names the archive in the program folder: four digits and nothing else, so that no
     // pasted text can name a file elsewhere.

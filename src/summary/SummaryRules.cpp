@@ -6,6 +6,7 @@
 #include "runtime/Text.h"
 #include "trips/TripList.h"
 
+#include <cmath>
 #include <optional>
 
 namespace summary {
@@ -16,6 +17,15 @@ using namespace trips;
 namespace {
 const char *const kMonths[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
                                  "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+// Adds the number in text to sum; a sum beyond a double's range is no number, like the text
+// that is not one, and leaves sum as it was.
+void AddNumber(double &sum, const QString &text)
+{
+    const double next = sum + rt::StrToFloat(text);
+    if (!std::isfinite(next))
+        throw rt::ConvertError(text);
+    sum = next;
+}
 } // namespace
 
 QStringList DayItems()
@@ -88,9 +98,9 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
         if (departure < *from || departure > *to)
             continue;
         lines.push_back({SummaryLine(rec), file.position()});
-        totals.litri += rt::StrToFloat(rec.text(LitriTot));
-        totals.km += rt::StrToFloat(rec.text(KmPercorsi));
-        totals.costi += rt::StrToFloat(rec.text(ImportoTot));
+        AddNumber(totals.litri, rec.text(LitriTot));
+        AddNumber(totals.km, rec.text(KmPercorsi));
+        AddNumber(totals.costi, rec.text(ImportoTot));
     }
     file.close();
 }
