@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need; only what is missing.
+# Installs the Debian packages the build, the program and the tests need, and generates the
+# locales the tests run under; only what is missing.
 set -euo pipefail
 
 pkgs=(
@@ -9,8 +10,14 @@ pkgs=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   poppler-utils xvfb xauth
+  locales
   libreoffice-calc-nogui
 )
+# The suite runs once more under Italian, and its locale tests set each of these in turn.
+test_locales=(it_IT.UTF-8 de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8)
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
 for p in "${pkgs[@]}"; do
@@ -21,9 +28,33 @@ done
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# "it_IT.UTF-8" is listed by `locale -a` as "it_IT.utf8".
+norm() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
+installed=$(locale -a 2>/dev/null | norm)
+wanted=()
+for l in "${test_locales[@]}"; do
+  if ! grep -qxF -- "$(printf '%s' "$l" | norm)" <<<"$installed"; then
+    wanted+=("$l")
+  fi
+done
+
+if [ "${#wanted[@]}" -gt 0 ]; then
+  echo "Generating locales: ${wanted[*]}"
+  # Enabled in /etc/locale.gen, so that a later locale-gen (an upgrade of glibc) keeps them.
+  for l in "${wanted[@]}"; do
+    line="$l ${l#*.}"
+    if grep -qxF -- "$line" /etc/locale.gen 2>/dev/null; then
+      continue
+    elif grep -qx -- "# *${line//./\\.}" /etc/locale.gen 2>/dev/null; then
+      "${sudo_cmd[@]}" sed -i "s/^# *${line//./\\.}\$/$line/" /etc/locale.gen
+    else
+      printf '%s\n' "$line" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo_cmd[@]}" locale-gen
 fi

@@ -33,6 +33,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    forms::SetupButtons(this);
 }
 
 TfrmCambiaPassword::~TfrmCambiaPassword()
@@ -66,10 +67,17 @@ void TfrmCambiaPassword::FieldsChange()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
+    bool oldMatches = false;
     try {
         ui->lblMemory->clear();
-        const QString stored = app::ReadStoredValue();
-        if (!app::MatchesStored(stored, app::NormalForm(ui->txtPasswordOld->text()))) {
+        oldMatches = app::MatchesStored(app::ReadStoredValue(), app::NormalForm(ui->txtPasswordOld->text()));
+    } catch (const std::exception &) {
+        // A password file that cannot be read is a damaged installation, not a wrong old password.
+        forms::ShowMessage(app::PasswordReadErrorMessage());
+        return;
+    }
+    try {
+        if (!oldMatches) {
             forms::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
             forms::FocusField(ui->txtPasswordOld);

@@ -33,6 +33,9 @@ TfrmGuida::TfrmGuida(QWidget *parent)
         connect(link, SIGNAL(clicked()), this, SLOT(lnkWebClick()));
     }
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    // It closes through "Chiudi" only.
+    forms::SetupButtons(this);
+    forms::IgnoreEscape(this);
 }
 
 TfrmGuida::~TfrmGuida()

@@ -37,6 +37,9 @@ TfrmInfo::TfrmInfo(QWidget *parent)
         connect(link, SIGNAL(clicked()), this, SLOT(lnkWebClick()));
     }
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+    // It closes through "Chiudi" only.
+    forms::SetupButtons(this);
+    forms::IgnoreEscape(this);
 }
 
 TfrmInfo::~TfrmInfo()

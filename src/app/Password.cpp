@@ -44,6 +44,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    forms::SetupButtons(this);
 }
 
 TfrmPassword::~TfrmPassword()
@@ -92,8 +93,7 @@ void TfrmPassword::cmdOKClick()
         ui->txtPassword->clear();
         forms::FocusField(ui->txtPassword);
     } catch (const std::exception &) {
-        forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
-                                          "della password. Si consiglia di reinstallare il software."));
+        forms::ShowMessage(app::PasswordReadErrorMessage());
     }
 }
 

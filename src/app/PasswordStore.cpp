@@ -6,6 +6,7 @@
 #include "runtime/Text.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
@@ -58,6 +59,12 @@ QString PasswordFilePath()
     return rt::ProgramFile(QStringLiteral("unins000.dll"));
 }
 
+QString PasswordReadErrorMessage()
+{
+    return QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                          "Si consiglia di reinstallare il software.");
+}
+
 QString NormalForm(const QString &typed)
 {
     return rt::Trim(rt::UpperAZ(typed));
@@ -73,7 +80,12 @@ bool IsStorable(const QString &password)
 
 QString ReadStoredValue(const QString &path)
 {
-    return rt::IniFile(path).ReadString(kSection, kKey, QString());
+    if (!QFileInfo(path).isFile())
+        throw PasswordError("password file missing");
+    const QString value = rt::Trim(rt::IniFile(path).ReadString(kSection, kKey, QString()));
+    if (value.isEmpty())
+        throw PasswordError("password file holds no password");
+    return value;
 }
 
 bool IsHashedValue(const QString &stored)

@@ -29,6 +29,9 @@ TfrmSplash::TfrmSplash(QWidget *parent)
         connect(link, SIGNAL(clicked()), this, SLOT(lnkWebClick()));
     }
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+    // It closes through "Chiudi" only.
+    forms::SetupButtons(this);
+    forms::IgnoreEscape(this);
 }
 
 TfrmSplash::~TfrmSplash()

@@ -4,7 +4,9 @@
 #include "app/Picture.h"
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
+#include "fleet/SchedaAutomezzo.h"
 #include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
 
@@ -51,6 +53,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     connect(ui->txtFile03, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile03Change);
     connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    forms::SetupButtons(this);
+    for (QLineEdit *e : {ui->txtFile01, ui->txtDesc01, ui->txtFile02, ui->txtDesc02, ui->txtFile03, ui->txtDesc03})
+        forms::ShowTextFromStart(e);
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;
@@ -78,8 +83,22 @@ void TfrmAllegaCartella::sfoglia(int slot)
     try {
         const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                                      QStringLiteral("Tutti i file (*.*)"));
-        if (!chosen.isEmpty())
-            path(slot)->setText(chosen);
+        if (chosen.isEmpty())
+            return;
+        // The card keeps the path in a field of fixed width: a longer one would be cut when the
+        // card is saved and then name no file at all.
+        const int width = fleet::SchedaAutomezzoLayout().field(fleet::File01).width;
+        if (rt::ToCp1252(rt::Trim(chosen)).size() > width) {
+            forms::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
+                                             "consentiti e non può essere allegato.")
+                                      .arg(width)
+                                  + QStringLiteral("\r\n\r\n")
+                                  + QStringLiteral("Spostare il file in una cartella con un percorso più breve "
+                                                   "oppure rinominarlo, quindi selezionarlo di nuovo."),
+                              forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+            return;
+        }
+        path(slot)->setText(chosen);
     } catch (...) {
         path(slot)->setText(QString());
     }

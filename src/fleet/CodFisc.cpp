@@ -52,13 +52,9 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     setFixedSize(size());
     forms::SetTypingMaxLength(ui->txtCodFisc, 16);
 
-    // Return goes to "Controlla" without pressing it.
-    forms::OnKeyDown(ui->txtCodFisc, [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-            return false;
-        ui->btnControlla->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    // Return goes to "Controlla" without pressing it; a further Return presses it.
+    forms::FocusOnReturn(ui->txtCodFisc, ui->btnControlla);
+    forms::SetupButtons(this);
     ui->txtCodFisc->installEventFilter(this);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);

@@ -144,14 +144,13 @@ void TfrmFlotta::SetupFields()
 
         QLineEdit *edit = qobject_cast<QLineEdit *>(field);
         if (auto *combo = qobject_cast<QComboBox *>(field)) {
-            combo->setCompleter(nullptr);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCurrentIndex(-1);
+            forms::SetupPickList(combo);
             combo->setMaxVisibleItems(20);
             edit = combo->lineEdit();
         }
-        // FormCreate: the maximum length of each field is its record width; it limits typing only.
-        forms::SetTypingMaxLength(field, edit, layout.field(f).width);
+        // FormCreate: the maximum length of each field is its record width; it limits what the
+        // user enters only.
+        forms::SetTypingMaxLength(edit, layout.field(f).width);
 
         focusWatch->watch(field);
     }

@@ -79,14 +79,11 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner), ui(std::make_un
     setFixedSize(size());
     forms::SetTypingMaxLength(ui->txtPartitaIva, 11);
 
-    // Return goes to "Controlla" without pressing it; then only digits and the editing keys pass.
+    // Return goes to "Controlla" without pressing it (a further Return presses it); then only
+    // digits and the editing keys pass.
     forms::InstallDigitFilter(ui->txtPartitaIva);
-    forms::OnKeyDown(ui->txtPartitaIva, [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-            return false;
-        ui->btnControlla->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    forms::FocusOnReturn(ui->txtPartitaIva, ui->btnControlla);
+    forms::SetupButtons(this);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
 }

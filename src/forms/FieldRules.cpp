@@ -1,13 +1,16 @@
 #include "FieldRules.h"
 
-#include <QClipboard>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace forms {
@@ -100,44 +103,198 @@ private:
     std::function<bool(QKeyEvent *)> m_handler;
 };
 
-// Works on the keys, since a validator cannot tell typing from text set by code. The filter sits
-// on the focus widget (the combo itself for a pick-list field) and measures its edit; a paste
-// that would pass the limit keeps what fits.
-class TypingLimit : public QObject {
+bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+constexpr const char *kRuleProperty = "tragoraInputRule";
+
+// What a field takes from the user. Typed keys are refused before they reach the edit; every
+// other way in (paste, middle click, drop, input method, undo) is put right just after the edit
+// has taken it, from the difference with the text before: a validator would cut text set by
+// the program as well, and the edit offers no hook before those paths insert.
+class InputRule : public QObject {
 public:
-    TypingLimit(QWidget *w, QLineEdit *edit, int max) : QObject(w), m_edit(edit), m_max(max)
+    explicit InputRule(QLineEdit *edit) : QObject(edit), m_edit(edit), m_last(edit->text())
     {
-        w->installEventFilter(this);
+        edit->setProperty(kRuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &InputRule::edited);
+        connect(edit, &QLineEdit::textChanged, this, &InputRule::changed);
     }
+
+    static InputRule *of(QLineEdit *edit)
+    {
+        if (QObject *rule = edit->property(kRuleProperty).value<QObject *>())
+            return static_cast<InputRule *>(rule);
+        return new InputRule(edit);
+    }
+
+    int maxLength = -1;
+    Accepted chars = Accepted::Any;
+
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::ShortcutOverride) {
-            if (static_cast<QKeyEvent *>(e)->matches(QKeySequence::Paste))
-                e->accept(); // comes back as a key press
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const QString t = k->text();
+        if (t.isEmpty() || isControl(t.at(0)) || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        const int removed = int(m_edit->selectedText().size());
+        const QString admitted = admit(t, int(m_edit->text().size()) - removed, removed);
+        if (admitted == t)
+            return false;
+        if (!admitted.isEmpty())
+            m_edit->insert(admitted);
+        return true;
+    }
+
+private:
+    static bool isControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+
+    bool accepts(QChar c) const
+    {
+        if (isControl(c))
+            return false;
+        switch (chars) {
+        case Accepted::Any: return true;
+        case Accepted::Digits: return c >= u'0' && c <= u'9';
+        case Accepted::Amount: return (c >= u'0' && c <= u'9') || c == u',';
+        case Accepted::None: return false;
+        }
+        return false;
+    }
+
+    // What of inserted goes in where removed characters of the text are replaced and kept stay.
+    // An over-long text set by the program may be shortened, never lengthened.
+    QString admit(const QString &inserted, int kept, int removed) const
+    {
+        QString out;
+        for (QChar c : inserted)
+            if (accepts(c))
+                out += c;
+        if (maxLength >= 0)
+            out.truncate(qMax(0, qMax(maxLength - kept, removed)));
+        return out;
+    }
+
+    void edited()
+    {
+        m_edited = true;
+        const QString before = m_last;
+        const QString now = m_edit->text();
+        // An insertion leaves the caret at its end, so what follows the caret is the old tail.
+        // Otherwise (an undo) the longest common tail is taken.
+        const qsizetype shorter = qMin(before.size(), now.size());
+        qsizetype tail = now.size() - m_edit->cursorPosition();
+        if (tail < 0 || tail > before.size() || !before.endsWith(QStringView(now).right(tail))) {
+            tail = 0;
+            while (tail < shorter && before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+                ++tail;
+        }
+        qsizetype head = 0;
+        while (head < shorter - tail && before.at(head) == now.at(head))
+            ++head;
+        const QString inserted = now.mid(head, now.size() - tail - head);
+        const int removed = int(before.size() - tail - head);
+        const QString admitted = admit(inserted, int(before.size()) - removed, removed);
+        if (admitted == inserted)
+            return;
+        m_fixing = true;
+        m_edit->setText(now.left(head) + admitted + now.right(tail));
+        m_edit->setCursorPosition(int(head + admitted.size()));
+        m_fixing = false;
+    }
+
+    void changed()
+    {
+        const QString now = m_edit->text();
+        if (m_fixing) {
+            m_last = now;
+            return;
+        }
+        // The edit still reports the text it took before it was put right: nothing new.
+        if (now == m_last) {
+            m_edited = false;
+            return;
+        }
+        // Set by the program: shown from its start, as a loaded value should read.
+        if (!m_edited)
+            m_edit->setCursorPosition(0);
+        m_edited = false;
+        m_last = now;
+    }
+
+    QLineEdit *m_edit;
+    QString m_last;
+    bool m_edited = false;
+    bool m_fixing = false;
+};
+
+// A pick list takes no wheel turns and no item-stepping keys while its list is closed. The
+// wheel goes on to the window behind, as over any other field.
+class PickListFilter : public QObject {
+public:
+    explicit PickListFilter(QComboBox *combo) : QObject(combo) { combo->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Wheel) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & Qt::AltModifier)
+            return false;
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Shows the focus frame of the window's focus control: styles draw it only after a keyboard
+// focus change, which Qt notes for Tab alone.
+void ShowFocusFrame(QWidget *w)
+{
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+class ReturnClicks : public QObject {
+public:
+    explicit ReturnClicks(QAbstractButton *b) : QObject(b), m_button(b) { b->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            ShowFocusFrame(m_button);
             return false;
         }
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        const int kept = int(m_edit->text().size() - m_edit->selectedText().size());
-        if (k->matches(QKeySequence::Paste)) {
-            const QString clip = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
-            if (kept + clip.size() <= m_max)
-                return false;
-            m_edit->insert(clip.left(qMax(0, m_max - kept)));
-            return true;
-        }
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127
-            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        if (!isReturn(k))
             return false;
-        // An over-long text set by code may still be shortened, never lengthened.
-        return kept + t.size() > m_max && kept + t.size() > m_edit->text().size();
+        if (!k->isAutoRepeat())
+            m_button->click();
+        return true;
     }
 
 private:
-    QLineEdit *m_edit;
-    int m_max;
+    QAbstractButton *m_button;
+};
+
+class EscapeFilter : public QObject {
+public:
+    explicit EscapeFilter(QDialog *d) : QObject(d) { d->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape;
+    }
 };
 
 class HintFilter : public QObject {
@@ -177,8 +334,6 @@ private:
     QString m_hint;
 };
 
-bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
 } // namespace
 
 void OnEnterExit(QWidget *w, std::function<void()> enter, std::function<void()> exit)
@@ -203,24 +358,57 @@ void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)
     new KeyDownFilter(w, std::move(handler));
 }
 
+void FocusOnReturn(QWidget *field, QWidget *target)
+{
+    OnKeyDown(field, [target](QKeyEvent *k) {
+        if (!isReturn(k))
+            return false;
+        // A move by the keyboard, as Tab: the target shows the focus and an edit is selected
+        // whole, also while the window is not active yet (then no focus event comes now).
+        ShowFocusFrame(target);
+        target->setFocus(Qt::TabFocusReason);
+        QLineEdit *edit = qobject_cast<QLineEdit *>(target);
+        if (auto *combo = qobject_cast<QComboBox *>(target))
+            edit = combo->lineEdit();
+        if (edit)
+            edit->selectAll();
+        return true;
+    });
+}
+
 void SetReturnChain(const QList<QWidget *> &fields, bool wrap)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         QWidget *next = (i + 1 < fields.size()) ? fields[i + 1] : (wrap ? fields.first() : nullptr);
-        if (!next)
-            continue;
-        OnKeyDown(fields[i], [next](QKeyEvent *k) {
-            if (!isReturn(k))
-                return false;
-            next->setFocus(Qt::TabFocusReason);
-            return true;
-        });
+        if (next)
+            FocusOnReturn(fields[i], next);
     }
+}
+
+void SetTypingMaxLength(QLineEdit *edit, int maxLength)
+{
+    InputRule::of(edit)->maxLength = maxLength;
+}
+
+void SetAccepted(QLineEdit *edit, Accepted chars)
+{
+    InputRule::of(edit)->chars = chars;
+}
+
+void ShowTextFromStart(QLineEdit *edit)
+{
+    InputRule::of(edit);
 }
 
 void InstallDigitFilter(QLineEdit *edit, bool allowComma)
 {
-    OnKeyDown(edit, [allowComma](QKeyEvent *k) {
+    InstallDigitFilter(edit, edit, allowComma);
+}
+
+void InstallDigitFilter(QWidget *keys, QLineEdit *edit, bool allowComma)
+{
+    SetAccepted(edit, allowComma ? Accepted::Amount : Accepted::Digits);
+    OnKeyDown(keys, [allowComma](QKeyEvent *k) {
         switch (k->key()) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
@@ -234,6 +422,9 @@ void InstallDigitFilter(QLineEdit *edit, bool allowComma)
         default:
             break;
         }
+        // Pasted text keeps only what the field takes.
+        if (k->matches(QKeySequence::Paste))
+            return false;
         const QString t = k->text();
         if (t.size() == 1 && ((t[0] >= u'0' && t[0] <= u'9') || (allowComma && t[0] == u',')))
             return false;
@@ -241,14 +432,32 @@ void InstallDigitFilter(QLineEdit *edit, bool allowComma)
     });
 }
 
-void SetTypingMaxLength(QLineEdit *edit, int maxLength)
+void SetupPickList(QComboBox *combo)
 {
-    SetTypingMaxLength(edit, edit, maxLength);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCurrentIndex(-1);
+    new PickListFilter(combo);
 }
 
-void SetTypingMaxLength(QWidget *focusWidget, QLineEdit *edit, int maxLength)
+void ClickOnReturn(QAbstractButton *button)
 {
-    new TypingLimit(focusWidget, edit, maxLength);
+    if (auto *push = qobject_cast<QPushButton *>(button)) {
+        push->setAutoDefault(false);
+        push->setDefault(false);
+    }
+    new ReturnClicks(button);
+}
+
+void SetupButtons(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        ClickOnReturn(b);
+}
+
+void IgnoreEscape(QDialog *dialog)
+{
+    new EscapeFilter(dialog);
 }
 
 void SetHint(QWidget *ctl, QLabel *status, const QString &hint)

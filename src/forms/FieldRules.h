@@ -1,11 +1,15 @@
 #pragma once
-// Focus highlight, exit rules, Return chains, key filters, typing limits and status-line hints:
-// the field behaviour the windows share. Each helper is an event filter owned by its widget.
+// Focus highlight, exit rules, Return chains, key filters, what a field takes from the user, pick
+// lists, buttons and status-line hints: the field behaviour the windows share. Each helper is an
+// event filter owned by its widget.
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+class QComboBox;
+class QDialog;
 class QWidget;
 class QLineEdit;
 class QLabel;
@@ -28,18 +32,63 @@ void FocusField(QWidget *field);
 // Runs handler on every key press in w before the widget sees it; true consumes the key.
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler);
 
-// Return (also from the keypad) in fields[i] moves the focus to fields[i + 1]; the last
-// goes back to the first when wrap is set.
+// --- Moving on with Return -----------------------------------------------------------------
+
+// Return (also from the keypad) in field moves the focus to target as Tab does: an edit gets
+// its whole text selected, so that typing replaces it, and a button shows that it has the focus.
+// Other keys are left alone.
+void FocusOnReturn(QWidget *field, QWidget *target);
+
+// Return in fields[i] moves the focus to fields[i + 1], as FocusOnReturn; the last goes back to
+// the first when wrap is set.
 void SetReturnChain(const QList<QWidget *> &fields, bool wrap = true);
 
-// Digits only: Backspace, Delete, Left, Right and 0-9 pass (and "," when allowComma);
-// Return and Tab keep their roles; every other key press is discarded.
-void InstallDigitFilter(QLineEdit *edit, bool allowComma = false);
+// --- What the user enters ------------------------------------------------------------------
 
-// The maximum length limits typing and pasting only; text set by the program is shown whole.
+// The characters a field takes from the user. No field takes control characters.
+enum class Accepted {
+    Any,
+    Digits, // "0" to "9"
+    Amount, // "0" to "9" and ","
+    None,   // the text comes from a pick list only
+};
+
+// A field's maximum length and its characters hold for every way the user enters text: typed
+// keys, pasting from the keyboard, the context menu or the middle button, dropping, an input
+// method. What does not fit is cut at the insertion point, as typing would stop; refused
+// characters are dropped. Text set by the program is shown whole (an over-long one can be
+// shortened, never lengthened). Either call also makes the field show text set by the program
+// from its start.
 void SetTypingMaxLength(QLineEdit *edit, int maxLength);
-// The same for an edit inside another focus widget (the line edit of an editable combo).
-void SetTypingMaxLength(QWidget *focusWidget, QLineEdit *edit, int maxLength);
+void SetAccepted(QLineEdit *edit, Accepted chars);
+
+// Text set by the program shows from its start, not its tail: the caret goes to the front.
+void ShowTextFromStart(QLineEdit *edit);
+
+// Digits only: Backspace, Delete, Left, Right and 0-9 pass (and "," when allowComma); Return
+// and Tab keep their roles and the paste keys paste what the field takes; every other key
+// press is discarded. Pasted and dropped text keeps only the same characters.
+void InstallDigitFilter(QLineEdit *edit, bool allowComma = false);
+// The same where the keys reach another widget than the edit (an editable combo).
+void InstallDigitFilter(QWidget *keys, QLineEdit *edit, bool allowComma = false);
+
+// An editable combo as a pick list: its text changes only by the user's choice in its open
+// list or by typing. No completion, no insertion of typed items, no item selected; the wheel
+// and the up and down keys leave a closed list alone (Alt+Down and F4 still open it).
+void SetupPickList(QComboBox *combo);
+
+// --- Buttons -------------------------------------------------------------------------------
+
+// A focused button reacts to Return and keypad Enter as to Space, and is never pressed from a
+// field (not auto-default); however it got the focus, it shows it.
+void ClickOnReturn(QAbstractButton *button);
+// ClickOnReturn for every push button of a window.
+void SetupButtons(QWidget *window);
+
+// Escape leaves the dialog open: it closes only through its own buttons.
+void IgnoreEscape(QDialog *dialog);
+
+// --- Status line and look ------------------------------------------------------------------
 
 // Mouse over ctl shows hint in the status line; mouse over a background clears it.
 void SetHint(QWidget *ctl, QLabel *status, const QString &hint);

@@ -527,30 +527,6 @@ void FindNext(RecordList &list, const QLineEdit *txtTrova, QString &lastSearchKe
 // --- Keys --------------------------------------------------------------------------------
 
 namespace {
-bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-} // namespace
-
-void FocusOnReturn(QWidget *field, QWidget *target)
-{
-    OnKeyDown(field, [target](QKeyEvent *k) {
-        if (!isReturn(k))
-            return false;
-        target->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-}
-
-void ClickOnReturn(QAbstractButton *button)
-{
-    OnKeyDown(button, [button](QKeyEvent *k) {
-        if (!isReturn(k) || k->isAutoRepeat())
-            return false;
-        button->click();
-        return true;
-    });
-}
-
-namespace {
 
 class EventHook : public QObject {
 public:

@@ -3,6 +3,7 @@
 // the record they were built from, the partial-key match, find-next and the button keys. A list
 // may hold a line for every card of a large archive: lines are built as bytes in one array and
 // turned into text only where they are shown.
+#include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 
 #include <QAbstractListModel>
@@ -193,10 +194,7 @@ void ShowMessageWhenShown(QWidget *window, const QString &text);
 
 // --- Keys --------------------------------------------------------------------------------
 
-// Return (also from the keypad) in field moves the focus to target; other keys are left alone.
-void FocusOnReturn(QWidget *field, QWidget *target);
-// A button with the focus reacts to Return as to Space; it is never pressed from a field.
-void ClickOnReturn(QAbstractButton *button);
+// Return in a field and on a button: FocusOnReturn and ClickOnReturn (FieldRules.h).
 // handler runs on a double click anywhere in the list, after the click has set the selection.
 void OnDoubleClick(QListView *list, std::function<void()> handler);
 // handler runs when the left mouse button goes down on w, before its click.

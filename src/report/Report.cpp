@@ -1,7 +1,9 @@
 #include "Report.h"
 
+#include "PreviewDialog.h"
 #include "forms/Dialogs.h"
 #include "runtime/Dates.h"
+#include "runtime/WholeFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -9,11 +11,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <limits>
@@ -386,38 +385,45 @@ void RenderPage(QPainter &painter, const PreparedPage &page, double dpi)
     painter.restore();
 }
 
-namespace {
-
-QPageLayout layoutOf(const PageSetup &page)
+QPageLayout PageLayoutOf(const PageSetup &page)
 {
     return QPageLayout(QPageSize(page.paperMm, QPageSize::Millimeter),
                        page.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-// Draws the pages the printer asks for (all, or its page range), copies included.
-bool paintPages(QPrinter &printer, const QList<PreparedPage> &pages)
+QList<int> PagesToPrint(const QPrinter &printer, int pageCount)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    int first = 1, last = int(pages.size());
+    int first = 1, last = pageCount;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::max(first, printer.fromPage());
         last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
     }
     // The print system makes the copies when it can; otherwise they are drawn one after the other.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    bool firstSheet = true;
+    QList<int> out;
     for (int c = 0; c < copies; ++c)
-        for (int i = first; i <= last; ++i) {
-            if (!firstSheet && !printer.newPage())
-                return false;
-            firstSheet = false;
-            RenderPage(painter, pages[i - 1], printer.resolution());
-        }
+        for (int i = first; i <= last; ++i)
+            out.append(i - 1);
+    return out;
+}
+
+bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    bool firstSheet = true;
+    for (int i : PagesToPrint(printer, int(pages.size()))) {
+        if (!firstSheet && !printer.newPage())
+            return false;
+        firstSheet = false;
+        RenderPage(painter, pages[i], printer.resolution());
+    }
     return painter.end();
 }
+
+namespace {
 
 // A PDF text string: UTF-16BE with its byte order mark, in hexadecimal.
 QByteArray pdfText(const QString &s)
@@ -465,54 +471,72 @@ QByteArray withInfo(const QByteArray &pdf, const PdfInfo &info)
 
 } // namespace
 
+void Report::setUpPrinter(QPrinter &printer) const
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(PageLayoutOf(page));
+    printer.setDocName(m_name);
+    printer.setFromTo(1, int(m_pages.size()));
+    printer.setPrintRange(QPrinter::AllPages);
+}
+
 void Report::preview(QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(page));
-    printer.setDocName(m_name);
-    QPrintPreviewDialog dlg(&printer, parent);
-    if (!m_name.isEmpty())
-        dlg.setWindowTitle(m_name);
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                     [this](QPrinter *p) { paintPages(*p, m_pages); });
-    if (previewZoom > 0)
-        if (auto *view = dlg.findChild<QPrintPreviewWidget *>()) {
-            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-            view->setZoomFactor(previewZoom);
-        }
+    PreviewDialog dlg(*this, parent);
     forms::ShowModal(&dlg);
 }
 
 PrintResult Report::print(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(page));
-    printer.setDocName(m_name);
-    printer.setFromTo(1, int(m_pages.size()));
-    printer.setPrintRange(QPrinter::AllPages);
+    setUpPrinter(printer);
+    return printOn(printer, parent);
+}
+
+PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
+{
     if (!forms::ExecPrintDialog(&printer, parent))
         return PrintResult::Cancelled;
-    return paintPages(printer, m_pages) ? PrintResult::Printed : PrintResult::Failed;
+    // The pages are laid out for this paper and orientation: whatever the dialog's page
+    // settings say, they are printed as they are, never cut.
+    printer.setFullPage(true);
+    printer.setPageLayout(PageLayoutOf(page));
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printed to a file: written whole or not at all, like every other file.
+        const QByteArray data = pdfData({m_name, QString(), QString(), QString()},
+                                        PagesToPrint(printer, int(m_pages.size())));
+        return !data.isEmpty() && rt::WriteFileWhole(printer.outputFileName(), data) ? PrintResult::Printed
+                                                                                      : PrintResult::Failed;
+    }
+    return PaintPages(printer, m_pages) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 QByteArray Report::pdfData(const PdfInfo &info) const
+{
+    QList<int> all;
+    for (int i = 0; i < m_pages.size(); ++i)
+        all.append(i);
+    return pdfData(info, all);
+}
+
+QByteArray Report::pdfData(const PdfInfo &info, const QList<int> &pageIndexes) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(layoutOf(page));
+        writer.setPageLayout(PageLayoutOf(page));
         writer.setResolution(1200);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
         QPainter painter;
         if (!painter.begin(&writer))
             return QByteArray();
-        for (int i = 0; i < m_pages.size(); ++i) {
-            if (i > 0)
+        bool first = true;
+        for (int i : pageIndexes) {
+            if (!first)
                 writer.newPage();
+            first = false;
             RenderPage(painter, m_pages[i], writer.resolution());
         }
         painter.end();
@@ -523,17 +547,8 @@ QByteArray Report::pdfData(const PdfInfo &info) const
 bool Report::exportPdf(const QString &path, const PdfInfo &info) const
 {
     const QByteArray data = pdfData(info);
-    if (data.isEmpty())
-        return false;
     // Written to a temporary file beside it and renamed: a failure leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !data.isEmpty() && rt::WriteFileWhole(path, data);
 }
 
 } // namespace report

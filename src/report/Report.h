@@ -35,7 +35,9 @@
 #include <memory>
 #include <vector>
 
+class QPageLayout;
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace report {
@@ -202,6 +204,17 @@ struct PreparedPage {
 // (0, 0) is the paper's top-left corner.
 void RenderPage(QPainter &painter, const PreparedPage &page, double dpi);
 
+// The printer's page for a report's page settings: its paper, its orientation, no margins
+// (the report's margins are part of its layout).
+QPageLayout PageLayoutOf(const PageSetup &page);
+
+// The page indexes (0-based) a printer asks for: all pages or its range, with the copies the
+// print system does not make itself.
+QList<int> PagesToPrint(const QPrinter &printer, int pageCount);
+
+// Draws on printer the pages it asks for (PagesToPrint); false when the printer failed.
+bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages);
+
 struct PdfInfo {
     QString title, subject, author, creator;
 };
@@ -240,14 +253,20 @@ public:
     const QList<PreparedPage> &pages() const { return m_pages; }
 
     // Shows the prepared pages in the print preview (print, zoom, page navigation), modally.
+    // The preview shows and prints them in the report's own paper and orientation.
     void preview(QWidget *parent);
-    // Shows the print dialog (printer, copies, pages), then prints the prepared pages.
+    // Shows the print dialog (printer, copies, pages), then prints the prepared pages in the
+    // report's own paper and orientation; a print to a PDF file replaces the file whole.
     PrintResult print(QWidget *parent);
+    // The same on a printer made ready by setUpPrinter (the preview's).
+    PrintResult printOn(QPrinter &printer, QWidget *parent) const;
+    void setUpPrinter(QPrinter &printer) const;
     // Writes the prepared pages as PDF, replacing an existing file whole; false when the file
     // could not be written (it is then left as it was).
     bool exportPdf(const QString &path, const PdfInfo &info) const;
-    // The PDF bytes of the prepared pages.
+    // The PDF bytes of the prepared pages, or of the given ones (0-based, in order).
     QByteArray pdfData(const PdfInfo &info) const;
+    QByteArray pdfData(const PdfInfo &info, const QList<int> &pageIndexes) const;
 
 private:
     QString m_name;

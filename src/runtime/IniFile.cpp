@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "Text.h"
+#include "WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace rt {
 
@@ -20,9 +20,12 @@ IniFile::IniFile(const QString &path)
         return;
     if (!f.open(QIODevice::ReadOnly))
         throw IniError(QStringLiteral("cannot read %1").arg(path));
-    const QByteArray data = f.readAll();
+    QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw IniError(QStringLiteral("cannot read %1").arg(path));
+    // Editors may save the file with a UTF-8 byte order mark; it is no part of the first line.
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
     Section *current = nullptr;
     for (const QByteArray &rawLine : data.split('\n')) {
         const QString line = Trim(FromCp1252(rawLine));
@@ -100,8 +103,7 @@ void IniFile::UpdateFile() const
             out += ToCp1252(e.first) + "=" + ToCp1252(e.second) + "\r\n";
         out += "\r\n";
     }
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    if (!WriteFileWhole(m_path, out))
         throw IniError(QStringLiteral("cannot write %1").arg(m_path));
 }
 

@@ -3,8 +3,8 @@
 #include "FormatSettings.h"
 #include "Text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace rt {
 
@@ -17,44 +17,72 @@ bool TryStrToFloat(const QString &text, double &value)
 {
     const QString s = Trim(text);
     const QChar sep = DecimalSeparator();
-    QByteArray c; // normalised for strtod in the C locale
+    // Normalised to the form std::from_chars reads: '-' only, '.' as separator. from_chars
+    // ignores the process locale, which QApplication sets from the desktop's language.
+    QByteArray c;
     qsizetype i = 0;
     const qsizetype n = s.size();
-    if (i < n && (s[i] == u'+' || s[i] == u'-'))
-        c.append(char(s[i++].unicode()));
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        if (s[i] == u'-')
+            c.append('-');
+        ++i;
+    }
     int digits = 0;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+    int firstNonZero = -1; // index of the first significant digit among all digits
+    const auto takeDigit = [&] {
+        if (firstNonZero < 0 && s[i] != u'0')
+            firstNonZero = digits;
         c.append(char(s[i++].unicode()));
         ++digits;
-    }
+    };
+    while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9')
+        takeDigit();
+    const int intDigits = digits; // before the separator
     if (i < n && s[i] == sep) {
         c.append('.');
         ++i;
-        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
-            c.append(char(s[i++].unicode()));
-            ++digits;
-        }
+        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9')
+            takeDigit();
     }
     if (digits == 0)
         return false;
+    long long exponent = 0;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         c.append('e');
         ++i;
-        if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        bool negative = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+            negative = s[i] == u'-';
             c.append(char(s[i++].unicode()));
+        }
         int expDigits = 0;
         while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (s[i].unicode() - '0');
             c.append(char(s[i++].unicode()));
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        if (negative)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
-    char *end = nullptr;
-    const double v = std::strtod(c.constData(), &end);
-    if (end == nullptr || *end != '\0' || !std::isfinite(v))
+    double v = 0;
+    const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), v, std::chars_format::general);
+    if (end != c.constData() + c.size())
+        return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double reads as zero, as it always has; too large is not a number.
+        const long long magnitude = exponent + (intDigits - firstNonZero - 1);
+        if (firstNonZero >= 0 && magnitude >= 0)
+            return false;
+        v = c.startsWith('-') ? -0.0 : 0.0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(v))
         return false;
     value = v;
     return true;
@@ -70,28 +98,34 @@ double StrToFloat(const QString &text)
 
 QString FloatToStr(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    // No text is ever written for an infinity or a NaN: it would not read back as a number.
+    if (!std::isfinite(value))
+        throw ConvertError(QStringLiteral("%1").arg(value));
     if (value == 0)
         return QStringLiteral("0");
 
+    // 15 significant digits, through to_chars: snprintf would follow the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
     // buf: d.dddddddddddddde[+-]xx
     QString digits;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p != '.')
             digits.append(QChar(*p));
-    const int exp = std::atoi(p + 1);
+    const char *expText = p + 1;
+    if (*expText == '+')
+        ++expText;
+    int exp = 0;
+    std::from_chars(expText, res.ptr, exp);
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
 
     const QChar sep = DecimalSeparator();
     QString out = value < 0 ? QStringLiteral("-") : QString();
-    const double rounded = std::fabs(std::strtod(buf, nullptr));
+    double rounded = 0;
+    std::from_chars(buf, res.ptr, rounded);
     if (exp + 1 > 15 || rounded < 0.00001) {
         out += digits.left(1);
         if (digits.size() > 1)

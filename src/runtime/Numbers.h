@@ -12,12 +12,15 @@ public:
 };
 
 // Optional sign, digits, one decimal separator, optional exponent; outer blanks allowed.
-// "." and thousands separators are rejected when the separator is ",".
+// "." and thousands separators are rejected when the separator is ",". A value beyond a
+// double's range ("1E400") is not a number; one too small for it reads as zero.
+// None of the number rules depends on the process locale.
 bool TryStrToFloat(const QString &text, double &value);
 double StrToFloat(const QString &text); // throws ConvertError
 
 // The general number text: at most 15 significant digits, the process-wide separator,
 // no trailing zeros, and the "E" form past 15 integer digits or below 0,00001.
+// Throws ConvertError for an infinity or a NaN: no such text is ever shown or stored.
 QString FloatToStr(double value);
 
 // Half up at Digits decimals; for a negative X the fraction is dropped toward zero

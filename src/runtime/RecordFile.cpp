@@ -2,6 +2,10 @@
 
 #include "Text.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +14,119 @@
 #include <unistd.h>
 
 namespace rt {
+
+namespace {
+
+// The journal of an update in place: magic, record size (32 bits), record index (64 bits),
+// both little-endian, the record, then the BLAKE2b-256 of everything before it.
+constexpr char kJournalMagic[8] = {'T', 'R', 'G', 'J', 'N', 'L', '0', '1'};
+constexpr int kJournalHeader = 8 + 4 + 8;
+constexpr int kJournalSum = 32;
+
+QByteArray NativePath(const QString &path) { return QFile::encodeName(path); }
+
+QString Errno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+void WriteAll(int fd, const char *data, qint64 size, off_t at, const QString &what)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), at + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw ArchiveError(QStringLiteral("write %1: %2").arg(what, n < 0 ? Errno() : QStringLiteral("short")));
+        done += n;
+    }
+}
+
+// False at the end of the file before size bytes.
+bool ReadAll(int fd, char *data, qint64 size, off_t at)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), at + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+void Sync(int fd, const QString &what)
+{
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0)
+        throw ArchiveError(QStringLiteral("flush %1: %2").arg(what, Errno()));
+}
+
+// Makes a new name in the folder of path last across a power failure; where the file system
+// cannot do it, the name is as safe as it can be made.
+void SyncFolder(const QString &path)
+{
+    const int dfd = ::open(NativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    while (::fsync(dfd) != 0 && errno == EINTR) {
+    }
+    ::close(dfd);
+}
+
+QByteArray JournalSum(const QByteArray &headerAndRecord)
+{
+    return QCryptographicHash::hash(headerAndRecord, QCryptographicHash::Blake2b_256);
+}
+
+QByteArray MakeJournal(qint64 index, const QByteArray &record)
+{
+    QByteArray j(kJournalHeader, '\0');
+    std::memcpy(j.data(), kJournalMagic, 8);
+    qToLittleEndian<quint32>(quint32(record.size()), j.data() + 8);
+    qToLittleEndian<quint64>(quint64(index), j.data() + 12);
+    j += record;
+    return j + JournalSum(j);
+}
+
+struct JournalEntry {
+    qint64 index = -1;
+    QByteArray record;
+};
+
+qint64 JournalSize(int recordSize) { return kJournalHeader + qint64(recordSize) + kJournalSum; }
+
+// The entry of a whole journal of records of recordSize bytes; index -1 for anything else
+// (cut short, damaged, not ours).
+JournalEntry ParseJournal(const QByteArray &j, int recordSize)
+{
+    JournalEntry e;
+    if (j.size() != JournalSize(recordSize) || std::memcmp(j.constData(), kJournalMagic, 8) != 0)
+        return e;
+    const quint32 size = qFromLittleEndian<quint32>(j.constData() + 8);
+    const quint64 index = qFromLittleEndian<quint64>(j.constData() + 12);
+    if (size != quint32(recordSize) || index > quint64(INT64_MAX / size))
+        return e;
+    const qsizetype body = kJournalHeader + qsizetype(size);
+    if (JournalSum(j.left(body)) != j.mid(body))
+        return e;
+    e.index = qint64(index);
+    e.record = j.mid(kJournalHeader, size);
+    return e;
+}
+
+// Removes a journal; where it cannot be removed it is emptied, which reads as no journal.
+void DiscardJournal(const QByteArray &journal)
+{
+    if (::unlink(journal.constData()) == 0 || errno == ENOENT)
+        return;
+    ::truncate(journal.constData(), 0);
+}
+
+} // namespace
 
 QString ArchiveErrorMessage()
 {
@@ -151,11 +268,26 @@ RecordFile::~RecordFile()
     }
 }
 
+QString RecordFile::JournalPath(const QString &path)
+{
+    return path + QStringLiteral(".journal");
+}
+
+void RecordFile::lock(int operation)
+{
+    int rc;
+    do {
+        rc = ::flock(m_fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0)
+        throw ArchiveError(QStringLiteral("lock %1").arg(m_path));
+}
+
 void RecordFile::open(Mode mode)
 {
     if (m_fd >= 0)
         throw ArchiveError(QStringLiteral("already open"));
-    const QByteArray native = m_path.toLocal8Bit();
+    const QByteArray native = NativePath(m_path);
     int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         // Created only when missing; a file that exists but cannot be opened is never touched.
@@ -164,20 +296,60 @@ void RecordFile::open(Mode mode)
             fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     }
     if (fd < 0)
-        throw ArchiveError(QStringLiteral("open %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
-    int rc;
-    do {
-        rc = ::flock(fd, mode == WriteAction ? LOCK_EX : LOCK_SH);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        ::close(fd);
-        throw ArchiveError(QStringLiteral("lock %1").arg(m_path));
-    }
+        throw ArchiveError(QStringLiteral("open %1: %2").arg(m_path, Errno()));
     m_fd = fd;
     m_pos = 0;
     m_mode = mode;
     m_count = -1;
     m_blockRecords = 0;
+    try {
+        lock(mode == WriteAction ? LOCK_EX : LOCK_SH);
+        // A journal seen under the lock belongs to a write that was cut off: no live writer
+        // holds the lock. Finishing it needs the archive to itself.
+        struct stat st {};
+        if (::stat(NativePath(JournalPath(m_path)).constData(), &st) == 0) {
+            if (mode != WriteAction)
+                lock(LOCK_EX);
+            recoverJournal();
+            if (mode != WriteAction)
+                lock(LOCK_SH);
+        }
+    } catch (...) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+        m_fd = -1;
+        throw;
+    }
+    // Counted afresh under the lock the action keeps from here on.
+    m_count = -1;
+}
+
+void RecordFile::recoverJournal()
+{
+    const QByteArray journal = NativePath(JournalPath(m_path));
+    const int jfd = ::open(journal.constData(), O_RDONLY | O_CLOEXEC);
+    if (jfd < 0) {
+        if (errno == ENOENT)
+            return; // finished by another copy of the program meanwhile
+        throw ArchiveError(QStringLiteral("journal of %1: %2").arg(m_path, Errno()));
+    }
+    struct stat st {};
+    QByteArray data;
+    if (::fstat(jfd, &st) == 0 && st.st_size == JournalSize(m_recordSize)) {
+        data.resize(qsizetype(st.st_size));
+        if (!ReadAll(jfd, data.data(), data.size(), 0))
+            data.clear();
+    }
+    ::close(jfd);
+
+    const JournalEntry e = ParseJournal(data, m_recordSize);
+    // Only whole records are ever updated in place.
+    if (e.index >= 0 && e.index < count()) {
+        WriteAll(m_fd, e.record.constData(), m_recordSize, off_t(e.index) * m_recordSize, m_path);
+        Sync(m_fd, m_path);
+    }
+    // Applied, or cut short before the update began: either way the archive is whole now.
+    DiscardJournal(journal);
 }
 
 qint64 RecordFile::count() const
@@ -223,16 +395,8 @@ const char *RecordFile::fetch()
     const qint64 bytes = records * m_recordSize;
     m_block.resize(bytes);
     m_blockRecords = 0;
-    const off_t at = off_t(m_pos) * m_recordSize;
-    qint64 done = 0;
-    while (done < bytes) {
-        const ssize_t n = ::pread(m_fd, m_block.data() + done, size_t(bytes - done), at + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw ArchiveError(QStringLiteral("read %1").arg(m_path));
-        done += n;
-    }
+    if (!ReadAll(m_fd, m_block.data(), bytes, off_t(m_pos) * m_recordSize))
+        throw ArchiveError(QStringLiteral("read %1").arg(m_path));
     m_blockFirst = m_pos;
     if (m_mode == ReadAction)
         m_blockRecords = records;
@@ -265,22 +429,74 @@ void RecordFile::write(const Record &rec)
 {
     if (m_fd < 0 || rec.layout().recordSize() != m_recordSize)
         throw ArchiveError(QStringLiteral("write %1").arg(m_path));
+    const qint64 whole = count();
     // Writing past the last record would leave a gap of zeros.
-    if (m_pos > count())
+    if (m_pos > whole)
         throw ArchiveError(QStringLiteral("write past the end of %1").arg(m_path));
-    const off_t at = off_t(m_pos) * m_recordSize;
-    ssize_t done = 0;
-    while (done < m_recordSize) {
-        const ssize_t n = ::pwrite(m_fd, rec.bytes().constData() + done, size_t(m_recordSize - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw ArchiveError(QStringLiteral("write %1").arg(m_path));
-        done += n;
-    }
-    if (::fsync(m_fd) != 0)
-        throw ArchiveError(QStringLiteral("flush %1").arg(m_path));
+    if (m_pos < whole)
+        updateInPlace(rec.bytes());
+    else
+        append(rec.bytes(), whole);
     ++m_pos;
+}
+
+void RecordFile::updateInPlace(const QByteArray &bytes)
+{
+    const off_t at = off_t(m_pos) * m_recordSize;
+    QByteArray old(m_recordSize, '\0');
+    if (!ReadAll(m_fd, old.data(), m_recordSize, at))
+        throw ArchiveError(QStringLiteral("read %1").arg(m_path));
+
+    const QString journalPath = JournalPath(m_path);
+    const QByteArray journal = NativePath(journalPath);
+    const QByteArray entry = MakeJournal(m_pos, bytes);
+    const int jfd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (jfd < 0)
+        throw ArchiveError(QStringLiteral("journal of %1: %2").arg(m_path, Errno()));
+    try {
+        WriteAll(jfd, entry.constData(), entry.size(), 0, journalPath);
+        Sync(jfd, journalPath);
+    } catch (...) {
+        ::close(jfd);
+        DiscardJournal(journal);
+        throw;
+    }
+    if (::close(jfd) != 0) {
+        DiscardJournal(journal);
+        throw ArchiveError(QStringLiteral("close %1").arg(journalPath));
+    }
+    SyncFolder(journalPath);
+
+    try {
+        WriteAll(m_fd, bytes.constData(), m_recordSize, at, m_path);
+        Sync(m_fd, m_path);
+    } catch (...) {
+        // The save is reported as failed, so the old record goes back and the journal with
+        // the new one goes away. Should that fail too, the journal stays and the next open
+        // completes the new record: one whole version either way.
+        try {
+            WriteAll(m_fd, old.constData(), m_recordSize, at, m_path);
+            Sync(m_fd, m_path);
+            DiscardJournal(journal);
+        } catch (...) {
+        }
+        throw;
+    }
+    DiscardJournal(journal);
+}
+
+void RecordFile::append(const QByteArray &bytes, qint64 wholeRecords)
+{
+    const off_t at = off_t(wholeRecords) * m_recordSize;
+    try {
+        WriteAll(m_fd, bytes.constData(), m_recordSize, at, m_path);
+        Sync(m_fd, m_path);
+    } catch (...) {
+        // A save that fails writes nothing: the file ends again with its last whole record.
+        if (::ftruncate(m_fd, at) == 0)
+            ::fsync(m_fd);
+        throw;
+    }
 }
 
 void RecordFile::close()

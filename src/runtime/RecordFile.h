@@ -100,6 +100,13 @@ private:
 // leaves the file as it was. A write action holds an exclusive lock for its duration, a read
 // action a shared one, so the count of a read action is taken once and its records are read
 // ahead in large blocks. Counts and indexes are 64-bit: an archive may pass 2^31 records.
+//
+// A write is whole or not at all, also when the program is killed half-way. An append that
+// fails is cut back to the last whole record. An update in place first puts the new record,
+// its number and a checksum into a journal beside the archive (JournalPath), flushed, then
+// writes the record and removes the journal; every open finds a journal left by a write that
+// did not finish and applies it when it is whole, or drops it when it is not, before anything
+// else, so no reader ever sees a record that mixes two versions.
 class RecordFile {
 public:
     enum Mode { ReadAction, WriteAction };
@@ -120,9 +127,16 @@ public:
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
+    // The journal of the archive at path.
+    static QString JournalPath(const QString &path);
+
 private:
     // The bytes of the record at the current index.
     const char *fetch();
+    void lock(int operation);
+    void recoverJournal();
+    void updateInPlace(const QByteArray &bytes);
+    void append(const QByteArray &bytes, qint64 wholeRecords);
 
     QString m_path;
     int m_recordSize;

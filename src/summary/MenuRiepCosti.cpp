@@ -27,27 +27,6 @@ namespace {
 bool IsReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 bool IsTab(const QKeyEvent *k) { return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab; }
 
-// Digits only in a day combo: Backspace, Delete, Left, Right and 0-9 pass; Return and Tab keep
-// their roles; every other key press is discarded.
-void DayKeys(QComboBox *combo)
-{
-    forms::OnKeyDown(combo, [](QKeyEvent *k) {
-        switch (k->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        if (IsReturn(k) || IsTab(k))
-            return false;
-        const QString t = k->text();
-        return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
-    });
-}
-
 // A month is chosen from the drop-down list only: every key but Return and Tab is discarded.
 void MonthKeys(QComboBox *combo)
 {
@@ -110,19 +89,17 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::SetTypingMaxLength(txtTarga, 120);
     for (QComboBox *day : {txtGiornoInizio, txtGiornoFine}) {
         day->addItems(summary::DayItems());
-        forms::SetTypingMaxLength(day, day->lineEdit(), 2);
-        DayKeys(day);
+        forms::SetTypingMaxLength(day->lineEdit(), 2);
+        forms::InstallDigitFilter(day, day->lineEdit());
     }
     for (QComboBox *month : {txtMeseInizio, txtMeseFine}) {
         month->addItems(summary::MonthItems());
-        forms::SetTypingMaxLength(month, month->lineEdit(), 9);
+        forms::SetTypingMaxLength(month->lineEdit(), 9);
+        forms::SetAccepted(month->lineEdit(), forms::Accepted::None);
         MonthKeys(month);
     }
-    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine}) {
-        c->setCompleter(nullptr);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCurrentIndex(-1);
-    }
+    for (QComboBox *c : {txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine})
+        forms::SetupPickList(c);
 
     forms::InstallDigitFilter(txtAnno);
     forms::FocusOnReturn(txtAnno, txtCliente);
@@ -138,6 +115,7 @@ void TfrmMenuRiepCosti::FormCreate()
     app::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
     forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
     app::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    forms::OnEnterExit(txtCliente, {}, [this] { txtClienteExit(); });
     forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
     forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });
     forms::OnEnterExit(txtGiornoFine, {}, [this] { txtGiornoFineExit(); });
@@ -208,18 +186,23 @@ void TfrmMenuRiepCosti::txtAnnoExit()
 
 void TfrmMenuRiepCosti::txtClienteKeyUp()
 {
+    // Upper-cased only: a blank typed between two parts of a plate is trailing at this key
+    // release, and must survive until the next part is typed. Blanks go when the field is left.
     const QString text = txtCliente->text();
-    const QString plate = rt::UpperAZ(rt::Trim(text));
+    const QString plate = rt::UpperAZ(text);
     if (plate == text)
         return;
-    // The caret stays where the user is typing (setText would send it to the end, and the next
-    // letter typed inside the plate would land after it); only blanks cut before it move it.
-    int lead = 0;
-    while (lead < text.size() && text[lead].unicode() <= 32)
-        ++lead;
-    const int caret = qBound(0, txtCliente->cursorPosition() - lead, int(plate.size()));
+    // The caret stays where the user is typing (setText would send it to the end).
+    const int caret = txtCliente->cursorPosition();
     txtCliente->setText(plate);
     txtCliente->setCursorPosition(caret);
+}
+
+void TfrmMenuRiepCosti::txtClienteExit()
+{
+    const QString plate = rt::Trim(txtCliente->text());
+    if (plate != txtCliente->text())
+        txtCliente->setText(plate);
 }
 
 void TfrmMenuRiepCosti::txtGiornoInizioExit()
@@ -281,6 +264,8 @@ void TfrmMenuRiepCosti::Visualizza()
 {
     lblDataInizio->clear();
     lblDataFine->clear();
+    // The summary reads the plate from its field: without the blanks around it.
+    txtClienteExit();
 
     // The year names the archive in the program folder: four digits and nothing else, so that no
     // pasted text can name a file elsewhere.

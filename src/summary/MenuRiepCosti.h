@@ -40,6 +40,7 @@ public slots:
     void impClienteClick();
     void txtAnnoExit();
     void txtClienteKeyUp();
+    void txtClienteExit();
     void txtGiornoInizioExit();
     void txtMeseInizioExit();
     void txtGiornoFineExit();

@@ -86,6 +86,12 @@ void TfrmRiepCosti::FormShow()
     m_list.clear();
     forms::ListLines lines;
     summary::SummaryTotals totals;
+    // The one failure handler: a partial summary must not pass for a whole one, so there is no
+    // cost total and the reason is said. The lines and sums reached before the failure stay.
+    const auto fail = [this] {
+        ui->lblTotCosti->setText(QStringLiteral("0,00"));
+        forms::ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
+    };
     bool failed = false;
     try {
         summary::ReadSummary(rt::Trim(query->lblFile->text()), criteria, ui->lblConta->text().toInt(),
@@ -93,14 +99,11 @@ void TfrmRiepCosti::FormShow()
     } catch (const std::exception &) {
         failed = true;
     }
-    // The lines and sums reached before a failure stay.
     m_list.fill(std::move(lines));
     ui->lblLitriTot->setText(rt::FloatToStr(totals.litri));
     ui->lblKmPercorsi->setText(rt::FloatToStr(totals.km));
     if (failed) {
-        // A partial summary must not pass for a whole one: no cost total, and the reason said.
-        ui->lblTotCosti->setText(QStringLiteral("0,00"));
-        forms::ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
+        fail();
         return;
     }
     ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));
@@ -108,7 +111,12 @@ void TfrmRiepCosti::FormShow()
                                + rt::Trim(query->lblDataFine->text()));
     ui->txtTrova->setFocus(Qt::OtherFocusReason);
     m_list.setItemIndex(-1);
-    ui->lblTotCosti->setText(rt::AmountText(ui->lblTotCosti->text()));
+    try {
+        // A total near the top of a double's range can read back beyond it from its text: no number.
+        ui->lblTotCosti->setText(rt::AmountText(ui->lblTotCosti->text()));
+    } catch (const std::exception &) {
+        fail();
+    }
 }
 
 void TfrmRiepCosti::btnTrovaClick()

@@ -6,6 +6,7 @@
 #include "runtime/Text.h"
 #include "trips/TripList.h"
 
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <string>
@@ -101,6 +102,17 @@ private:
     std::unordered_map<std::string_view, T> m_known;
 };
 
+// Adds the number in text, converted by convert, to sum; a sum beyond a double's range is no
+// number, like the text that is not one, and leaves sum as it was.
+template <class Convert>
+void AddNumber(double &sum, Convert &convert, std::string_view text)
+{
+    const double next = sum + convert(text);
+    if (!std::isfinite(next))
+        throw rt::ConvertError(rt::FromCp1252(text.data(), int(text.size())));
+    sum = next;
+}
+
 } // namespace
 
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
@@ -128,9 +140,9 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
         if (departure < *from || departure > *to)
             continue;
         lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
-        totals.litri += litri(rec.trimmed(LitriTot));
-        totals.km += km(rec.trimmed(KmPercorsi));
-        totals.costi += costi(rec.trimmed(ImportoTot));
+        AddNumber(totals.litri, litri, rec.trimmed(LitriTot));
+        AddNumber(totals.km, km, rec.trimmed(KmPercorsi));
+        AddNumber(totals.costi, costi, rec.trimmed(ImportoTot));
     }
     file.close();
 }

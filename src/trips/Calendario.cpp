@@ -8,7 +8,11 @@
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 TfrmCalendario::TfrmCalendario(QWidget *owner)
@@ -25,6 +29,25 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     forms::ClickOnReturn(ui->btnImportaData);
     forms::ClickOnReturn(ui->btnAnnulla);
+    // It closes through "Importa" or "Annulla" only.
+    forms::IgnoreEscape(this);
+
+    // Every date the calendar can show is written with a four-digit year, its year box included.
+    calAppuntamenti->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    // The calendar's own keyboard date editor lets its boxes take any digits and shows dates
+    // such as "00/-2147483648/2050": ours takes the keys instead.
+    calAppuntamenti->setDateEditEnabled(false);
+    QWidget *view = calAppuntamenti->focusProxy() ? calAppuntamenti->focusProxy() : calAppuntamenti;
+    view->installEventFilter(this);
+    if (auto *items = qobject_cast<QAbstractItemView *>(view))
+        items->viewport()->installEventFilter(this);
+    m_typingLabel = new QLabel(calAppuntamenti);
+    m_typingLabel->setObjectName(QStringLiteral("lblDataDigitata"));
+    m_typingLabel->setTextFormat(Qt::RichText);
+    m_typingLabel->setFont(QFont(QStringLiteral("Verdana"), 10));
+    m_typingLabel->setStyleSheet(
+        QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid #1F5FA8; padding: 4px 8px; }"));
+    m_typingLabel->hide();
     FormCreate();
 }
 
@@ -51,4 +74,89 @@ void TfrmCalendario::btnImportaDataClick()
 void TfrmCalendario::btnAnnullaClick()
 {
     reject();
+}
+
+// --- Typing a date ----------------------------------------------------------------------------
+
+bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return TypingKey(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+        // The date typed so far is already the calendar's; a click picks another one.
+        EndTyping();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmCalendario::TypingKey(QKeyEvent *key)
+{
+    const QString text = key->text();
+    const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+    if (!m_typing) {
+        if (!digit)
+            // Letters and signs are no way through a calendar; its navigation keys stay its own.
+            return text.size() == 1 && text[0].isPrint() && text[0] != u' ';
+        m_typingStart = calAppuntamenti->selectedDate();
+        m_typing.emplace(m_typingStart, calAppuntamenti->minimumDate(), calAppuntamenti->maximumDate());
+    }
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EndTyping();
+        return true;
+    case Qt::Key_Escape:
+        calAppuntamenti->setSelectedDate(m_typingStart);
+        EndTyping();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        EndTyping();
+        return false;
+    case Qt::Key_Left:
+        m_typing->previous();
+        break;
+    case Qt::Key_Right:
+        m_typing->next();
+        break;
+    case Qt::Key_Backspace:
+        m_typing->backspace();
+        break;
+    case Qt::Key_Up:
+        m_typing->step(1);
+        break;
+    case Qt::Key_Down:
+        m_typing->step(-1);
+        break;
+    default:
+        if (digit)
+            m_typing->digit(text[0].unicode() - u'0');
+        // Any other key is swallowed while a date is being typed.
+        break;
+    }
+    ShowTyping();
+    return true;
+}
+
+void TfrmCalendario::ShowTyping()
+{
+    calAppuntamenti->setSelectedDate(m_typing->date());
+    m_typingLabel->setText(m_typing->richText());
+    m_typingLabel->adjustSize();
+    m_typingLabel->move((calAppuntamenti->width() - m_typingLabel->width()) / 2,
+                        (calAppuntamenti->height() - m_typingLabel->height()) / 2);
+    m_typingLabel->show();
+    m_typingLabel->raise();
+}
+
+void TfrmCalendario::EndTyping()
+{
+    m_typing.reset();
+    if (m_typingLabel)
+        m_typingLabel->hide();
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The date picker: a month calendar whose "Importa" writes the picked date into the trip card's
 // date field that the mode word in lblMemory names.
+#include "trips/CalendarioDigitazione.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QCalendarWidget;
+class QKeyEvent;
 class QLabel;
 
 namespace Ui {
@@ -27,6 +31,17 @@ public slots:
     void btnImportaDataClick();
     void btnAnnullaClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool TypingKey(QKeyEvent *key);
+    void ShowTyping();
+    void EndTyping();
+
     std::unique_ptr<Ui::TfrmCalendario> ui;
+    // Digits typed into the calendar fill a date box by box, shown in a small label over it.
+    std::optional<trips::TypedDate> m_typing;
+    QDate m_typingStart;
+    QLabel *m_typingLabel = nullptr;
 };

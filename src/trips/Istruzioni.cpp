@@ -2,6 +2,7 @@
 #include "ui_Istruzioni.h"
 
 #include "app/Picture.h"
+#include "forms/FieldRules.h"
 
 #include <QShowEvent>
 
@@ -43,6 +44,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : QDialog(owner), ui(std::make_un
     ui->imgCorpo->setTextFormat(Qt::RichText);
     ui->imgCorpo->setText(trips::IstruzioniHtml());
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmIstruzioni::btnChiudiClick);
+    forms::SetupButtons(this);
 }
 
 TfrmIstruzioni::~TfrmIstruzioni() = default;

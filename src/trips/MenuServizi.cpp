@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +78,6 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     button.setPointSize(11);
     button.setBold(true);
     btnApriPreventivi->setFont(button);
-    btnApriPreventivi->setAutoDefault(false);
     btnApriPreventivi->setCursor(Qt::PointingHandCursor);
     lblMemory->hide();
 
@@ -92,20 +90,9 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
 
     // The year: digits only; Return moves to "Apri" without pressing it.
     forms::InstallDigitFilter(txtAnnoPreventivi);
-    forms::OnKeyDown(txtAnnoPreventivi, [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-            return false;
-        btnApriPreventivi->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    forms::FocusOnReturn(txtAnnoPreventivi, btnApriPreventivi);
     // A focused "Apri" takes Return as well as Space.
-    forms::OnKeyDown(btnApriPreventivi, [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-            return false;
-        if (!k->isAutoRepeat())
-            btnApriPreventivi->click();
-        return true;
-    });
+    forms::ClickOnReturn(btnApriPreventivi);
     QWidget::setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
 
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuServizi::btnApriPreventiviClick);

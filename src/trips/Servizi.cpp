@@ -244,38 +244,20 @@ void TfrmServizi::SetupFields()
         {txtImporto04, txtDataRif05},   {txtImporto05, btnCalcolaRif},
         {txtKmPartenza, txtKmRientro},  {txtKmRientro, btnCalcolaKm},
     };
-    for (const auto &link : chain) {
-        QWidget *to = link.to;
-        forms::OnKeyDown(link.from, [this, to](QKeyEvent *k) {
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-                return false;
-            FocusField(to);
-            return true;
-        });
-    }
+    for (const auto &link : chain)
+        forms::FocusOnReturn(link.from, link.to);
 
     forms::KeepUpperTrimmed(txtTarga);
 
     for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
-        // Return in a field never presses a button; a focused button still takes Return and Space.
-        b->setAutoDefault(false);
-        b->setDefault(false);
+        // Return in a field never presses a button; a focused button takes Return and Space.
+        forms::ClickOnReturn(b);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         focusWatch->watch(b);
     }
     connect(btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
     connect(btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
-    // A focused button is pressed by Return too, as the Return chain promises.
-    for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
-        forms::OnKeyDown(b, [b](QKeyEvent *k) {
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-                return false;
-            if (!k->isAutoRepeat())
-                b->click();
-            return true;
-        });
-    }
     focusWatch->watch(chkInCorso);
     focusWatch->watch(this);
 
@@ -569,9 +551,18 @@ void TfrmServizi::Move(forms::CardMove move)
 
 void TfrmServizi::cmdSalvaClick()
 {
-    // The totals and the kilometres are recomputed first, also when the save stops below.
-    btnCalcolaRifClick();
-    btnCalcolaKmClick();
+    // The totals and the kilometres are recomputed first, also when the save stops below; a
+    // field that is not a number stops it there, before anything is written.
+    if (!Recalculate(true, true))
+        return;
+    // A figure that its record field would cut is not saved: the archive would hold another number.
+    for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
+        const int field = int(m_edits.indexOf(figure));
+        if (!FigureFits(field, figure->text())) {
+            forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+            return;
+        }
+    }
 
     if (!forms::CardArchive::CheckMandatory(
             {
@@ -601,28 +592,63 @@ void TfrmServizi::cmdDuplicaClick()
 
 void TfrmServizi::btnCalcolaKmClick()
 {
-    const KmTexts km = CalcolaKm(txtKmPartenza->text(), txtKmRientro->text());
-    txtKmPartenza->setText(km.partenza);
-    txtKmRientro->setText(km.rientro);
-    txtKmPercorsi->setText(km.percorsi);
+    Recalculate(false, true);
 }
 
 void TfrmServizi::btnCalcolaRifClick()
 {
-    RifTexts in;
-    for (int r = 0; r < kRifornimenti; ++r) {
-        in.litri[size_t(r)] = FieldEdit(Rif(r, Litri))->text();
-        in.importi[size_t(r)] = FieldEdit(Rif(r, Importo))->text();
+    Recalculate(true, false);
+}
+
+bool TfrmServizi::Recalculate(bool refuellings, bool km)
+{
+    RifTexts rif;
+    if (refuellings) {
+        RifTexts in;
+        for (int r = 0; r < kRifornimenti; ++r) {
+            in.litri[size_t(r)] = FieldEdit(Rif(r, Litri))->text();
+            in.importi[size_t(r)] = FieldEdit(Rif(r, Importo))->text();
+        }
+        in.litriTot = txtLitriTot->text();
+        in.importoTot = txtImportoTot->text();
+        rif = CalcolaRifornimenti(in);
+        if (rif.badField >= 0)
+            return NotAFigure(rif.badField);
     }
-    in.litriTot = txtLitriTot->text();
-    in.importoTot = txtImportoTot->text();
-    const RifTexts out = CalcolaRifornimenti(in);
-    for (int r = 0; r < kRifornimenti; ++r) {
-        FieldEdit(Rif(r, Litri))->setText(out.litri[size_t(r)]);
-        FieldEdit(Rif(r, Importo))->setText(out.importi[size_t(r)]);
+    KmTexts kms;
+    if (km) {
+        kms = CalcolaKm(txtKmPartenza->text(), txtKmRientro->text());
+        if (kms.badField >= 0)
+            return NotAFigure(kms.badField);
     }
-    txtLitriTot->setText(out.litriTot);
-    txtImportoTot->setText(out.importoTot);
+    // Only when every field read is a number does any of them change.
+    if (refuellings) {
+        for (int r = 0; r < kRifornimenti; ++r) {
+            FieldEdit(Rif(r, Litri))->setText(rif.litri[size_t(r)]);
+            FieldEdit(Rif(r, Importo))->setText(rif.importi[size_t(r)]);
+        }
+        txtLitriTot->setText(rif.litriTot);
+        txtImportoTot->setText(rif.importoTot);
+    }
+    if (km) {
+        txtKmPartenza->setText(kms.partenza);
+        txtKmRientro->setText(kms.rientro);
+        txtKmPercorsi->setText(kms.percorsi);
+    }
+    return true;
+}
+
+bool TfrmServizi::NotAFigure(int field)
+{
+    // Every field keeps what the user typed: the warning says which one to mend, and it gets
+    // the focus. A total too large for any number only says so.
+    if (field == LitriTot || field == ImportoTot || field == KmPercorsi) {
+        forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        return false;
+    }
+    forms::MessageDlg(NotANumberWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    FocusField(FieldEdit(field));
+    return false;
 }
 
 // --- Windows opened from the card -----------------------------------------------------------

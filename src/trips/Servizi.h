@@ -99,6 +99,11 @@ private:
     void SetupHints();
     void Move(forms::CardMove move);
     void FocusMoved() override;
+    // The refuelling totals, the kilometres travelled or both; false, after the warning naming
+    // the first field that is not a number (or the total beyond any number), when one is: then
+    // no field has changed.
+    bool Recalculate(bool refuellings, bool km);
+    bool NotAFigure(int field);
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);

@@ -8,21 +8,36 @@ namespace trips {
 
 // The three km fields as the "CALCOLA" button leaves them: an empty reading becomes "0";
 // travelled = return - departure in the general number text (negative when the return reading
-// is lower). A reading that is not a number makes all three "0".
+// is lower). A reading that is not a number changes nothing: badField names its record field
+// (KmPartenza before KmRientro), or KmPercorsi for a difference beyond a double's range, and
+// the texts are those given.
 struct KmTexts {
     QString partenza, rientro, percorsi;
+    int badField = -1;
 };
 KmTexts CalcolaKm(const QString &partenza, const QString &rientro);
 
 // The refuelling grid as "CALCOLA  >>" leaves it: empty amounts become "0,00" and empty litres
 // "0"; the litres total is the general number text of the sum, the amount total the amount
-// text of the sum. A text that is not a number resets every litres field and the litres total
-// to "0", every amount and the amount total to "0,00".
+// text of the sum. A text that is not a number changes nothing: badField names the first
+// such field in the card's order (row by row, litres before amount), or the total (LitriTot,
+// ImportoTot) whose sum lies beyond a double's range, and the texts are those given.
 struct RifTexts {
     std::array<QString, 5> litri, importi;
     QString litriTot, importoTot;
+    int badField = -1;
 };
 RifTexts CalcolaRifornimenti(const RifTexts &in);
+
+// The warning for a litres, amount or km field that is not a number, naming the field as the
+// card does ("Attenzione: l'importo del rifornimento 02 non è un numero valido.").
+QString NotANumberWarning(int field);
+
+// Whether a computed figure (LitriTot, ImportoTot, KmPercorsi) is stored as it is shown: no
+// longer than its record field, which would cut it, and a finite number.
+bool FigureFits(int field, const QString &text);
+// The warning for a figure that does not fit, naming it and its field's width.
+QString FigureTooLongWarning(int field);
 
 // Exit rule of a digits-only field: an empty or blank text becomes "0", any other stays as it is.
 QString DigitsExitText(const QString &text);

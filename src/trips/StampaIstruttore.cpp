@@ -2,6 +2,7 @@
 #include "ui_StampaIstruttore.h"
 
 #include "forms/Dialogs.h"
+#include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
 #include "trips/TripList.h"
@@ -20,6 +21,7 @@ TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
 
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnAnnullaClick);
     connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmStampaIstruttore::btnStampaClick);
+    forms::SetupButtons(this);
 }
 
 TfrmStampaIstruttore::~TfrmStampaIstruttore() = default;

@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 #include "runtime/IniFile.h"
+#include "runtime/ProgramDir.h"
 
 #include <QDir>
 #include <QLabel>
@@ -85,22 +86,16 @@ TEST_F(LoginTest, WrongPasswordWarnsEmptiesTheFieldAndDisablesOK)
     EXPECT_TRUE(Login(QStringLiteral("caffÈ")));
 }
 
-TEST_F(LoginTest, MissingPasswordFileRefusesEveryPassword)
-{
-    for (const QString &typed : {u"borgolampadiro"_qs, u"x"_qs}) {
-        EXPECT_FALSE(Login(typed));
-        EXPECT_EQ(dialogs.lastText(), kWrong);
-    }
-    EXPECT_FALSE(QFile::exists(app::PasswordFilePath()));
-    WritePasswordFile(QString());
-    EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
-    EXPECT_EQ(dialogs.lastText(), kWrong);
-}
-
 TEST_F(LoginTest, DamagedOrUnreadableFileGivesTheReadErrorAndChangesNothing)
 {
     const QString hashed = app::HashedValue(QStringLiteral("BORGOLAMPADIRO"), 1000);
-    for (const QString &value : {u"0G1A"_qs, hashed.left(hashed.size() - 2)}) {
+    // An iteration count far above what the program writes is damage, refused before any
+    // hashing (31 000 000 rounds would hold the login for half a minute).
+    const auto withCount = [&](int count) {
+        return hashed.left(2) + QStringLiteral("%1").arg(count, 8, 16, QLatin1Char('0')).toUpper() + hashed.mid(10);
+    };
+    for (const QString &value : {u"0G1A"_qs, hashed.left(hashed.size() - 2), withCount(31000000),
+                                 withCount(app::kMaxPasswordIterations + 1)}) {
         WritePasswordFile(value);
         dialogs.shown.clear();
         EXPECT_FALSE(Login(QStringLiteral("borgolampadiro")));
@@ -187,6 +182,20 @@ TEST_F(ChangePasswordTest, OpensEmptyAndOKNeedsAllThreeFields)
     EXPECT_EQ(fileContent(), before);
 }
 
+TEST_F(ChangePasswordTest, FieldsLineUpWithTheButtonsAndTheMarginsAreEven)
+{
+    Open();
+    const auto box = [](QWidget *w) { return QRect(w->mapTo(frmCambiaPassword, QPoint(0, 0)), w->size()); };
+    const QRect buttons = box(okChange()).united(box(child(frmCambiaPassword, "cmdEsci")));
+    for (const char *name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"}) {
+        EXPECT_EQ(box(child(frmCambiaPassword, name)).right(), buttons.right()) << name;
+        const QString eff = QStringLiteral("eff") + QString::fromLatin1(name + 3);
+        const QRect frame = box(child(frmCambiaPassword, eff.toLatin1().constData()));
+        EXPECT_EQ(frmCambiaPassword->width() - 1 - frame.right(), box(child(frmCambiaPassword, "shpChiave")).left())
+            << name << ": the highlight and the key picture stand as far from their edges";
+    }
+}
+
 TEST_F(ChangePasswordTest, WrongOldAndUnconfirmedNewLeaveTheFileAlone)
 {
     WriteDefaultPassword();
@@ -268,6 +277,32 @@ TEST_F(ChangePasswordTest, UnwritableFileKeepsTheOldPasswordAndShowsTheError)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST_F(ChangePasswordTest, AFullDiskKeepsTheOldPasswordAndShowsTheError)
+{
+    SmallDisk disk(dir.filePath(QStringLiteral("disco")), 64);
+    if (!disk.valid())
+        GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+    rt::SetProgramDir(disk.path());
+    WriteDefaultPassword();
+    const QString before = fileContent();
+    disk.fill(0);
+    Open();
+    Fill(QStringLiteral("borgolampadiro"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastText(), kChangeError);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(fileContent(), before);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".riempimento"), QStringLiteral("unins000.dll")}));
+
+    // With room on the disk again the same change goes through.
+    QFile::remove(disk.file(QStringLiteral(".riempimento")));
+    QTest::mouseClick(okChange(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastText(), kChanged);
+    EXPECT_NE(fileContent(), before);
+}
+
 TEST_F(ChangePasswordTest, ChiudiAndTheWindowManagerReturnToAnEmptyLogin)
 {
     for (int i = 0; i < 2; ++i) {
@@ -322,5 +357,71 @@ TEST_F(ChangePasswordTest, AfterAMessageOnlyTheFocusedFieldIsHighlighted)
             EXPECT_EQ(child(frmCambiaPassword, eff.toLatin1().constData())->isVisible(), qstrcmp(field, c.field) == 0)
                 << c.field << " " << eff.toStdString();
         }
+    }
+}
+
+// The password file comes with the installation: one the program cannot read a password from
+// is a damaged installation, at login and at change of password alike, never a wrong password.
+TEST_F(ChangePasswordTest, PasswordFilesThatLogInAndThoseThatAskToReinstall)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray hashed = app::HashedValue(QStringLiteral("BORGOLAMPADIRO"), 1000).toLatin1();
+    const QByteArray old = TCrypt::Encripta(QStringLiteral("BORGOLAMPADIRO")).toLatin1();
+    struct Case {
+        const char *what;
+        bool exists;
+        QByteArray content;
+        bool logsIn;
+    };
+    const QList<Case> cases = {
+        {"missing", false, {}, false},
+        {"empty", true, {}, false},
+        {"BOM and a hashed value", true, bom + "[Accesso]\r\nValore=" + hashed + "\r\n", true},
+        {"BOM and an enciphered value", true, bom + "[Accesso]\nValore=" + old + "\n", true},
+        {"no section", true, "Valore=" + hashed + "\r\n", false},
+        {"another section only", true, "[Altro]\r\nValore=" + hashed + "\r\n", false},
+        {"no key", true, "[Accesso]\r\nChiave=" + hashed + "\r\n", false},
+        {"empty value", true, "[Accesso]\r\nValore=  \r\n", false},
+        {"garbage", true, QByteArray::fromHex("009FFF504B0304205B416363"), false},
+        {"a damaged value", true, "[Accesso]\r\nValore=0G1A\r\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(app::PasswordFilePath());
+        if (c.exists) {
+            QFile f(app::PasswordFilePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        const QString before = fileContent();
+
+        // Login.
+        frmAvvio->hide();
+        frmPassword->show();
+        dialogs.shown.clear();
+        EXPECT_EQ(Login(QStringLiteral("borgolampadiro")), c.logsIn);
+        if (c.logsIn) {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            frmAvvio->hide();
+            frmPassword->show();
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain"));
+            EXPECT_EQ(dialogs.lastText(), kReadError);
+            EXPECT_EQ(txt()->text(), QStringLiteral("borgolampadiro")) << "the typed text stays";
+        }
+
+        // Change of password: only a file that logs in can be changed.
+        Open();
+        Fill(QStringLiteral("borgolampadiro"), QStringLiteral("nuova"), QStringLiteral("altra"));
+        dialogs.shown.clear();
+        QTest::mouseClick(okChange(), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.lastText(), c.logsIn ? kUnconfirmed : kReadError);
+        EXPECT_TRUE(frmCambiaPassword->isVisible());
+        QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+
+        EXPECT_EQ(QFile::exists(app::PasswordFilePath()), c.exists) << "nothing creates the file";
+        EXPECT_EQ(fileContent(), before) << "nothing writes it";
     }
 }

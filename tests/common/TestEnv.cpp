@@ -93,3 +93,51 @@ void MakeWritable(const QString &path)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+#include <QDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+SmallDisk::SmallDisk(const QString &folder, int kib)
+    : m_path(folder)
+{
+    QDir().mkpath(folder);
+    const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
+    m_mounted = ::geteuid() == 0
+             && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        options.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+}
+
+qint64 SmallDisk::freeBytes() const
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(m_path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
+}
+
+void SmallDisk::fill(qint64 leaveBytes)
+{
+    const int fd = ::open(QFile::encodeName(file(QStringLiteral(".riempimento"))).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const QByteArray block(512, 'x');
+    while (freeBytes() > leaveBytes) {
+        const qint64 chunk = leaveBytes > 0 ? std::min<qint64>(block.size(), freeBytes() - leaveBytes) : block.size();
+        if (::write(fd, block.constData(), size_t(chunk)) <= 0)
+            break;
+    }
+    if (leaveBytes == 0) // the last part of a block may still hold a few bytes
+        while (::write(fd, block.constData(), 1) == 1) {
+        }
+    ::close(fd);
+}

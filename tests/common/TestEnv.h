@@ -64,3 +64,25 @@ protected:
 // False when that cannot be done here; the caller skips its test then.
 bool MakeUnwritable(const QString &path);
 void MakeWritable(const QString &path);
+
+// A small file system of its own (tmpfs) mounted on a new folder, gone with the object: the
+// disk that fills up. Mounting needs root (as in CI); where it cannot be done, valid() is
+// false and the caller skips its test.
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, int kib);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool valid() const { return m_mounted; }
+    QString path() const { return m_path; }
+    QString file(const QString &name) const { return m_path + u'/' + name; }
+    // Fills the disk with a file of its own until no more than leaveBytes stay free
+    // (0: not one more block can be written).
+    void fill(qint64 leaveBytes);
+    qint64 freeBytes() const;
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};

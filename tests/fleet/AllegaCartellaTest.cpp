@@ -62,6 +62,34 @@ TEST_F(AllegaCartellaDialog, BrowseChoosesCancelKeepsClearEmpties)
     EXPECT_TRUE(dialogs.shown.isEmpty()); // the dialog shows no message of its own
 }
 
+// The card stores a path in 250 Windows-1252 characters: a longer one would be cut on saving
+// and then name no file, so it is refused when chosen.
+TEST_F(AllegaCartellaDialog, APathLongerThanItsFieldIsRefusedAndTheSlotKeepsItsFile)
+{
+    const QString folder = QStringLiteral("/srv/") + QString(200, u'à') + u'/';
+    const QString fits = folder + QString(250 - folder.size() - 4, u'x') + QStringLiteral(".pdf");
+    const QString tooLong = folder + QString(250 - folder.size() - 3, u'x') + QStringLiteral(".pdf");
+    // A character outside Windows-1252 still takes one place in the field.
+    const QString tooLongWide = folder + QString(250 - folder.size() - 4, u'x') + QStringLiteral("中.pdf");
+    ASSERT_EQ(fits.size(), 250);
+    ASSERT_EQ(tooLong.size(), 251);
+    path(1)->setText(QStringLiteral("/srv/libretto.pdf"));
+    dialogs.files = {tooLong, tooLongWide, fits};
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(w->btnSfoglia01, Qt::LeftButton);
+        EXPECT_EQ(path(1)->text(), QStringLiteral("/srv/libretto.pdf"));
+        EXPECT_TRUE(apri(1)->isEnabled());
+        ASSERT_EQ(dialogs.shown.size(), i + 1);
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+        EXPECT_TRUE(dialogs.lastText().startsWith(
+            QStringLiteral("Attenzione: il percorso del file scelto supera i 250 caratteri consentiti")))
+            << dialogs.lastText().toStdString();
+    }
+    QTest::mouseClick(w->btnSfoglia01, Qt::LeftButton);
+    EXPECT_EQ(path(1)->text(), fits);
+    EXPECT_EQ(dialogs.shown.size(), 2);
+}
+
 TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
 {
     const QString target = QDir(dir.path()).filePath(QStringLiteral("polizza assicurativa.pdf"));

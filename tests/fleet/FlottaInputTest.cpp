@@ -156,6 +156,7 @@ TEST_F(FlottaInputTest, MaximumLengthLimitsTypingOnly)
     EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     card->txtCodFisc->setText(QStringLiteral("12345678901234567890"));
     EXPECT_EQ(card->txtCodFisc->text().size(), 20);
+    card->txtCodFisc->end(false);
     QTest::keyClick(card->txtCodFisc, Qt::Key_Backspace); // an over-long text can be shortened
     EXPECT_EQ(card->txtCodFisc->text().size(), 19);
     QTest::keyClicks(card->txtCodFisc, QStringLiteral("X"));
@@ -168,6 +169,7 @@ TEST_F(FlottaInputTest, MaximumLengthLimitsTypingOnly)
     // Pasting with the keyboard takes what fits.
     card->txtTarga->setFocus();
     card->txtTarga->setText(QStringLiteral("A").repeated(25));
+    card->txtTarga->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("BCDEFGHIJK"));
     QTest::keyClick(card->txtTarga, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(card->txtTarga->text(), QStringLiteral("A").repeated(25) + QStringLiteral("BCDEF"));

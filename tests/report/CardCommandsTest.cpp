@@ -65,6 +65,6 @@ TEST_F(CardCommandsTest, StampaAndAnteprimaGoThroughTheirDialogs)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     QTest::mouseClick(card->cmdAnteprima, Qt::LeftButton);
-    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("QPrintPreviewDialog")});
+    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("report::PreviewDialog")});
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }

@@ -4,8 +4,10 @@
 #include "app/Maker.h"
 #include "fleet/RepScheda.h"
 #include "runtime/Dates.h"
+#include "runtime/ProgramDir.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -313,6 +315,38 @@ TEST_F(RepSchedaTest, PdfThatCannotBeWrittenIsAnErrorNotASuccess)
     EXPECT_EQ(f.readAll(), "vecchio"); // the old file is left whole
 }
 
+TEST_F(RepSchedaTest, CreaPdfOnAFullDiskIsAFailureAndKeepsTheOldFile)
+{
+    SmallDisk disk(dir.filePath("disco"), 1024);
+    if (!disk.valid())
+        GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+    rt::SetProgramDir(disk.path());
+    const QString path = disk.file("Automezzo.pdf");
+    const auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    FillCard(card);
+    dialogs.answers = {forms::MsgResult::No};
+    fleet::SchedaPDF(&card);
+    const QByteArray before = bytes();
+    ASSERT_GT(before.size(), 8 * 1024);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+
+    disk.fill(4 * 1024);
+    dialogs.shown.clear();
+    card.set("txtTarga", "ZZ999ZZ");
+    fleet::SchedaPDF(&card);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "plain");
+    EXPECT_TRUE(dialogs.shown[0].text.contains("Impossibile scrivere il file PDF")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".riempimento", "Automezzo.pdf"}))
+        << "no temporary file is left";
+}
+
 TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
 {
     PrintToFile printing;
@@ -360,7 +394,7 @@ TEST_F(RepSchedaTest, AnteprimaShowsTheOnePageInThePrintPreview)
         return 0;
     };
     fleet::SchedaAnteprima(&card);
-    ASSERT_EQ(dialogs.modalClasses, QStringList{"QPrintPreviewDialog"});
+    ASSERT_EQ(dialogs.modalClasses, QStringList{"report::PreviewDialog"});
     EXPECT_EQ(pages, 1);
     EXPECT_DOUBLE_EQ(zoom, 1.0); // the page at its real size
     EXPECT_TRUE(dialogs.shown.isEmpty());

@@ -28,6 +28,22 @@ TEST_F(IniTest, ReadsCaseInsensitivelyAndWritesOtherSectionsBack)
     EXPECT_EQ(again.ReadString(QStringLiteral("Altro"), QStringLiteral("Chiave")), QStringLiteral("uno"));
 }
 
+TEST_F(IniTest, AByteOrderMarkIsNoPartOfTheFirstSection)
+{
+    const QString path = file(QStringLiteral("bom.ini"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("\xEF\xBB\xBF[Accesso]\nValore=0A1B\n");
+    }
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("0A1B"));
+    ini.UpdateFile();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[Accesso]\r\nValore=0A1B\r\n\r\n"));
+}
+
 TEST_F(IniTest, MissingFileReadsEmptyAndFailedWriteKeepsOldFile)
 {
     IniFile none(file(QStringLiteral("none.ini")));

@@ -1,8 +1,15 @@
 #include "TestEnv.h"
 #include "runtime/RecordFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <csignal>
+#include <cstdio>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,4 +262,212 @@ TEST_F(RecordFileTest, CountsAndIndexesPastTwoToTheThirtyOneRecords)
         last.append(r.text(0));
     }
     EXPECT_EQ(last, (QStringList{"mid", "end", "new"}));
+}
+
+namespace {
+
+// A record that names its index and version all along: a record that mixes two versions
+// (a page of one, the rest of another) never matches either.
+QByteArray Version(qint64 index, qint64 version, int size = kCard.recordSize())
+{
+    QByteArray tag(16, '\0');
+    qToLittleEndian<qint64>(index, tag.data());
+    qToLittleEndian<qint64>(version, tag.data() + 8);
+    return tag.repeated(size / 16 + 1).left(size);
+}
+
+// The journal of an update in place as the archive writes it: magic, record size, index, the
+// record, and the BLAKE2b-256 of all of that.
+QByteArray Journal(qint64 index, const QByteArray &record)
+{
+    QByteArray j("TRGJNL01");
+    j.append(12, '\0');
+    qToLittleEndian<quint32>(quint32(record.size()), j.data() + 8);
+    qToLittleEndian<quint64>(quint64(index), j.data() + 12);
+    j += record;
+    return j + QCryptographicHash::hash(j, QCryptographicHash::Blake2b_256);
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Opens the archive for reading, as the lists do, and gives its records.
+QList<QByteArray> Records(const QString &path, const RecordLayout &layout = kCard)
+{
+    QList<QByteArray> out;
+    RecordFile f(path, layout.recordSize());
+    f.open(RecordFile::ReadAction);
+    Record r(layout);
+    while (!f.atEnd()) {
+        f.read(r);
+        out.append(r.bytes());
+    }
+    f.close();
+    return out;
+}
+
+} // namespace
+
+// What a write cut off by a crash leaves, and what the next open (a reading one too) makes of it.
+TEST_F(RecordFileTest, AWholeJournalIsAppliedAndAPartialOneDropped)
+{
+    const QString path = file(QStringLiteral("j.pro"));
+    const QString journal = RecordFile::JournalPath(path);
+    EXPECT_EQ(journal, path + QStringLiteral(".journal"));
+    const QByteArray v1 = Version(0, 1) + Version(1, 1) + Version(2, 1);
+    const QByteArray torn = v1.left(3635) + Version(1, 2).left(4096 - 3635) + v1.mid(4096);
+
+    // Cut off while the record was being written: the journal holds it whole.
+    WriteBytes(path, torn);
+    WriteBytes(journal, Journal(1, Version(1, 2)));
+    EXPECT_EQ(Records(path), (QList<QByteArray>{Version(0, 1), Version(1, 2), Version(2, 1)}));
+    EXPECT_FALSE(QFile::exists(journal));
+
+    // Cut off while the journal was being written: the record was not touched yet.
+    const QByteArray whole = Journal(1, Version(1, 3));
+    const QList<QByteArray> partial = {whole.left(0), whole.left(7), whole.left(20), whole.left(2000),
+                                       whole.left(whole.size() - 1), whole.left(whole.size() - 32) + QByteArray(32, '\0'),
+                                       Journal(9, Version(9, 3))}; // and one for a record past the end
+    for (const QByteArray &j : partial) {
+        WriteBytes(path, v1);
+        WriteBytes(journal, j);
+        EXPECT_EQ(Records(path), (QList<QByteArray>{Version(0, 1), Version(1, 1), Version(2, 1)})) << j.size();
+        EXPECT_FALSE(QFile::exists(journal));
+    }
+}
+
+TEST_F(RecordFileTest, AnUpdateLeavesNoJournalAndAFailedOneChangesNothing)
+{
+    const QString sub = dir.filePath(QStringLiteral("ro"));
+    QDir().mkpath(sub);
+    const QString path = sub + QStringLiteral("/u.pro");
+    WriteBytes(path, Version(0, 1) + Version(1, 1));
+    {
+        RecordFile f(path, 3635);
+        f.open(RecordFile::WriteAction);
+        Record r(kCard);
+        r.bytes() = Version(1, 2);
+        f.seek(1);
+        f.write(r);
+        f.close();
+    }
+    EXPECT_EQ(Records(path), (QList<QByteArray>{Version(0, 1), Version(1, 2)}));
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("u.pro")});
+
+    // A folder where the journal cannot be made: the update is refused whole.
+    if (!MakeUnwritable(sub))
+        GTEST_SKIP() << "cannot make a folder unwritable here";
+    RecordFile f(path, 3635);
+    bool failed = false;
+    try {
+        f.open(RecordFile::WriteAction);
+        Record r(kCard);
+        r.bytes() = Version(1, 3);
+        f.seek(1);
+        f.write(r);
+    } catch (const ArchiveError &) {
+        failed = true;
+    }
+    f.close();
+    MakeWritable(sub);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Records(path), (QList<QByteArray>{Version(0, 1), Version(1, 2)}));
+}
+
+TEST_F(RecordFileTest, AnAppendThatFailsOnAFullDiskLeavesTheArchiveAsItWas)
+{
+    SmallDisk disk(dir.filePath(QStringLiteral("disco")), 64);
+    if (!disk.valid())
+        GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+    const QString path = disk.file(QStringLiteral("a.pro"));
+    WriteBytes(path, Version(0, 1) + Version(1, 1) + Version(2, 1));
+    const QByteArray before = readAll(path);
+    disk.fill(0);
+    RecordFile f(path, 3635);
+    f.open(RecordFile::WriteAction);
+    Record r(kCard);
+    r.bytes() = Version(3, 1);
+    f.seek(f.count());
+    // 3 x 3635 bytes end inside a block: part of the new record fits there before the disk is full.
+    EXPECT_THROW(f.write(r), ArchiveError);
+    EXPECT_EQ(f.count(), 3);
+    f.close();
+    EXPECT_EQ(readAll(path), before);
+}
+
+// Saves cut off at random moments by kill -9, over many updates in place and appends on one
+// archive: every record is one whole version that was saved, and no save reported as done is lost.
+// The records are large, so that a kill often lands inside the writing of one: the system stops
+// a killed write between two pages, which is how a record came to mix two versions.
+TEST_F(RecordFileTest, KilledAtRandomMomentsEveryRecordIsOneWholeSavedVersion)
+{
+    // In memory where the system has it: no wait on the disk, so most kills land inside a write.
+    QTemporaryDir shm(QStringLiteral("/dev/shm/tragora-XXXXXX"));
+    const QString path = (shm.isValid() ? shm.path() : dir.path()) + QStringLiteral("/kill.pro");
+    constexpr int kSize = 1024 * 1024 + 3;
+    const RecordLayout big({{"A", 0, 50}}, kSize);
+    std::mt19937 random(20260507);
+    QMap<qint64, qint64> reported; // record index -> last version reported as saved
+    int cutOff = 0;
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const unsigned seed = random();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            std::mt19937 r(seed);
+            try {
+                for (qint64 version = qint64(round + 1) * 1000000;; ++version) {
+                    RecordFile f(path, kSize);
+                    f.open(RecordFile::WriteAction);
+                    const qint64 count = f.count();
+                    // Appends until the archive holds a few records, updates in place after.
+                    const qint64 index = count < 6 && r() % 2 == 0 ? count : qint64(r() % std::max<qint64>(count, 1));
+                    Record rec(big);
+                    rec.bytes() = Version(index, version, kSize);
+                    f.seek(int(index));
+                    f.write(rec);
+                    f.close();
+                    const qint64 done[2] = {index, version};
+                    if (::write(fds[1], done, sizeof done) != sizeof done)
+                        ::_exit(2);
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        ::close(fds[1]);
+        ::usleep(useconds_t(500 + random() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        qint64 done[2];
+        while (::read(fds[0], done, sizeof done) == sizeof done)
+            reported[done[0]] = done[1];
+        ::close(fds[0]);
+        if (QFile::exists(RecordFile::JournalPath(path)))
+            ++cutOff;
+
+        const QList<QByteArray> records = Records(path, big);
+        EXPECT_FALSE(QFile::exists(RecordFile::JournalPath(path)));
+        ASSERT_GE(records.size(), reported.size()) << "round " << round;
+        for (qint64 i = 0; i < records.size(); ++i) {
+            const QByteArray &rec = records[i];
+            const qint64 index = qFromLittleEndian<qint64>(rec.constData());
+            const qint64 version = qFromLittleEndian<qint64>(rec.constData() + 8);
+            ASSERT_EQ(index, i) << "round " << round;
+            ASSERT_TRUE(rec == Version(index, version, kSize)) << "record " << i << " mixes versions, round " << round;
+            ASSERT_GE(version, reported.value(i)) << "record " << i << " lost a save, round " << round;
+        }
+    }
+    // Not a check: how many kills fell inside an update in place.
+    std::printf("kills during an update in place: %d of %d\n", cutOff, kRounds);
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 using namespace rt;
 
 TEST(Cp1252, EveryByteRoundTrips)
@@ -64,6 +67,9 @@ TEST(Numbers, Parsing)
         {"-3", true, -3}, {"12,5", true, 12.5}, {" 7 ", true, 7}, {"1E15", true, 1e15}, {"+0,25", true, 0.25},
         {"12.000", false, 0}, {"1,2,3", false, 0}, {"", false, 0}, {"   ", false, 0}, {"abc", false, 0},
         {"1.000,5", false, 0}, {",", false, 0}, {"1E", false, 0}, {"12 000", false, 0},
+        {"1,", true, 1}, {",5", true, 0.5}, {"9E307", true, 9e307}, {"1E-400", true, 0},
+        // Beyond a double's range: no number, never an infinity.
+        {"1E400", false, 0}, {"-1E400", false, 0}, {"1,79769313486232E308", false, 0},
     };
     for (const Case &c : cases) {
         double v = -99;
@@ -85,6 +91,9 @@ TEST(Numbers, GeneralNumberText)
     };
     for (const Case &c : cases)
         EXPECT_EQ(FloatToStr(c.v), QString::fromLatin1(c.text)) << c.text;
+    // An infinity or a NaN has no text.
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_THROW(FloatToStr(bad), ConvertError) << bad;
 }
 
 TEST(Numbers, AmountTextRule)
@@ -96,7 +105,10 @@ TEST(Numbers, AmountTextRule)
     };
     for (const Case &c : cases)
         EXPECT_EQ(AmountText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
-    EXPECT_THROW(AmountText(QStringLiteral("1,2,3")), ConvertError);
+    for (const char *bad : {"1,2,3", "12.000", "1E400"})
+        EXPECT_THROW(AmountText(QString::fromLatin1(bad)), ConvertError) << bad;
+    // The largest double's 15-digit text lies beyond the range.
+    EXPECT_THROW(AmountText(FloatToStr(DBL_MAX)), ConvertError);
 }
 
 TEST(Numbers, RounderTowardZeroAfterHalf)

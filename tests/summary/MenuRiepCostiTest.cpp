@@ -171,19 +171,22 @@ TEST_F(QueryTest, KeyFiltersAndTheYearMirror)
     QTest::keyClick(query->txtAnno, Qt::Key_Backspace);
     EXPECT_EQ(query->lblAnnoFine->text(), QStringLiteral("202"));
 
-    // Plate: trimmed and upper-cased (a-z only) after every key release.
+    // Plate: upper-cased (a-z only) after every key release, trimmed when the field is left.
     query->txtCliente->setFocus();
     QTest::keyClicks(query->txtCliente, " ab12 ");
     QTest::sendKeyEvent(QTest::Click, query->txtCliente, Qt::Key_unknown, QStringLiteral("è"), Qt::NoModifier);
-    EXPECT_EQ(query->txtCliente->text(), QStringLiteral("AB12è")) << "accented letters keep their case";
+    EXPECT_EQ(query->txtCliente->text(), QStringLiteral(" AB12 è")) << "accented letters keep their case";
     query->txtCliente->clear();
     QTest::keyClicks(query->txtCliente, " ab12 ");
-    EXPECT_EQ(query->txtCliente->text(), QStringLiteral("AB12"));
+    EXPECT_EQ(query->txtCliente->text(), QStringLiteral(" AB12 "));
     // Letters typed inside the plate stay where they were typed.
-    query->txtCliente->setCursorPosition(1);
+    query->txtCliente->setCursorPosition(2);
     QTest::keyClicks(query->txtCliente, "xy");
+    EXPECT_EQ(query->txtCliente->text(), QStringLiteral(" AXYB12 "));
+    EXPECT_EQ(query->txtCliente->cursorPosition(), 4);
+    QTest::keyClick(query->txtCliente, Qt::Key_Return);
+    EXPECT_EQ(query->focusWidget(), query->txtTarga);
     EXPECT_EQ(query->txtCliente->text(), QStringLiteral("AXYB12"));
-    EXPECT_EQ(query->txtCliente->cursorPosition(), 3);
 
     // Day: digits only, two at most; month: nothing typed arrives.
     query->txtGiornoInizio->setFocus();
@@ -192,6 +195,38 @@ TEST_F(QueryTest, KeyFiltersAndTheYearMirror)
     query->txtMeseInizio->setFocus();
     QTest::keyClicks(query->txtMeseInizio, "marzo 3");
     EXPECT_TRUE(query->txtMeseInizio->currentText().isEmpty());
+}
+
+// A plate is typed with the blank between its parts; the summary gets it trimmed, also when
+// the button is pressed by keyboard without leaving the field first.
+TEST_F(QueryTest, APlateTypedWithABlankInsideFindsItsTrips)
+{
+    fixture::WriteYear(QStringLiteral("2026"),
+                       {fixture::MakeTrip(u"10/03/2026"_qs, {}, u"Roma"_qs, u"Fiat Panda"_qs, u"EF 789 GH"_qs,
+                                          u"40"_qs, u"500"_qs, u"70,00"_qs),
+                        fixture::MakeTrip(u"11/03/2026"_qs, {}, u"Bari"_qs, u"Fiat Tipo"_qs, u"EF789"_qs,
+                                          u"30"_qs, u"300"_qs, u"50,00"_qs)});
+    fill(QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"),
+         QStringLiteral("Marzo"));
+    query->txtCliente->setFocus();
+    QTest::keyClicks(query->txtCliente, "  ef 789");
+    QTest::keyClick(query->txtCliente, Qt::Key_Space);
+    EXPECT_EQ(query->txtCliente->text(), QStringLiteral("  EF 789 "));
+    QString plateRead;
+    QStringList lines;
+    dialogs.onModal = [&](QWidget *w) {
+        if (auto *r = qobject_cast<TfrmRiepCosti *>(w)) {
+            r->show();
+            plateRead = query->txtCliente->text();
+            lines = r->list().texts();
+            r->close();
+        }
+        return 0;
+    };
+    query->btnVisualizzaClick(); // the field still has the focus: its exit rule has not run
+    EXPECT_EQ(plateRead, QStringLiteral("EF 789"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("EF 789 GH"))) << lines[0].toStdString();
 }
 
 TEST_F(QueryTest, ReturnChain)

@@ -157,6 +157,44 @@ TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
     }
 }
 
+TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
+{
+    struct Case {
+        const char *what;
+        QList<QStringList> trips; // litres, km, cost
+        int lines;
+        QString litri, km; // the sums reached
+    };
+    // Sixteen costs whose sum is a double, but whose 15-digit text reads back beyond the range.
+    QList<QStringList> nearTop;
+    for (const char *cost : {"9E307", "8E307", "9E306", "7E305", "6E304", "9E303", "3E302", "1E301", "3E300", "4E299",
+                             "8E298", "6E297", "2E296", "3E295", "1E294", "54E292"})
+        nearTop.append({"1", "1", QString::fromLatin1(cost)});
+    const QList<Case> cases = {
+        {"two costs of 9E307", {{"2", "3", "9E307"}, {"2", "3", "9E307"}}, 2, "4", "6"},
+        {"two litres of 9E307", {{"9E307", "3", "1"}, {"9E307", "3", "1"}}, 2, "9E307", "3"},
+        {"two km of 9E307", {{"2", "9E307", "1"}, {"2", "9E307", "1"}}, 2, "4", "9E307"},
+        {"a cost total that rounds past the range", nearTop, 16, "16", "16"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(trips::YearArchivePath(QStringLiteral("2026")));
+        QList<Trip> list;
+        for (const QStringList &t : c.trips)
+            list.append(MakeTrip("15/01/2026", "16/01/2026", "Luogo", "Veicolo", "TG1", t[0], t[1], t[2]));
+        WriteYear(QStringLiteral("2026"), list);
+        dialogs.shown.clear();
+        const Shown s = run();
+        ASSERT_TRUE(s.opened) << c.what;
+        EXPECT_EQ(s.lines.size(), c.lines) << c.what;
+        EXPECT_EQ(s.litri, c.litri) << c.what;
+        EXPECT_EQ(s.km, c.km) << c.what;
+        EXPECT_EQ(s.costi, QStringLiteral("0,00")) << c.what;
+        // The summary's own handler speaks, not the query's.
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
+        EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage()) << c.what;
+    }
+}
+
 TEST_F(SummaryTest, AnUnreadableArchiveGivesTheArchiveErrorAndNoCost)
 {
     ASSERT_TRUE(QDir().mkdir(trips::YearArchivePath(QStringLiteral("2026")))); // a folder where the file should be

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QToolButton>
+#include <random>
 
 using namespace tripfix;
 
@@ -150,4 +155,131 @@ TEST_F(CalendarioTest, AKeyInADateFieldOpensAFreshPickerThatFillsThatField)
     }
     EXPECT_EQ(seen, (QStringList{"datapartenza", "datarientro", "datarif01", "datarif02", "datarif03", "datarif04",
                                  "datarif05"}));
+}
+
+namespace {
+
+// The date the picker's typing label shows, or an empty text while it is hidden.
+QString TypedText(TfrmCalendario *win)
+{
+    auto *label = win->findChild<QLabel *>(QStringLiteral("lblDataDigitata"));
+    if (!label || !label->isVisible())
+        return QString();
+    QString t = label->text();
+    return t.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+}
+
+// One key into the calendar: a digit, a letter, or a named key.
+void Press(QWidget *view, const QString &key)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Bksp", Qt::Key_Backspace}, {"Ret", Qt::Key_Return},
+        {"Esc", Qt::Key_Escape},    {"PgUp", Qt::Key_PageUp},   {"End", Qt::Key_End},
+    };
+    if (named.contains(key))
+        QTest::keyClick(view, named.value(key));
+    else
+        QTest::keyClick(view, key.at(0).toLatin1());
+}
+
+} // namespace
+
+// Digits typed into the calendar fill a day, a month and a year box; each takes only its own
+// values, so every key leaves a real date, shown and picked alike.
+TEST_F(CalendarioTest, TypedDigitsFillTheDayMonthAndYearBoxesWithRealDatesOnly)
+{
+    struct Case {
+        const char *keys;
+        const char *written;
+    } cases[] = {
+        {"1 5", "15/01/2025"},
+        {"3 9", "09/01/2025"},                 // no day 39: the 9 starts the day again
+        {"0 0", "01/01/2025"},                 // nor a day 00
+        {"0 5 0 2", "05/02/2025"},
+        {"0 5 1 3", "05/03/2025"},             // no month 13
+        {"3 1 0 4", "30/04/2025"},             // April keeps the day within its 30
+        {"2 9 0 2 2 0 2 4", "28/02/2024"},     // no 29 February 2025 on the way
+        {"1 2 1 2 2 0 5 0", "12/12/2050"},     // the year's digits replace its last ones
+        {"1 2 1 2 0 0 0 0", "12/12/2000"},     // no year 0000
+        {"1 2 1 2 9 9 9 9 9", "12/12/9999"},
+        {"a b 1 x 7 - ,", "17/01/2025"},       // letters and signs are no date
+        {"3 1 Up Down Down Right Up", "28/12/2026"},
+        {"5 Right Right Left Left Down Down", "03/01/2025"},
+        {"1 2 Bksp Bksp 9", "09/01/2025"},     // back to the day box, typed again
+        {"1 2 Esc", "31/01/2025"},             // Escape puts the date back
+        {"1 2 Ret Right", "13/01/2025"},       // after Return the arrows are the calendar's own
+        {"Right 7", "07/02/2025"},
+    };
+    for (const Case &c : cases) {
+        card->edit(QStringLiteral("txtDataRientro"))->clear();
+        open(QStringLiteral("datarientro"));
+        win->calAppuntamenti->setSelectedDate(QDate(2025, 1, 31));
+        QWidget *view = win->calAppuntamenti->focusProxy();
+        view->setFocus();
+        for (const QString &key : QString::fromLatin1(c.keys).split(u' ')) {
+            Press(view, key);
+            const QString shown = TypedText(win.get());
+            ASSERT_TRUE(win->calAppuntamenti->selectedDate().isValid()) << c.keys;
+            if (!shown.isEmpty()) {
+                EXPECT_EQ(shown, rt::DateToStr(win->calAppuntamenti->selectedDate()))
+                    << c.keys << " at " << key.toStdString();
+            }
+        }
+        click("btnImportaData");
+        EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QLatin1String(c.written)) << c.keys;
+    }
+}
+
+// Whatever keys come, in whatever order, the picker shows and writes real dates only.
+TEST_F(CalendarioTest, AnyKeysLeaveARealDate)
+{
+    const QStringList keys = {"0", "1", "2", "3", "9", "a", "Left", "Right", "Up", "Down",
+                              "Bksp", "Ret", "Esc", "PgUp", "End"};
+    std::mt19937 random(20250131);
+    for (int run = 0; run < 60; ++run) {
+        open(QStringLiteral("datarif02"));
+        win->calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
+        QWidget *view = win->calAppuntamenti->focusProxy();
+        view->setFocus();
+        QString typed;
+        for (int k = 0; k < 12; ++k) {
+            const QString key = keys.at(int(random() % keys.size()));
+            typed += key + u' ';
+            Press(view, key);
+            const QDate picked = win->calAppuntamenti->selectedDate();
+            ASSERT_TRUE(picked.isValid()) << typed.toStdString();
+            const QString shown = TypedText(win.get());
+            if (!shown.isEmpty()) {
+                ASSERT_EQ(shown, rt::DateToStr(picked)) << typed.toStdString();
+            }
+        }
+        const QDate picked = win->calAppuntamenti->selectedDate();
+        click("btnImportaData");
+        const QString written = card->text(QStringLiteral("txtDataRif02"));
+        EXPECT_EQ(written, rt::DateToStr(picked)) << typed.toStdString();
+        EXPECT_TRUE(QDate::fromString(written, QStringLiteral("dd/MM/yyyy")).isValid()) << typed.toStdString();
+    }
+}
+
+// The calendar's own year box takes only years of four digits at most, from 1.
+TEST_F(CalendarioTest, TheYearBoxTakesOnlyYears)
+{
+    for (const char *keys : {"0", "-5", "abc", "99999", "0000", "2031"}) {
+        open(QStringLiteral("datapartenza"));
+        win->calAppuntamenti->setSelectedDate(QDate(2025, 6, 15));
+        QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton")),
+                          Qt::LeftButton);
+        auto *year = win->calAppuntamenti->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+        ASSERT_TRUE(year);
+        year->selectAll();
+        QTest::keyClicks(year, keys);
+        QTest::keyClick(year, Qt::Key_Return);
+        EXPECT_GE(win->calAppuntamenti->yearShown(), 1) << keys;
+        EXPECT_LE(win->calAppuntamenti->yearShown(), 9999) << keys;
+        click("btnImportaData");
+        const QString written = card->text(QStringLiteral("txtDataPartenza"));
+        EXPECT_TRUE(QDate::fromString(written, QStringLiteral("dd/MM/yyyy")).isValid())
+            << keys << " " << written.toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "trips/ServiziCalcoli.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -18,8 +19,6 @@ TEST_F(ServiziTest, KilometresTravelled)
         {"12000", "12350", "12000", "12350", "350"},
         {"12350", "12000", "12350", "12000", "-350"},
         {"007", "10", "007", "10", "3"},         // a leading zero stays in its field
-        {"12.000", "13000", "0", "0", "0"},      // not a number: all three reset
-        {"100", "1,2,3", "0", "0", "0"},
     };
     for (const Case &c : cases) {
         card->txtKmPartenza->setText(QString::fromLatin1(c.from));
@@ -62,45 +61,163 @@ TEST_F(ServiziTest, RefuellingTotals)
     }
 }
 
-TEST_F(ServiziTest, LitresTotalOfSixDigitsIsShownWholeAndStoredCut)
+// A field that is not a number stops CALCOLA and the save alike: every field stays as typed,
+// the warning names the field, the focus goes to it, and the archive is not touched.
+TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
 {
-    fillMandatory();
-    card->txtLitri01->setText(QStringLiteral("60000"));
-    card->txtLitri02->setText(QStringLiteral("50000"));
-    card->cmdSalva->click();
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("110000"));
-    EXPECT_EQ(readRecord(1).text(LitriTot), QStringLiteral("11000"));
-    card->cmdNuovo->click();
-    card->cmdPrimo->click();
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("11000"));
+    writeArchive(2);
+    struct Target {
+        QLineEdit *TfrmServizi::*field;
+        QPushButton *TfrmServizi::*calcola;
+        const char *warning;
+    } targets[] = {
+        {&TfrmServizi::txtImporto02, &TfrmServizi::btnCalcolaRif,
+         "Attenzione: l'importo del rifornimento 02 non è un numero valido."},
+        {&TfrmServizi::txtLitri04, &TfrmServizi::btnCalcolaRif,
+         "Attenzione: i litri del rifornimento 04 non sono un numero valido."},
+        {&TfrmServizi::txtKmPartenza, &TfrmServizi::btnCalcolaKm,
+         "Attenzione: i km alla partenza non sono un numero valido."},
+        {&TfrmServizi::txtKmRientro, &TfrmServizi::btnCalcolaKm,
+         "Attenzione: i km al rientro non sono un numero valido."},
+    };
+    const QByteArray before = archiveBytes();
+    for (const Target &t : targets) {
+        for (const char *typed : {"1,2,3", "1.5", "12.350", "abc"}) {
+            for (bool save : {false, true}) {
+                card->txtLuogo->setFocus(); // the field left would run its exit rule
+                card->cmdUltimo->click();   // card 2: a save would overwrite it
+                card->txtLitri01->setText(QStringLiteral("40"));
+                card->txtImporto01->setText(QStringLiteral("12"));
+                card->txtLitri05->clear(); // empty counts as 0, yet is not filled in either
+                card->txtKmRientro->setText(QStringLiteral("12350"));
+                QLineEdit *field = card.get()->*t.field;
+                field->setText(QString::fromLatin1(typed));
+                QStringList shown;
+                for (int f = 0; f < ViaggioInCorso; ++f)
+                    shown << card->FieldEdit(f)->text();
+                dialogs.shown.clear();
+
+                if (save)
+                    card->cmdSalva->click();
+                else
+                    (card.get()->*t.calcola)->click();
+
+                const std::string where =
+                    field->objectName().toStdString() + " " + typed + (save ? " Salva" : " CALCOLA");
+                ASSERT_EQ(dialogs.shown.size(), 1) << where;
+                EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning")) << where;
+                EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(t.warning)) << where;
+                EXPECT_EQ(card->focusWidget(), field) << where;
+                for (int f = 0; f < ViaggioInCorso; ++f)
+                    EXPECT_EQ(card->FieldEdit(f)->text(), shown[f]) << where << " " << f;
+                EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+                EXPECT_EQ(archiveBytes(), before) << where;
+            }
+        }
+    }
 }
 
-TEST_F(ServiziTest, AnAmountThatIsNoNumberAtSaveZeroesTheWholeGrid)
+TEST_F(ServiziTest, TheFirstFieldThatIsNotANumberInCardOrderIsNamed)
 {
+    card->txtLitri03->setText(QStringLiteral("x"));
+    card->txtImporto02->setText(QStringLiteral("1,2,3"));
+    card->txtLitri02->setText(QStringLiteral("y"));
+    card->txtKmPartenza->setText(QStringLiteral("12.000"));
+    card->txtLitri05->clear();
+    card->btnCalcolaRif->click();
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: i litri del rifornimento 02 non sono un numero valido."));
+    EXPECT_EQ(card->focusWidget(), card->txtLitri02);
+
+    // The save stops at the first warning: one box, the km block is not looked at.
     fillMandatory();
-    card->txtDataRif01->setText(QStringLiteral("02/03/2026"));
-    card->txtStazione01->setText(QStringLiteral("Q8 Lodi"));
-    card->txtLitri01->setText(QStringLiteral("40"));
-    card->txtImporto01->setText(QStringLiteral("70,00"));
-    card->txtLitri02->setText(QStringLiteral("30"));
-    // Typed into the field and still there: the save is a picture, so the field's exit has not run.
-    card->txtImporto02->clear();
-    typeInto(card->txtImporto02, QStringLiteral("1,2,3"));
-    ASSERT_EQ(card->txtImporto02->text(), QStringLiteral("1,2,3"));
+    dialogs.shown.clear();
     card->cmdSalva->click();
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
-    const TSchedaViaggio rec = readRecord(1);
-    for (int r = 0; r < kRifornimenti; ++r) {
-        EXPECT_EQ(card->FieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
-        EXPECT_EQ(card->FieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(rec.text(Rif(r, Litri)), QStringLiteral("0"));
-        EXPECT_EQ(rec.text(Rif(r, Importo)), QStringLiteral("0,00"));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    card->txtLitri02->setText(QStringLiteral("3"));
+    card->txtImporto02->setText(QStringLiteral("4"));
+    card->txtLitri03->setText(QStringLiteral("5"));
+    dialogs.shown.clear();
+    card->cmdSalva->click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: i km alla partenza non sono un numero valido."));
+    EXPECT_TRUE(card->txtLitri05->text().isEmpty());
+    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("0")) << "nothing is recomputed either";
+    EXPECT_EQ(card->focusWidget(), card->txtKmPartenza);
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+}
+
+// A computed figure longer than its record field would be stored cut: the save refuses it and
+// names the figure; the card shows it whole.
+TEST_F(ServiziTest, AFigureTooLongForItsFieldStopsTheSave)
+{
+    writeArchive(1);
+    struct Case {
+        const char *litri1, *litri2, *importo1, *importo2, *kmFrom, *kmTo;
+        QLineEdit *TfrmServizi::*figure;
+        const char *shown, *warning;
+    } cases[] = {
+        {"60000", "50000", "0", "0", "0", "0", &TfrmServizi::txtLitriTot, "110000",
+         "il totale dei litri è troppo grande per essere salvato in archivio (al massimo 5 caratteri)."},
+        {"0", "0", "999999999999,99", "1", "0", "0", &TfrmServizi::txtImportoTot, "1000000000000,99",
+         "il totale degli importi è troppo grande per essere salvato in archivio (al massimo 15 caratteri)."},
+        {"0", "0", "0", "0", "999999999999999", "1", &TfrmServizi::txtKmPercorsi, "-999999999999998",
+         "il numero dei km percorsi è troppo grande per essere salvato in archivio (al massimo 15 caratteri)."},
+    };
+    const QByteArray before = archiveBytes();
+    for (const Case &c : cases) {
+        card->cmdPrimo->click();
+        fillMandatory();
+        card->txtLitri01->setText(QString::fromLatin1(c.litri1));
+        card->txtLitri02->setText(QString::fromLatin1(c.litri2));
+        card->txtImporto01->setText(QString::fromLatin1(c.importo1));
+        card->txtImporto02->setText(QString::fromLatin1(c.importo2));
+        card->txtKmPartenza->setText(QString::fromLatin1(c.kmFrom));
+        card->txtKmRientro->setText(QString::fromLatin1(c.kmTo));
+        dialogs.shown.clear();
+        card->cmdSalva->click();
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.shown;
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning));
+        EXPECT_EQ((card.get()->*c.figure)->text(), QLatin1String(c.shown)) << "the card keeps the figure";
+        EXPECT_EQ(archiveBytes(), before) << c.shown;
     }
-    EXPECT_EQ(rec.text(LitriTot), QStringLiteral("0"));
-    EXPECT_EQ(rec.text(ImportoTot), QStringLiteral("0,00"));
-    // Dates and stations stay.
-    EXPECT_EQ(rec.text(Rif(0, DataRif)), QStringLiteral("02/03/2026"));
-    EXPECT_EQ(rec.text(Rif(0, Stazione)), QStringLiteral("Q8 Lodi"));
+    // Five figures of five digits still fit.
+    card->cmdPrimo->click();
+    for (int r = 0; r < kRifornimenti; ++r)
+        card->FieldEdit(Rif(r, Litri))->setText(QStringLiteral("19999"));
+    card->cmdSalva->click();
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    EXPECT_EQ(readRecord(1).text(LitriTot), QStringLiteral("99995"));
+}
+
+// The widest figures the totals can reach from what the fields take are shown whole.
+TEST_F(ServiziTest, TheTotalBoxesShowTheWidestFiguresWhole)
+{
+    for (int r = 0; r < kRifornimenti; ++r)
+        card->FieldEdit(Rif(r, Litri))->setText(QStringLiteral("99999"));
+    card->txtImporto01->setText(QStringLiteral("999999999999999"));
+    card->txtImporto02->setText(QStringLiteral("123456789012345"));
+    card->txtKmPartenza->setText(QStringLiteral("999999999999999"));
+    card->txtKmRientro->setText(QStringLiteral("0"));
+    card->btnCalcolaRif->click();
+    card->btnCalcolaKm->click();
+    ASSERT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("499995"));
+    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("1,12345678901234E15"));
+    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("-999999999999999"));
+    for (QLineEdit *total : {card->txtLitriTot, card->txtImportoTot, card->txtKmPercorsi}) {
+        // The caret's travel from the first character to the last is the whole text only
+        // when the box need not scroll to show it (the scroll is set as the box paints).
+        const auto caretAt = [total](int pos) {
+            total->setCursorPosition(pos);
+            total->grab();
+            return total->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int start = caretAt(0);
+        const int end = caretAt(int(total->text().size()));
+        EXPECT_EQ(end - start, total->fontMetrics().horizontalAdvance(total->text()))
+            << total->objectName().toStdString();
+    }
 }
 
 TEST_F(ServiziTest, ALoadedCardShowsItsStoredTotalsUntilRecomputed)
@@ -127,10 +244,51 @@ TEST(ServiziCalcoli, ExitRulesOfNumberFields)
         {"", "0,00", "0"},         {"   ", "0,00", "0"},       {"12", "12,00", "12"},
         {"12,5", "12,50", "12,5"}, {"12,345", "12,345", "12,345"}, {"12,34567", "12,3457", "12,34567"},
         {"0", "0,00", "0"},        {"0,00004", "0,00", "0,00004"}, {"0,00005", "0,0001", "0,00005"},
-        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"},
+        {"1,2,3", "0,00", "1,2,3"}, {"007", "7,00", "007"}, {"1E400", "0,00", "1E400"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(AmountExitText(QString::fromLatin1(c.typed)), QLatin1String(c.amount)) << c.typed;
         EXPECT_EQ(DigitsExitText(QString::fromLatin1(c.typed)), QLatin1String(c.digits)) << c.typed;
     }
+}
+
+// A total beyond a double's range stops the calculation as a field that is not a number does:
+// the warning names the total, no field changes, no "INF" is ever shown.
+TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
+{
+    struct Case {
+        QLineEdit *TfrmServizi::*a, *TfrmServizi::*b;
+        QPushButton *TfrmServizi::*calcola;
+        const char *warning;
+    } cases[] = {
+        {&TfrmServizi::txtLitri01, &TfrmServizi::txtLitri02, &TfrmServizi::btnCalcolaRif, "il totale dei litri"},
+        {&TfrmServizi::txtImporto01, &TfrmServizi::txtImporto02, &TfrmServizi::btnCalcolaRif,
+         "il totale degli importi"},
+        {&TfrmServizi::txtKmRientro, &TfrmServizi::txtKmPartenza, &TfrmServizi::btnCalcolaKm,
+         "il numero dei km percorsi"},
+    };
+    for (const Case &c : cases) {
+        for (bool save : {false, true}) {
+            card->cmdNuovoClick();
+            fillMandatory();
+            (card.get()->*c.a)->setText(QStringLiteral("9E307"));
+            (card.get()->*c.b)->setText(c.calcola == &TfrmServizi::btnCalcolaKm ? QStringLiteral("-9E307")
+                                                                                 : QStringLiteral("9E307"));
+            QStringList shown;
+            for (int f = 0; f < ViaggioInCorso; ++f)
+                shown << card->FieldEdit(f)->text();
+            dialogs.shown.clear();
+            if (save)
+                card->cmdSalva->click();
+            else
+                (card.get()->*c.calcola)->click();
+            ASSERT_EQ(dialogs.shown.size(), 1) << c.warning;
+            EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+            EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)))
+                << dialogs.lastText().toStdString();
+            for (int f = 0; f < ViaggioInCorso; ++f)
+                EXPECT_EQ(card->FieldEdit(f)->text(), shown[f]) << c.warning << " " << f;
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(archive()));
 }

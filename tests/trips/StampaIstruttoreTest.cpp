@@ -247,7 +247,7 @@ TEST_F(StampaIstruttoreTest, PreparedSheetPreviewsThroughTheModalSeam)
     FillTrip(card);
     Prepare();
     rep->preview(nullptr);
-    EXPECT_EQ(dialogs.modalClasses, QStringList{"QPrintPreviewDialog"});
+    EXPECT_EQ(dialogs.modalClasses, QStringList{"report::PreviewDialog"});
 }
 
 TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)

@@ -1,0 +1,254 @@
+// What a field takes from the user, whatever way the text comes in, and how text set by the
+// program shows: on the fields of the vehicle card and the trip card.
+#include "FlottaFixture.h"
+#include "forms/FieldRules.h"
+#include "trips/SchedaViaggio.h"
+#include "trips/Servizi.h"
+#include "trips/TripList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+enum class Path { Typed, CtrlV, MenuPaste, MiddleClick, Drop, InputMethod };
+
+const char *PathName(Path p)
+{
+    static const char *names[] = {"typed", "Ctrl+V", "context-menu paste", "middle click", "drop", "input method"};
+    return names[int(p)];
+}
+
+// Where the caret is drawn in the edit.
+QRect CaretRect(const QLineEdit *e) { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+
+bool IsControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+
+// Puts text into edit the way the user would along path, at the field's start (where the
+// program leaves the caret); keys go to keyTarget (the combo of a pick list).
+void Enter(Path path, QWidget *keyTarget, QLineEdit *edit, const QString &text)
+{
+    switch (path) {
+    case Path::Typed:
+        for (QChar c : text)
+            if (!IsControl(c))
+                QTest::keyClick(keyTarget, c.toLatin1());
+        break;
+    case Path::CtrlV:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(keyTarget, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Path::MenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(edit, &ev);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction *paste = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().endsWith(u'\t' + pasteKeys))
+                paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        break;
+    }
+    case Path::MiddleClick:
+        // Where the platform has no selection to paste, the click must still insert nothing.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(1, edit->height() / 2));
+        break;
+    case Path::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(1, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case Path::InputMethod: {
+        QInputMethodEvent ev;
+        ev.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &ev);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// Both cards, shown; the vehicle card is the active one.
+class FieldInputTest : public FlottaTest {
+protected:
+    void SetUp() override
+    {
+        FlottaTest::SetUp();
+        trip = std::make_unique<TfrmServizi>();
+        frmServizi = trip.get();
+        trip->lblFile->setText(trips::YearArchivePath(QStringLiteral("2026")));
+        trip->show();
+    }
+    void TearDown() override
+    {
+        frmServizi = nullptr;
+        trip.reset();
+        FlottaTest::TearDown();
+    }
+    std::unique_ptr<TfrmServizi> trip;
+};
+
+// Every input kind along every way in: the text never passes the field's width, never holds a
+// refused character, and is what typing the same characters at the caret would give.
+TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
+{
+    const std::function<bool(QChar)> any = [](QChar c) { return !IsControl(c); };
+    const std::function<bool(QChar)> digits = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const std::function<bool(QChar)> amount = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; };
+    const struct {
+        const char *kind;
+        QWidget *keyTarget;
+        QLineEdit *edit;
+        int width;
+        std::function<bool(QChar)> accepts;
+        QString seed;
+    } kinds[] = {
+        {"plain text (Ora partenza)", trip->txtOraPartenza, trip->txtOraPartenza, 5, any, QStringLiteral("Z")},
+        {"plain text (Codice fiscale)", card->txtCodFisc, card->txtCodFisc, 16, any, QStringLiteral("Z")},
+        {"digits (Litri 01)", trip->txtLitri01, trip->txtLitri01, 5, digits, QStringLiteral("7")},
+        {"digits (Km alla partenza)", trip->txtKmPartenza, trip->txtKmPartenza, 15, digits, QStringLiteral("7")},
+        {"digits (Km al litro)", card->txtLitro, card->txtLitro, 30, digits, QStringLiteral("7")},
+        {"amount (Importo 01)", trip->txtImporto01, trip->txtImporto01, 15, amount, QStringLiteral("7")},
+        {"plate (Targa)", card->txtTarga, card->txtTarga, 30, any, QStringLiteral("Z")},
+        {"pick list (Tipo veicolo)", card->txtVeicolo, card->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z")},
+    };
+    // Letters, blanks, separators and line breaks among digits; longer than any width.
+    const QString payload = QStringLiteral("12.000,5 AB\t\n3-4").repeated(5);
+    const Path paths[] = {Path::Typed, Path::CtrlV, Path::MenuPaste, Path::MiddleClick, Path::Drop, Path::InputMethod};
+
+    for (const auto &k : kinds) {
+        for (Path path : paths) {
+            SCOPED_TRACE(std::string(k.kind) + ", " + PathName(path));
+            k.keyTarget->setFocus(Qt::MouseFocusReason);
+            k.edit->setText(k.seed); // set by the program: the caret stands at its start
+            Enter(path, k.keyTarget, k.edit, payload);
+
+            const QString text = k.edit->text();
+            EXPECT_LE(text.size(), k.width) << qPrintable(text);
+            QString refused;
+            for (QChar c : text)
+                if (!k.accepts(c))
+                    refused += c;
+            EXPECT_TRUE(refused.isEmpty()) << "refused characters in " << qPrintable(text);
+
+            QString admitted;
+            for (QChar c : payload)
+                if (k.accepts(c))
+                    admitted += c;
+            admitted.truncate(k.width - k.seed.size());
+            if (path == Path::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+                admitted.clear();
+            EXPECT_EQ(text, admitted + k.seed);
+            EXPECT_EQ(k.edit->cursorPosition(), admitted.size()) << "the caret follows what went in";
+        }
+    }
+}
+
+// A paste or drop that only partly fits keeps its start, inserted where the caret is; text
+// that does not fit at all is refused, and an over-long text from the program may be shortened.
+TEST_F(FieldInputTest, WhatDoesNotFitIsCutAtTheInsertionPoint)
+{
+    QLineEdit *cf = card->txtCodFisc;
+    cf->setFocus();
+    cf->setText(QStringLiteral("RSSMRA80A01"));
+    cf->setCursorPosition(6);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XXXXXXXXXX"));
+    QTest::keyClick(cf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cf->text(), QStringLiteral("RSSMRAXXXXX80A01"));
+    EXPECT_EQ(cf->cursorPosition(), 11);
+    QTest::keyClick(cf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cf->text(), QStringLiteral("RSSMRAXXXXX80A01"));
+
+    // A selection is replaced: what it frees is room for the paste.
+    cf->setSelection(0, 6);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJ"));
+    QTest::keyClick(cf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cf->text(), QStringLiteral("ABCDEFXXXXX80A01"));
+
+    // Loaded longer than its width, the field shows it whole; it can be shortened or have a
+    // part replaced by no more than that part.
+    cf->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(cf->text().size(), 20);
+    cf->setSelection(0, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+    QTest::keyClick(cf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cf->text(), QStringLiteral("123DEFGHIJKLMNOPQRST"));
+    cf->end(false);
+    QTest::keyClick(cf, Qt::Key_Backspace);
+    QTest::keyClick(cf, Qt::Key_X);
+    EXPECT_EQ(cf->text(), QStringLiteral("123DEFGHIJKLMNOPQRS"));
+
+    // "12.000" pasted into Km alla partenza keeps its digits; a km field takes no comma.
+    QLineEdit *km = trip->txtKmPartenza;
+    km->setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.000,5"));
+    QTest::keyClick(km, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(km->text(), QStringLiteral("120005"));
+    // Litri 01 holds five digits: "1234567" pasted stops at five, as typing would.
+    QLineEdit *litri = trip->txtLitri01;
+    litri->setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
+    QTest::keyClick(litri, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(litri->text(), QStringLiteral("12345"));
+}
+
+// Values set by the program read from their start: a loaded card, and its field that has the
+// focus too; typing then goes on as usual.
+TEST_F(FieldInputTest, TextSetByTheProgramShowsItsStart)
+{
+    const QString marca = QStringLiteral("Mercedes-Benz Veicoli Commerciali Italia");
+    const QString telaio = QStringLiteral("WDB9066331S123456ABCDEFGHVVVZ");
+    CardFixture::writeArchive(1, [&](fleet::TSchedaAutomezzo &r, int) {
+        r.setText(fleet::Veicolo, QStringLiteral("Autovettura con allestimento speciale per disabili"));
+        r.setText(fleet::Marca, marca);
+        r.setText(fleet::Telaio, telaio);
+    });
+    card->txtMarca->setFocus();
+    card->cmdPrimo->click();
+    for (QLineEdit *e : {card->txtMarca, card->txtTelaio, card->txtVeicolo->lineEdit()}) {
+        SCOPED_TRACE(qPrintable(e->objectName()));
+        EXPECT_EQ(e->cursorPosition(), 0);
+        // What shows is the start: the caret, before the text's first character, is at the left
+        // edge and not scrolled out to the left.
+        EXPECT_GT(CaretRect(e).left(), -e->fontMetrics().averageCharWidth());
+        EXPECT_LT(CaretRect(e).left(), e->fontMetrics().averageCharWidth() * 2);
+    }
+    EXPECT_EQ(card->txtMarca->text(), marca);
+    EXPECT_EQ(card->txtTelaio->text(), telaio);
+
+    // Typing is not moved about: each key lands after the one before.
+    card->txtModello->setFocus();
+    QTest::keyClicks(card->txtModello, QStringLiteral("Sprinter"));
+    EXPECT_EQ(card->txtModello->text(), QStringLiteral("Sprinter"));
+    EXPECT_EQ(card->txtModello->cursorPosition(), 8);
+    // The plate's upper-casing at each key release keeps the caret where the user is.
+    card->txtTarga->setFocus();
+    QTest::keyClicks(card->txtTarga, QStringLiteral("ab12"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
+    EXPECT_EQ(card->txtTarga->cursorPosition(), 4);
+}

@@ -1,0 +1,283 @@
+// Buttons, Escape, Return chains, pick lists and the card number, window by window.
+#include "../trips/ServiziFixture.h"
+#include "FlottaFixture.h"
+
+#include "app/CambiaPassword.h"
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Password.h"
+#include "app/Splash.h"
+#include "fleet/AllegaCartella.h"
+#include "fleet/CodFisc.h"
+#include "fleet/Disponibili.h"
+#include "fleet/PartitaIVA.h"
+#include "fleet/TrovaFlotta.h"
+#include "summary/MenuRiepCosti.h"
+#include "summary/RiepCosti.h"
+#include "trips/Calendario.h"
+#include "trips/InCorso.h"
+#include "trips/Istruzioni.h"
+#include "trips/MenuServizi.h"
+#include "trips/StampaIstruttore.h"
+#include "trips/TrovaServizi.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Shows a window and makes it the active one, as the user sees it.
+bool ShowActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Turns the mouse wheel over w, one notch each way.
+void Wheel(QWidget *w)
+{
+    for (int delta : {120, -120, -120}) {
+        const QPointF at = QPointF(w->rect().center());
+        QWheelEvent ev(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &ev);
+    }
+}
+
+} // namespace
+
+class WindowKeysTest : public AppTest {};
+
+// Return and keypad Enter on a focused button do what a click does, in every window with
+// buttons; a field's Return never presses one (no auto-default), and the focus shows on the
+// button however it got there.
+TEST_F(WindowKeysTest, ReturnPressesTheFocusedButtonInEveryWindow)
+{
+    const struct {
+        const char *window;
+        std::function<QWidget *()> make;
+    } windows[] = {
+        {"login", [] { return new TfrmPassword; }},
+        {"change password", [] { return new TfrmCambiaPassword; }},
+        {"help", [] { return new TfrmGuida; }},
+        {"information", [] { return new TfrmInfo; }},
+        {"splash", [] { return new TfrmSplash; }},
+        {"tax code", [] { return new TfrmCodFisc; }},
+        {"VAT number", [] { return new TfrmPartitaIva; }},
+        {"attachments", [] { return new TfrmAllegaCartella; }},
+        {"fleet search", [] { return new TfrmTrovaFlotta; }},
+        {"available vehicles", [] { return new TfrmDisponibili; }},
+        {"year chooser", [] { return new TfrmMenuServizi; }},
+        {"trip card", [] { return new TfrmServizi; }},
+        {"date picker", [] { return new TfrmCalendario; }},
+        {"trip search", [] { return new TfrmTrovaServizi; }},
+        {"trips in progress", [] { return new TfrmInCorso; }},
+        {"trip print", [] { return new TfrmStampaIstruttore; }},
+        {"instructions", [] { return new TfrmIstruzioni; }},
+        {"summary query", [] { return new TfrmMenuRiepCosti; }},
+        {"summary", [] { return new TfrmRiepCosti; }},
+    };
+    for (const auto &w : windows) {
+        std::unique_ptr<QWidget> window(w.make());
+        ASSERT_TRUE(ShowActive(window.get())) << w.window;
+        const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+        EXPECT_FALSE(buttons.isEmpty()) << w.window;
+        for (QPushButton *b : buttons) {
+            SCOPED_TRACE(std::string(w.window) + ": " + qPrintable(b->text()));
+            EXPECT_FALSE(b->autoDefault());
+            EXPECT_FALSE(b->isDefault());
+            if (!b->isVisible())
+                continue;
+            // Only the key is under test here: the button's own action stays out of it.
+            b->setEnabled(true);
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy clicks(b, &QAbstractButton::clicked);
+
+            b->clearFocus();
+            const QImage plain = b->grab().toImage();
+            b->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(b->hasFocus());
+            EXPECT_NE(b->grab().toImage(), plain) << "the focus does not show";
+
+            QTest::keyClick(b, Qt::Key_Return);
+            EXPECT_EQ(clicks.count(), 1);
+            QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(clicks.count(), 2);
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(clicks.count(), 3);
+        }
+    }
+}
+
+// The help, information and splash windows and the date picker close through their own
+// button only: Escape leaves them open.
+TEST_F(WindowKeysTest, EscapeDoesNotCloseTheHelpInformationSplashAndDatePicker)
+{
+    const struct {
+        const char *window;
+        std::function<QDialog *()> make;
+        const char *closeButton;
+    } windows[] = {
+        {"help", [] { return new TfrmGuida; }, "btnChiudi"},
+        {"information", [] { return new TfrmInfo; }, "btnChiudi"},
+        {"splash", [] { return new TfrmSplash; }, "btnChiudi"},
+        {"date picker", [] { return new TfrmCalendario; }, "btnAnnulla"},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window);
+        std::unique_ptr<QDialog> dlg(w.make());
+        ASSERT_TRUE(ShowActive(dlg.get()));
+        QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg.get(), Qt::Key_Escape);
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        EXPECT_TRUE(dlg->isVisible());
+        auto *close = dlg->findChild<QPushButton *>(QString::fromLatin1(w.closeButton));
+        ASSERT_NE(close, nullptr);
+        close->click();
+        EXPECT_FALSE(dlg->isVisible());
+    }
+}
+
+// A Return jump onto a button shows where the focus went, as Tab would.
+TEST_F(WindowKeysTest, AReturnJumpOntoAButtonShowsTheFocus)
+{
+    TfrmMenuServizi chooser;
+    ASSERT_TRUE(ShowActive(&chooser));
+    QPushButton *apri = chooser.btnApriPreventivi;
+    const QImage plain = apri->grab().toImage();
+    chooser.txtAnnoPreventivi->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(chooser.txtAnnoPreventivi, Qt::Key_Return);
+    ASSERT_TRUE(apri->hasFocus());
+    EXPECT_NE(apri->grab().toImage(), plain);
+
+    TfrmCodFisc cf;
+    ASSERT_TRUE(ShowActive(&cf));
+    QPushButton *controlla = cf.btnControlla;
+    const QImage plainControlla = controlla->grab().toImage();
+    QTest::keyClick(cf.txtCodFisc, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(controlla->hasFocus());
+    EXPECT_NE(controlla->grab().toImage(), plainControlla);
+}
+
+// Every focus move of a Return chain selects the edit it lands on, as Tab does: what the user
+// types replaces the default.
+TEST_F(ServiziTest, AReturnJumpSelectsTheWholeText)
+{
+    ASSERT_EQ(card->txtImporto04->text(), QStringLiteral("0,00"));
+    card->txtLitri04->setText(QStringLiteral("30"));
+    card->txtLitri04->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(card->txtLitri04, Qt::Key_Return);
+    ASSERT_TRUE(card->txtImporto04->hasFocus());
+    QTest::keyClicks(card->txtImporto04, QStringLiteral("12"));
+    QTest::keyClick(card->txtImporto04, Qt::Key_Tab);
+    EXPECT_EQ(card->txtImporto04->text(), QStringLiteral("12,00"));
+
+    ASSERT_EQ(card->txtKmRientro->text(), QStringLiteral("0"));
+    card->txtKmPartenza->setText(QStringLiteral("12000"));
+    card->txtKmPartenza->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(card->txtKmPartenza, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(card->txtKmRientro->hasFocus());
+    QTest::keyClicks(card->txtKmRientro, QStringLiteral("12350"));
+    EXPECT_EQ(card->txtKmRientro->text(), QStringLiteral("12350"));
+    QTest::keyClick(card->txtKmRientro, Qt::Key_Return);
+    QTest::keyClick(card->btnCalcolaKm, Qt::Key_Return);
+    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("350"));
+
+    // The chain from the plate lands on the driver that the picker filled.
+    card->txtConduttore->setText(QStringLiteral("Rossi Mario"));
+    card->txtTarga->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(card->txtTarga, Qt::Key_Return);
+    QTest::keyClicks(card->txtConduttore, QStringLiteral("Bianchi"));
+    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Bianchi"));
+}
+
+class PickListTest : public FlottaTest {};
+
+TEST_F(PickListTest, AReturnJumpSelectsTheWholeText)
+{
+    writeArchive(1);
+    card->cmdPrimo->click();
+    ASSERT_EQ(card->txtModello->text(), QStringLiteral("Modello 1"));
+    card->txtMarca->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(card->txtMarca, Qt::Key_Return);
+    ASSERT_TRUE(card->txtModello->hasFocus());
+    QTest::keyClicks(card->txtModello, QStringLiteral("Tipo"));
+    EXPECT_EQ(card->txtModello->text(), QStringLiteral("Tipo"));
+    // Onto a pick list too: Return from Colore lands on Alimentazione.
+    card->SetFieldText(fleet::Alimentazione, QStringLiteral("Benzina"));
+    card->txtColore->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(card->txtColore, Qt::Key_Return);
+    QTest::keyClicks(card->txtAlimentazione, QStringLiteral("GPL"));
+    EXPECT_EQ(card->txtAlimentazione->currentText(), QStringLiteral("GPL"));
+}
+
+// The wheel over a pick list, and the arrow keys on a closed one, change nothing: neither
+// free text nor a picked item, and the save stores what the user chose.
+TEST_F(PickListTest, TheWheelAndArrowsLeaveAPickListAlone)
+{
+    fillMandatory();
+    card->txtStato->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(card->txtStato, QStringLiteral("Buono ma graffiato"));
+    card->SetFieldText(fleet::Alimentazione, QStringLiteral("Diesel"));
+    card->txtNote->setFocus(Qt::MouseFocusReason);
+
+    for (QComboBox *pick : {card->txtVeicolo, card->txtAlimentazione, card->txtStato})
+        Wheel(pick);
+    Wheel(card->txtStato->lineEdit());
+    // Focused and closed, the up and down keys step nothing either.
+    card->txtAlimentazione->setFocus(Qt::MouseFocusReason);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
+        QTest::keyClick(card->txtAlimentazione, key);
+    EXPECT_EQ(card->txtVeicolo->currentText(), QStringLiteral("Autovettura"));
+    EXPECT_EQ(card->txtAlimentazione->currentText(), QStringLiteral("Diesel"));
+    EXPECT_EQ(card->txtStato->currentText(), QStringLiteral("Buono ma graffiato"));
+
+    card->cmdSalva->click();
+    const fleet::TSchedaAutomezzo saved = readRecord(1);
+    EXPECT_EQ(saved.text(fleet::Veicolo), QStringLiteral("Autovettura"));
+    EXPECT_EQ(saved.text(fleet::Alimentazione), QStringLiteral("Diesel"));
+    EXPECT_EQ(saved.text(fleet::Stato), QStringLiteral("Buono ma graffiato"));
+}
+
+TEST_F(WindowKeysTest, TheWheelLeavesTheSummaryQueryDatesAlone)
+{
+    TfrmMenuRiepCosti query;
+    ASSERT_TRUE(ShowActive(&query));
+    query.txtMeseInizio->setCurrentIndex(2);
+    query.txtGiornoInizio->setCurrentIndex(14);
+    query.txtAnno->setFocus();
+    for (QComboBox *c : {query.txtGiornoInizio, query.txtMeseInizio, query.txtGiornoFine, query.txtMeseFine})
+        Wheel(c);
+    EXPECT_EQ(query.txtMeseInizio->currentText(), QStringLiteral("Marzo"));
+    EXPECT_EQ(query.txtGiornoInizio->currentText(), QStringLiteral("15"));
+    EXPECT_EQ(query.txtMeseFine->currentText(), QString());
+    EXPECT_EQ(query.txtGiornoFine->currentText(), QString());
+}
+
+// The card number shows seven digits whole, between its arrows, on both cards.
+TEST_F(WindowKeysTest, TheCardNumberShowsSevenDigits)
+{
+    TfrmFlotta fleetCard;
+    TfrmServizi tripCard;
+    for (QWidget *card : {static_cast<QWidget *>(&fleetCard), static_cast<QWidget *>(&tripCard)}) {
+        SCOPED_TRACE(card->metaObject()->className());
+        auto *number = card->findChild<QLabel *>(QStringLiteral("lblPosizione"));
+        ASSERT_NE(number, nullptr);
+        number->setText(QStringLiteral("8888888"));
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), number->contentsRect().width());
+        for (const char *arrow : {"cmdIndietro", "cmdAvanti"}) {
+            auto *b = card->findChild<QToolButton *>(QString::fromLatin1(arrow));
+            ASSERT_NE(b, nullptr);
+            EXPECT_FALSE(b->geometry().intersects(number->geometry())) << arrow;
+        }
+    }
+}
