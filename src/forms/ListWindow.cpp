@@ -425,11 +425,10 @@ bool KeyMatch::operator()(const rt::RecordView &rec) const
 {
     if (m_count <= 0)
         return true;
-    thread_local std::string scratch;
     int hits = 0;
     for (const Key &k : m_keys) {
         // Against the field as stored, not trimmed.
-        if (k.possible && ContainsFolded<UpperAZByte>(rec.raw(k.field), k.folded, scratch) && ++hits >= m_count)
+        if (k.possible && ContainsFolded<UpperAZByte>(rec.raw(k.field), k.folded, m_scratch) && ++hits >= m_count)
             return true;
     }
     return false;

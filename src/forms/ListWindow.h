@@ -173,6 +173,7 @@ private:
     };
     std::vector<Key> m_keys;
     int m_count;
+    mutable std::string m_scratch; // a field folded, kept from one record to the next
 };
 
 // --- Find-next ---------------------------------------------------------------------------
