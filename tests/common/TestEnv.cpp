@@ -4,8 +4,10 @@
 #include "runtime/ProgramDir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 #include <QWindow>
+#include <sys/stat.h>
 
 using namespace forms;
 
@@ -47,6 +49,23 @@ bool ScriptedDialogs::printDialog(QPrinter *, QWidget *)
 {
     ++printDialogs;
     return printAnswers.isEmpty() ? true : printAnswers.takeFirst();
+}
+
+bool MakeSparseFile(const QString &path, qint64 size)
+{
+    // A small probe first: a file system without holes would write every byte of size.
+    {
+        QFile probe(path);
+        struct stat st {};
+        const bool holes = probe.open(QIODevice::WriteOnly) && probe.resize(qint64(64) << 20) && probe.flush()
+                        && ::stat(QFile::encodeName(path).constData(), &st) == 0 && qint64(st.st_blocks) * 512 < (qint64(1) << 20);
+        probe.close();
+        QFile::remove(path);
+        if (!holes)
+            return false;
+    }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(size);
 }
 
 bool OnScreen(const QWidget *window)

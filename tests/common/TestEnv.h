@@ -45,6 +45,10 @@ public:
     QString lastKind() const { return shown.isEmpty() ? QString() : shown.last().kind; }
 };
 
+// A file of size bytes that takes almost no disk (a hole); false, writing nothing big, where the
+// file system cannot make one.
+bool MakeSparseFile(const QString &path, qint64 size);
+
 // Whether a window is on the screen: shown and exposed.
 bool OnScreen(const QWidget *window);
 

@@ -18,11 +18,8 @@ TEST_F(CardArchiveTest, CardNumbersPastTwoToTheThirtyOne)
     // A sparse archive of 2^31 + 3 records of 4 bytes: 8 GiB that take almost no disk.
     const QString path = file(QStringLiteral("big.pro"));
     constexpr qint64 kRecords = (qint64(1) << 31) + 3;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || !f.resize(kRecords * 4))
-            GTEST_SKIP() << "no room for a sparse file of 8 GiB here";
-    }
+    if (!MakeSparseFile(path, kRecords * 4))
+        GTEST_SKIP() << "no room for a sparse file of 8 GiB here";
     QLabel lblPosizione;
     CardArchive archive(&lblPosizione, [&] { return path; }, 4);
     rt::Record rec(kTiny);

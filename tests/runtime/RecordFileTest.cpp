@@ -215,7 +215,7 @@ constexpr qint64 kPast31 = (qint64(1) << 31) + 3;
 bool MakeSparseArchive(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.resize(kPast31 * 4) && f.seek((kPast31 - 1) * 4)
+    return MakeSparseFile(path, kPast31 * 4) && f.open(QIODevice::ReadWrite) && f.seek((kPast31 - 1) * 4)
         && f.write("\x03" "end", 4) == 4;
 }
 } // namespace
