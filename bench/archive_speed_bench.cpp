@@ -17,6 +17,7 @@
 #include "trips/TrovaServizi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -393,14 +394,25 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    QTemporaryDir dir;
-    rt::SetProgramDir(dir.path());
+    // TRAGORA_BENCH_DIR names a folder that keeps the archives from one run to the next (a
+    // profiler then sees the operations, not the writing of the archives); by default they are
+    // written afresh in a temporary folder.
+    QTemporaryDir tempDir;
+    const QString keptDir = qEnvironmentVariable("TRAGORA_BENCH_DIR");
+    const QString dirPath = keptDir.isEmpty() ? tempDir.path() : keptDir;
+    rt::SetProgramDir(dirPath);
     Answers answers;
     forms::SetDialogService(&answers);
     g_fleet = fleet::FleetArchivePath();
     g_trips = trips::YearArchivePath(QStringLiteral("2025"));
-    if (!dir.isValid() || !WriteFleet(g_fleet) || !WriteTrips(g_trips)) {
-        std::fprintf(stderr, "cannot write the archives in %s\n", qPrintable(dir.path()));
+    const auto ready = [&](const QString &path, qint64 recordSize, bool (*write)(const QString &)) {
+        if (!keptDir.isEmpty() && QFileInfo(path).size() == kCards * recordSize)
+            return true;
+        return write(path);
+    };
+    if ((keptDir.isEmpty() && !tempDir.isValid()) || !QDir().mkpath(dirPath)
+        || !ready(g_fleet, fleet::kSchedaAutomezzoSize, WriteFleet) || !ready(g_trips, trips::kSchedaViaggioSize, WriteTrips)) {
+        std::fprintf(stderr, "cannot write the archives in %s\n", qPrintable(dirPath));
         return 1;
     }
     std::printf("Fleet archive: %d cards, %.0f MB; trip archive: %d trips, %.0f MB\n", kCards,
