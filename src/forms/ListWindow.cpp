@@ -12,9 +12,13 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QWindow>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace forms {
 
@@ -75,6 +79,13 @@ const std::array<unsigned char, 256> &SortRanks()
 
 } // namespace
 
+quint32 ListLines::narrow(qsizetype n)
+{
+    if (n < 0 || n > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::length_error("list line or list too long");
+    return quint32(n);
+}
+
 char *ListLines::room(qsizetype bytes)
 {
     if (m_used + bytes > m_bytes.size())
@@ -130,82 +141,171 @@ void ListLines::clear()
 
 namespace {
 
-// A line being sorted: thirty-two of its key bytes from the depth being sorted, as big-endian
-// integers, and where the line lies.
-struct SortEntry {
-    std::array<quint64, 4> key;
-    qsizetype offset;
-    quint32 length;
-    quint32 line; // the line's place in the order of adding
-    bool sameKey(const SortEntry &o) const
-    {
-        return key[0] == o.key[0] && key[1] == o.key[1] && key[2] == o.key[2] && key[3] == o.key[3];
+char FoldAZByte(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+
+// Eight bytes with a-z changed to A-Z, all at once.
+quint64 FoldAZ8(quint64 w)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const quint64 low = w & ~kHigh; // below 0x80, so adding stays within each byte
+    const quint64 fromA = (low + kOnes * (0x80 - 'a')) & kHigh;
+    const quint64 pastZ = (low + kOnes * (0x80 - 'z' - 1)) & kHigh;
+    const quint64 lower = fromA & ~pastZ & ~w; // bytes of 0x80 and over are no letters
+    return w - (lower >> 2);                   // 0x80 >> 2 is the 0x20 between a and A
+}
+
+// How many of the first most bytes of a and b are the same, a-z taken as A-Z.
+qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
+{
+    qsizetype j = 0;
+    for (; j + 8 <= most; j += 8) {
+        const quint64 diff = FoldAZ8(qFromLittleEndian<quint64>(a + j)) ^ FoldAZ8(qFromLittleEndian<quint64>(b + j));
+        if (diff)
+            return j + std::countr_zero(diff) / 8; // the first byte in memory is the lowest
     }
-    bool before(const SortEntry &o) const
-    {
-        for (size_t w = 0; w < 4; ++w)
-            if (key[w] != o.key[w])
-                return key[w] < o.key[w];
-        return line < o.line;
-    }
-};
+    while (j < most && FoldAZByte(a[j]) == FoldAZByte(b[j]))
+        ++j;
+    return j;
+}
+
+// Runs this short are put in order by straight insertion.
+constexpr size_t kShortRun = 32;
+// The bytes of a line that one sort key holds.
+constexpr qsizetype kKeyBytes = 8;
 
 } // namespace
 
+quint64 ListLines::sortKey(const char *line, qsizetype length)
+{
+    const std::array<unsigned char, 256> &rank = SortRanks();
+    const qsizetype have = qMin(length, kKeyBytes);
+    quint64 k = 0;
+    for (qsizetype j = 0; j < kKeyBytes; ++j)
+        k = (k << 8) | (j < have ? rank[static_cast<unsigned char>(line[j])] : 0u);
+    return k;
+}
+
+void ListLines::sortRun(Line *lines, size_t count, int byte)
+{
+    // In place, most significant byte of the key first (byte 7), one byte at a time; a byte
+    // that all the lines share (the blanks that pad a column, a fixed caption) costs one count.
+    const auto digit = [](const Line &l, int b) { return size_t((l.key >> (8 * b)) & 0xFF); };
+    while (count > kShortRun) {
+        std::array<size_t, 256> sizes{};
+        for (size_t i = 0; i < count; ++i)
+            ++sizes[digit(lines[i], byte)];
+        if (sizes[digit(lines[0], byte)] == count) {
+            if (byte == 0)
+                return;
+            --byte;
+            continue;
+        }
+        std::array<size_t, 256> next, end;
+        size_t sum = 0;
+        for (size_t d = 0; d < 256; ++d) {
+            next[d] = sum;
+            sum += sizes[d];
+            end[d] = sum;
+        }
+        // Each line goes straight to the room of its byte, the one it displaces on from there.
+        for (size_t d = 0; d < 256; ++d) {
+            while (next[d] < end[d]) {
+                Line l = lines[next[d]];
+                for (size_t to = digit(l, byte); to != d; to = digit(l, byte))
+                    std::swap(l, lines[next[to]++]);
+                lines[next[d]++] = l;
+            }
+        }
+        if (byte > 0) {
+            for (size_t d = 0, from = 0; d < 256; from = end[d], ++d) {
+                if (end[d] - from > 1)
+                    sortRun(lines + from, end[d] - from, byte - 1);
+            }
+        }
+        return;
+    }
+    for (size_t i = 1; i < count; ++i) {
+        const Line l = lines[i];
+        size_t j = i;
+        for (; j > 0 && lines[j - 1].key > l.key; --j)
+            lines[j] = lines[j - 1];
+        lines[j] = l;
+    }
+}
+
 void ListLines::sort()
 {
-    // Sorted thirty-two key bytes at a time: the entries are ordered by the first thirty-two,
-    // then each run that shares them by the next thirty-two, and so on. The lines of a list share
-    // long starts (make and model, dates), which comparing whole lines would go over again and
-    // again, each time reaching into the array for them.
-    constexpr qsizetype kStep = 32;
+    // Sorted eight key bytes at a time, most significant first: the lines by the first eight of
+    // their folded bytes, then each run that shares them by the next eight that not all of them
+    // share, and so on. The lines of a list share long starts (make and model, dates, captions):
+    // a comparison of whole lines would go over them again and again, each time reaching into
+    // the array for them. Equal lines are put back in the order of adding at the end.
+    const size_t n = m_lines.size();
+    if (n < 2)
+        return;
     const std::array<unsigned char, 256> &rank = SortRanks();
-    std::vector<SortEntry> entries(m_lines.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        entries[i] = {{}, m_lines[i].offset, quint32(m_lines[i].length), quint32(i)};
+    const char *const bytes = m_bytes.constData();
+    constexpr size_t kAhead = 16;
+
+    // How many bytes from depth on every line of a run shares, a-z taken as A-Z: at most the
+    // rest of its shortest line. No further than the first lines that differ.
+    const auto sharedFrom = [&](const Line *first, size_t count, qsizetype depth) {
+        const char *const ref = bytes + first[0].offset + depth;
+        qsizetype shared = first[0].length - depth;
+        for (size_t i = 1; i < count && shared > 0; ++i) {
+            // The lines of a run lie anywhere in the array: ask for the next ones early.
+            if (i + kAhead < count)
+                __builtin_prefetch(bytes + first[i + kAhead].offset + depth);
+            shared = SharedFolded(ref, bytes + first[i].offset + depth, qMin(shared, first[i].length - depth));
+        }
+        return qMax<qsizetype>(shared, 0);
+    };
+    // The key of each line of a run from depth.
+    const auto keysFrom = [&](Line *first, size_t count, qsizetype depth) {
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count)
+                __builtin_prefetch(bytes + first[i + kAhead].offset + depth);
+            Line &l = first[i];
+            const unsigned char *at = reinterpret_cast<const unsigned char *>(bytes + l.offset + depth);
+            const qsizetype have = qBound<qsizetype>(0, l.length - depth, kKeyBytes);
+            quint64 k = 0;
+            for (qsizetype j = 0; j < kKeyBytes; ++j)
+                k = (k << 8) | (j < have ? rank[at[j]] : 0u);
+            l.key = k;
+        }
+    };
+
     struct Run {
         size_t from, to;
-        qsizetype depth;
+        qsizetype depth; // -1: the first run, whose keys were taken as its lines were added
     };
-    std::vector<Run> runs{{0, entries.size(), 0}};
+    std::vector<Run> runs{{0, n, -1}};
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        const auto first = entries.begin() + qsizetype(run.from), last = entries.begin() + qsizetype(run.to);
-        bool same = true;
-        for (auto e = first; e != last; ++e) {
-            // The lines of a run lie anywhere in the array: ask for the next ones early.
-            if (last - e > 16)
-                __builtin_prefetch(m_bytes.constData() + (e + 16)->offset + qMin(run.depth, qsizetype((e + 16)->length)));
-            const char *bytes = m_bytes.constData() + e->offset;
-            const qsizetype end = qMin(qsizetype(e->length), run.depth + kStep);
-            for (int w = 0; w < 4; ++w) {
-                quint64 k = 0;
-                for (qsizetype i = run.depth + w * 8; i < run.depth + w * 8 + 8; ++i)
-                    k = (k << 8) | (i < end ? rank[static_cast<unsigned char>(bytes[i])] : 0u);
-                e->key[size_t(w)] = k;
-            }
-            same = same && e->sameKey(*first);
+        Line *const first = m_lines.data() + run.from;
+        const size_t count = run.to - run.from;
+        qsizetype depth = 0;
+        if (run.depth >= 0) {
+            // What every line of the run shares decides nothing: the keys start after it.
+            depth = run.depth + sharedFrom(first, count, run.depth);
+            keysFrom(first, count, depth);
         }
-        // Equal keys keep the order of adding: the line's place breaks the tie.
-        if (!same)
-            std::sort(first, last, [](const SortEntry &a, const SortEntry &b) { return a.before(b); });
-        for (auto from = first; from != last;) {
-            auto to = from + 1;
-            bool longer = from->length > run.depth + kStep;
-            for (; to != last && to->sameKey(*from); ++to)
-                longer = longer || to->length > run.depth + kStep;
-            // Lines that all end within these bytes and share them are equal.
-            if (to - from > 1 && longer)
-                runs.push_back({size_t(from - entries.begin()), size_t(to - entries.begin()), run.depth + kStep});
+        sortRun(first, count, 7);
+        for (size_t from = 0; from < count;) {
+            size_t to = from + 1;
+            bool longer = first[from].length > depth + kKeyBytes;
+            for (; to < count && first[to].key == first[from].key; ++to)
+                longer = longer || first[to].length > depth + kKeyBytes;
+            if (to - from > 1) {
+                if (longer)
+                    runs.push_back({run.from + from, run.from + to, depth + kKeyBytes});
+                else // equal lines, back in the order of adding
+                    std::sort(first + from, first + to, [](const Line &a, const Line &b) { return a.order < b.order; });
+            }
             from = to;
         }
     }
-    std::vector<Line> sorted;
-    sorted.reserve(m_lines.size());
-    for (const SortEntry &e : entries)
-        sorted.push_back(m_lines[e.line]);
-    m_lines = std::move(sorted);
 }
 
 QFont ListItemFont()

@@ -56,9 +56,10 @@ public:
     void add(qint64 record, qsizetype maxBytes, Build build)
     {
         char *at = room(maxBytes);
-        const char *end = build(at);
-        m_lines.push_back({m_used, record, qsizetype(end - at)});
-        m_used += end - at;
+        const qsizetype length = build(at) - at;
+        // The line's first sort key, taken while its bytes are at hand.
+        m_lines.push_back({m_used, record, narrow(length), narrow(qsizetype(m_lines.size())), sortKey(at, length)});
+        m_used += length;
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
@@ -82,9 +83,16 @@ private:
     struct Line {
         qsizetype offset;
         qint64 record;
-        qsizetype length;
+        quint32 length;
+        quint32 order; // the line's place in the order of adding
+        quint64 key;   // for sort(): eight folded bytes of the line, from the depth being sorted
     };
     char *room(qsizetype bytes);
+    // A length or a count of lines as a Line holds it; std::length_error past 2^32 - 1.
+    static quint32 narrow(qsizetype n);
+    // The eight bytes of a line from its start as a sort key (see sort()).
+    static quint64 sortKey(const char *line, qsizetype length);
+    static void sortRun(Line *lines, size_t count, int byte);
 
     QByteArray m_bytes; // used up to m_used
     qsizetype m_used = 0;

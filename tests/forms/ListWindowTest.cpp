@@ -60,18 +60,15 @@ TEST(ListOrder, WholeLinesByCodeWithAToZFolded)
     EXPECT_EQ(lines.record(8), 17);
 }
 
-TEST(ListOrder, AgreesWithTheTextComparisonOverEveryByte)
+// Sorts lines made of the given byte strings and checks the order against the text comparison,
+// equal lines in the order of adding, each line with its own record.
+void ExpectSortedAsTexts(const std::vector<std::string> &bytes)
 {
-    // Lines of any Windows-1252 bytes, from a small alphabet at first so that many share a start.
-    std::mt19937 random(1234);
     ListLines lines;
     QStringList texts;
-    for (int i = 0; i < 3000; ++i) {
-        std::string bytes(size_t(random() % 12), '\0');
-        for (char &b : bytes)
-            b = char(random() % 3 ? "aAbB \x80\xE0\xC0"[random() % 8] : random() % 256);
-        texts.append(rt::FromCp1252(bytes.data(), int(bytes.size())));
-        lines.add(texts.last(), i + 1);
+    for (const std::string &b : bytes) {
+        texts.append(rt::FromCp1252(b.data(), int(b.size())));
+        lines.add(texts.last(), texts.size());
     }
     lines.sort();
     ASSERT_EQ(lines.size(), texts.size());
@@ -82,6 +79,58 @@ TEST(ListOrder, AgreesWithTheTextComparisonOverEveryByte)
             ASSERT_LT(lines.record(i - 1), lines.record(i)) << "equal lines keep their order";
         }
         ASSERT_EQ(lines.text(i), texts[lines.record(i) - 1]) << "each line keeps its record";
+    }
+}
+
+TEST(ListOrder, AgreesWithTheTextComparisonOverEveryByte)
+{
+    // Lines of any Windows-1252 bytes, from a small alphabet at first so that many share a start.
+    std::mt19937 random(1234);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string bytes(size_t(random() % 12), '\0');
+        for (char &b : bytes)
+            b = char(random() % 3 ? "aAbB \x80\xE0\xC0"[random() % 8] : random() % 256);
+        lines.push_back(bytes);
+    }
+    ExpectSortedAsTexts(lines);
+}
+
+TEST(ListOrder, LongSharedStartsAcrossKeyBoundaries)
+{
+    // Lines that share starts of every length up to a hundred bytes (padded columns, captions),
+    // then differ, or end, at any place: before, on and after each group of key bytes. A run of
+    // lines may be long or short, and hold letters past 127 and the euro sign (U+20AC).
+    std::mt19937 random(99);
+    const std::string stems[] = {
+        std::string(100, ' '),
+        "FIAT Punto                      Targa: AB123CD      Mario Rossi               Tel. 051 000000",
+        "Dal: 01/02/2025  Al: 01/02/2025  Citt\xE0 di Castello         Fiat Ducato              \x80\x80",
+        "fiat punto                      targa: ab123cd      mario rossi               tel. 051 000000",
+    };
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string &stem = stems[random() % 4];
+        std::string bytes = stem.substr(0, random() % (stem.size() + 1));
+        for (size_t tail = random() % 4; tail > 0; --tail)
+            bytes += "aA \xE0\xC0\x80\x9F\x00"[random() % 8];
+        lines.push_back(bytes);
+    }
+    ExpectSortedAsTexts(lines);
+}
+
+TEST(ListOrder, OneByteApartFromManyEqualLines)
+{
+    // Many equal lines and one that differs from them in one byte only, below or above them,
+    // wherever that byte lies: no byte is passed over because nearly all lines share it.
+    const std::string base = "Dal: 01/02/2025  Al: 01/02/2025  Citt\xE0 di Castello     Fiat";
+    for (size_t at = 0; at < base.size(); ++at) {
+        for (const char other : {'\x01', '\x80'}) { // the euro sign comes after every other here
+            std::vector<std::string> lines(40, base);
+            lines[size_t(at % 40)][at] = other;
+            SCOPED_TRACE(at);
+            ExpectSortedAsTexts(lines);
+        }
     }
 }
 
