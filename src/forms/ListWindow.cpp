@@ -17,35 +17,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
-#include <stdexcept>
 
 namespace forms {
 
 QString Pad(const QString &x, int n)
 {
     return rt::LeftStr(rt::Trim(x) + QString(n, u' '), n);
-}
-
-LineBuilder &LineBuilder::put(std::string_view bytes)
-{
-    std::memcpy(m_at, bytes.data(), bytes.size());
-    m_at += bytes.size();
-    return *this;
-}
-
-LineBuilder &LineBuilder::pad(std::string_view field, int n)
-{
-    char *const from = m_at;
-    return put(rt::TrimBytes(field)).fit(from, n);
-}
-
-LineBuilder &LineBuilder::fit(char *from, int n)
-{
-    if (m_at - from < n)
-        std::memset(m_at, ' ', size_t(from + n - m_at));
-    m_at = from + n;
-    return *this;
 }
 
 // --- ListLines ---------------------------------------------------------------------------
@@ -78,13 +55,6 @@ const std::array<unsigned char, 256> &SortRanks()
 }
 
 } // namespace
-
-quint32 ListLines::narrow(qsizetype n)
-{
-    if (n < 0 || n > qsizetype(std::numeric_limits<quint32>::max()))
-        throw std::length_error("list line or list too long");
-    return quint32(n);
-}
 
 char *ListLines::room(qsizetype bytes)
 {

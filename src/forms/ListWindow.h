@@ -11,7 +11,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +38,30 @@ class LineBuilder {
 public:
     explicit LineBuilder(char *at) : m_at(at) {}
     // The bytes as they are.
-    LineBuilder &put(std::string_view bytes);
+    LineBuilder &put(std::string_view bytes)
+    {
+        std::memcpy(m_at, bytes.data(), bytes.size());
+        m_at += bytes.size();
+        return *this;
+    }
     // The field trimmed, then cut or filled with blanks on the right to exactly n characters.
-    LineBuilder &pad(std::string_view field, int n);
+    LineBuilder &pad(std::string_view field, int n)
+    {
+        const std::string_view text = rt::TrimBytes(field);
+        const size_t take = text.size() < size_t(n) ? text.size() : size_t(n);
+        std::memcpy(m_at, text.data(), take);
+        std::memset(m_at + take, ' ', size_t(n) - take);
+        m_at += n;
+        return *this;
+    }
     // What was put since from, cut or filled with blanks on the right to exactly n characters.
-    LineBuilder &fit(char *from, int n);
+    LineBuilder &fit(char *from, int n)
+    {
+        if (m_at - from < n)
+            std::memset(m_at, ' ', size_t(from + n - m_at));
+        m_at = from + n;
+        return *this;
+    }
     char *end() const { return m_at; }
 
 private:
@@ -89,7 +110,12 @@ private:
     };
     char *room(qsizetype bytes);
     // A length or a count of lines as a Line holds it; std::length_error past 2^32 - 1.
-    static quint32 narrow(qsizetype n);
+    static quint32 narrow(qsizetype n)
+    {
+        if (n < 0 || n > qsizetype(0xFFFFFFFF))
+            throw std::length_error("list line or list too long");
+        return quint32(n);
+    }
     // The eight bytes of a line from its start as a sort key (see sort()).
     static quint64 sortKey(const char *line, qsizetype length);
     static void sortRun(Line *lines, size_t count, int byte);

@@ -180,30 +180,6 @@ int Record::checkedIndex(const char *name) const
     return i;
 }
 
-std::string_view TrimBytes(std::string_view bytes)
-{
-    size_t b = 0, e = bytes.size();
-    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
-        --e;
-    return bytes.substr(b, e - b);
-}
-
-std::string_view RecordView::raw(int field) const
-{
-    const FieldDef &f = m_layout->field(field);
-    int len = static_cast<unsigned char>(m_data[f.offset]);
-    if (len > f.width)
-        len = f.width;
-    return std::string_view(m_data + f.offset + 1, size_t(len));
-}
-
-std::string_view RecordView::trimmed(int field) const
-{
-    return TrimBytes(raw(field));
-}
-
 QString RecordView::rawText(int field) const
 {
     const std::string_view b = raw(field);
@@ -411,18 +387,13 @@ void RecordFile::read(Record &rec)
     ++m_pos;
 }
 
-RecordView RecordFile::readView(const RecordLayout &layout)
+RecordView RecordFile::readViewFetched(const RecordLayout &layout)
 {
     if (layout.recordSize() != m_recordSize)
         throw ArchiveError(QStringLiteral("read %1 with another record size").arg(m_path));
     const char *at = fetch();
     ++m_pos;
     return RecordView(layout, at);
-}
-
-bool RecordFile::atEnd() const
-{
-    return m_pos >= count();
 }
 
 void RecordFile::write(const Record &rec)
@@ -505,6 +476,7 @@ void RecordFile::close()
         return;
     const int fd = m_fd;
     m_fd = -1;
+    m_count = -1;
     m_blockRecords = 0;
     m_block = QByteArray();
     ::flock(fd, LOCK_UN);

@@ -47,7 +47,12 @@ public:
     const char *data() const { return m_data; }
 
     // The counted bytes of a field as stored, Windows-1252; never more than the field's width.
-    std::string_view raw(int field) const;
+    std::string_view raw(int field) const
+    {
+        const FieldDef &f = m_layout->field(field);
+        const int len = static_cast<unsigned char>(m_data[f.offset]);
+        return std::string_view(m_data + f.offset + 1, size_t(len > f.width ? f.width : len));
+    }
     // The same without the codes 0 to 32 at both ends.
     std::string_view trimmed(int field) const;
     // Decoded and trimmed.
@@ -63,7 +68,20 @@ private:
 };
 
 // bytes without the codes 0 to 32 at both ends: the trimming rule on Windows-1252 text.
-std::string_view TrimBytes(std::string_view bytes);
+inline std::string_view TrimBytes(std::string_view bytes)
+{
+    size_t b = 0, e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+        --e;
+    return bytes.substr(b, e - b);
+}
+
+inline std::string_view RecordView::trimmed(int field) const
+{
+    return TrimBytes(raw(field));
+}
 
 // One record buffer, all zeros when made.
 class Record {
@@ -120,8 +138,18 @@ public:
     void seek(qint64 index); // 0-based
     void read(Record &rec);  // reads the record at the current index and advances
     // The record at the current index in place, valid until the next read, seek or close; advances.
-    RecordView readView(const RecordLayout &layout);
-    bool atEnd() const;
+    RecordView readView(const RecordLayout &layout)
+    {
+        // Most records of a read in sequence are already in the block read ahead.
+        if (m_pos >= m_blockFirst && m_pos < m_blockFirst + m_blockRecords && layout.recordSize() == m_recordSize)
+            return RecordView(layout, m_block.constData() + (m_pos++ - m_blockFirst) * m_recordSize);
+        return readViewFetched(layout);
+    }
+    bool atEnd() const
+    {
+        // A read action's count, once taken, stands for the whole action.
+        return m_pos >= (m_count >= 0 ? m_count : count());
+    }
     void write(const Record &rec); // writes whole, flushed to disk, and advances
     qint64 position() const { return m_pos; }
     void close();
@@ -133,6 +161,7 @@ public:
 private:
     // The bytes of the record at the current index.
     const char *fetch();
+    RecordView readViewFetched(const RecordLayout &layout);
     void lock(int operation);
     void recoverJournal();
     void updateInPlace(const QByteArray &bytes);
@@ -143,7 +172,7 @@ private:
     int m_fd = -1;
     qint64 m_pos = 0;
     Mode m_mode = ReadAction;
-    mutable qint64 m_count = -1; // a read action's count, once taken
+    mutable qint64 m_count = -1; // a read action's count, once taken; -1 otherwise
     QByteArray m_block;          // records read ahead, from m_blockFirst on
     qint64 m_blockFirst = 0;
     qint64 m_blockRecords = 0;
