@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace forms {
 
@@ -129,8 +130,10 @@ qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
 {
     qsizetype j = 0;
     for (; j + 8 <= most; j += 8) {
-        const quint64 diff = FoldAZ8(qFromLittleEndian<quint64>(a + j)) ^ FoldAZ8(qFromLittleEndian<quint64>(b + j));
-        if (diff)
+        const quint64 x = qFromLittleEndian<quint64>(a + j), y = qFromLittleEndian<quint64>(b + j);
+        if (x == y)
+            continue;
+        if (const quint64 diff = FoldAZ8(x) ^ FoldAZ8(y))
             return j + std::countr_zero(diff) / 8; // the first byte in memory is the lowest
     }
     while (j < most && FoldAZByte(a[j]) == FoldAZByte(b[j]))
@@ -140,36 +143,53 @@ qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
 
 // Runs this short are put in order by straight insertion.
 constexpr size_t kShortRun = 32;
+// Runs this long are dealt out through a second array rather than in place: moving lines about
+// in place reaches all over a large run.
+constexpr size_t kDealtRun = 4096;
 // The bytes of a line that one sort key holds.
 constexpr qsizetype kKeyBytes = 8;
+
+// The sort key of the bytes at line, of which length are the line's (any number).
+quint64 KeyOf(const std::array<unsigned char, 256> &rank, const unsigned char *at, qsizetype length)
+{
+    quint64 k = 0;
+    if (length >= kKeyBytes) {
+        for (qsizetype j = 0; j < kKeyBytes; ++j)
+            k = (k << 8) | rank[at[j]];
+        return k;
+    }
+    for (qsizetype j = 0; j < kKeyBytes; ++j)
+        k = (k << 8) | (j < length ? rank[at[j]] : 0u);
+    return k;
+}
 
 } // namespace
 
 quint64 ListLines::sortKey(const char *line, qsizetype length)
 {
-    const std::array<unsigned char, 256> &rank = SortRanks();
-    const qsizetype have = qMin(length, kKeyBytes);
-    quint64 k = 0;
-    for (qsizetype j = 0; j < kKeyBytes; ++j)
-        k = (k << 8) | (j < have ? rank[static_cast<unsigned char>(line[j])] : 0u);
-    return k;
+    return KeyOf(SortRanks(), reinterpret_cast<const unsigned char *>(line), length);
 }
 
-void ListLines::sortRun(Line *lines, size_t count, int byte)
+void ListLines::sortRun(Line *lines, size_t count, int byte, Line *spare)
 {
-    // In place, most significant byte of the key first (byte 7), one byte at a time; a byte
-    // that all the lines share (the blanks that pad a column, a fixed caption) costs one count.
+    // Most significant byte of the key first (byte 7), one byte at a time; the bytes that all
+    // the lines share (the blanks that pad a column, a fixed caption) are passed over. A long run
+    // is dealt out through spare (room for it, when there is one), a short one in place.
     const auto digit = [](const Line &l, int b) { return size_t((l.key >> (8 * b)) & 0xFF); };
-    while (count > kShortRun) {
+    if (count > kShortRun) {
+        // The bytes in which the keys differ at all.
+        quint64 all = ~quint64(0), any = 0;
+        for (size_t i = 0; i < count; ++i) {
+            all &= lines[i].key;
+            any |= lines[i].key;
+        }
+        const quint64 differ = (all ^ any) & (byte == 7 ? ~quint64(0) : (quint64(1) << (8 * (byte + 1))) - 1);
+        if (differ == 0)
+            return;
+        byte = (63 - std::countl_zero(differ)) / 8;
         std::array<size_t, 256> sizes{};
         for (size_t i = 0; i < count; ++i)
             ++sizes[digit(lines[i], byte)];
-        if (sizes[digit(lines[0], byte)] == count) {
-            if (byte == 0)
-                return;
-            --byte;
-            continue;
-        }
         std::array<size_t, 256> next, end;
         size_t sum = 0;
         for (size_t d = 0; d < 256; ++d) {
@@ -177,19 +197,25 @@ void ListLines::sortRun(Line *lines, size_t count, int byte)
             sum += sizes[d];
             end[d] = sum;
         }
-        // Each line goes straight to the room of its byte, the one it displaces on from there.
-        for (size_t d = 0; d < 256; ++d) {
-            while (next[d] < end[d]) {
-                Line l = lines[next[d]];
-                for (size_t to = digit(l, byte); to != d; to = digit(l, byte))
-                    std::swap(l, lines[next[to]++]);
-                lines[next[d]++] = l;
+        if (spare && count >= kDealtRun) {
+            for (size_t i = 0; i < count; ++i)
+                spare[next[digit(lines[i], byte)]++] = lines[i];
+            std::memcpy(static_cast<void *>(lines), spare, count * sizeof(Line));
+        } else {
+            // Each line goes straight to the room of its byte, the one it displaces on from there.
+            for (size_t d = 0; d < 256; ++d) {
+                while (next[d] < end[d]) {
+                    Line l = lines[next[d]];
+                    for (size_t to = digit(l, byte); to != d; to = digit(l, byte))
+                        std::swap(l, lines[next[to]++]);
+                    lines[next[d]++] = l;
+                }
             }
         }
         if (byte > 0) {
             for (size_t d = 0, from = 0; d < 256; from = end[d], ++d) {
                 if (end[d] - from > 1)
-                    sortRun(lines + from, end[d] - from, byte - 1);
+                    sortRun(lines + from, end[d] - from, byte - 1, spare);
             }
         }
         return;
@@ -236,12 +262,7 @@ void ListLines::sort()
             if (i + kAhead < count)
                 __builtin_prefetch(bytes + first[i + kAhead].offset + depth);
             Line &l = first[i];
-            const unsigned char *at = reinterpret_cast<const unsigned char *>(bytes + l.offset + depth);
-            const qsizetype have = qBound<qsizetype>(0, l.length - depth, kKeyBytes);
-            quint64 k = 0;
-            for (qsizetype j = 0; j < kKeyBytes; ++j)
-                k = (k << 8) | (j < have ? rank[at[j]] : 0u);
-            l.key = k;
+            l.key = KeyOf(rank, reinterpret_cast<const unsigned char *>(bytes + l.offset + depth), l.length - depth);
         }
     };
 
@@ -249,6 +270,8 @@ void ListLines::sort()
         size_t from, to;
         qsizetype depth; // -1: the first run, whose keys were taken as its lines were added
     };
+    // Left unfilled: it is written before it is read.
+    const std::unique_ptr<Line[]> spare(n >= kDealtRun ? new Line[n] : nullptr);
     std::vector<Run> runs{{0, n, -1}};
     while (!runs.empty()) {
         const Run run = runs.back();
@@ -261,7 +284,7 @@ void ListLines::sort()
             depth = run.depth + sharedFrom(first, count, run.depth);
             keysFrom(first, count, depth);
         }
-        sortRun(first, count, 7);
+        sortRun(first, count, 7, spare.get());
         for (size_t from = 0; from < count;) {
             size_t to = from + 1;
             bool longer = first[from].length > depth + kKeyBytes;

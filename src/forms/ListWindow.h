@@ -118,7 +118,7 @@ private:
     }
     // The eight bytes of a line from its start as a sort key (see sort()).
     static quint64 sortKey(const char *line, qsizetype length);
-    static void sortRun(Line *lines, size_t count, int byte);
+    static void sortRun(Line *lines, size_t count, int byte, Line *spare);
 
     QByteArray m_bytes; // used up to m_used
     qsizetype m_used = 0;
