@@ -1,17 +1,15 @@
 #include "summary/SummaryRules.h"
 
 #include "runtime/Dates.h"
+#include "runtime/FormatSettings.h"
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "trips/TripList.h"
 
 #include <cmath>
-#include <deque>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace summary {
 
@@ -78,38 +76,65 @@ QString SummaryLine(const TSchedaViaggio &rec)
     return rt::FromCp1252(line, int(WriteSummaryLine(rec.view(), line) - line));
 }
 
+FieldConversions::FieldConversions()
+    : m_dayMonthYear(rt::ShortDateFormat() == QLatin1String("dd/mm/yyyy")),
+      m_separator(rt::DecimalSeparator() == u',' ? ',' : rt::DecimalSeparator() == u'.' ? '.' : 0)
+{
+}
+
 namespace {
 
-// A conversion remembered by the text it was made from: the trips of a year repeat their
-// departure dates and many of their figures. Past a few thousand texts the others are simply
-// converted, so the memory stays small whatever the archive holds.
-template <class T, T (*Convert)(const QString &)>
-class Remembered {
-public:
-    T operator()(std::string_view text)
-    {
-        if (const auto known = m_known.find(text); known != m_known.end())
-            return known->second;
-        const T value = Convert(rt::FromCp1252(text.data(), int(text.size()))); // throws as Convert does
-        if (m_known.size() < kMost)
-            m_known.emplace(m_texts.emplace_back(text), value);
-        return value;
-    }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-private:
-    static constexpr size_t kMost = 4096;
-    std::deque<std::string> m_texts; // the keys' bytes, which never move
-    std::unordered_map<std::string_view, T> m_known;
-};
+QString Text(std::string_view bytes) { return rt::FromCp1252(bytes.data(), int(bytes.size())); }
 
-// Adds the number in text, converted by convert, to sum; a sum beyond a double's range is no
-// number, like the text that is not one, and leaves sum as it was.
-template <class Convert>
-void AddNumber(double &sum, Convert &convert, std::string_view text)
+} // namespace
+
+QDate FieldConversions::date(std::string_view t) const
 {
-    const double next = sum + convert(text);
+    if (m_dayMonthYear && t.size() == 10 && t[2] == '/' && t[5] == '/' && Digit(t[0]) && Digit(t[1]) && Digit(t[3])
+        && Digit(t[4]) && Digit(t[6]) && Digit(t[7]) && Digit(t[8]) && Digit(t[9])) {
+        const int d = (t[0] - '0') * 10 + (t[1] - '0'), m = (t[3] - '0') * 10 + (t[4] - '0');
+        const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
+        if (y >= 1 && QDate::isValid(y, m, d))
+            return QDate(y, m, d);
+    }
+    return rt::StrToDate(Text(t)); // throws as it does
+}
+
+double FieldConversions::number(std::string_view t) const
+{
+    // Up to fifteen digits are a whole number below 2^53 and the divisor a power of ten that a
+    // double holds exactly: one division rounds as the reading of the decimal text does.
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+'))
+        ++i;
+    quint64 whole = 0;
+    int digits = 0, decimals = 0;
+    for (; i < t.size() && Digit(t[i]); ++i, ++digits)
+        whole = whole * 10 + quint64(t[i] - '0');
+    if (m_separator && digits > 0 && i + 1 < t.size() && t[i] == m_separator && Digit(t[i + 1])) {
+        for (++i; i < t.size() && Digit(t[i]); ++i, ++digits, ++decimals)
+            whole = whole * 10 + quint64(t[i] - '0');
+    }
+    if (digits == 0 || digits > 15 || i != t.size())
+        return rt::StrToFloat(Text(t)); // throws as it does
+    const double v = double(whole) / kTens[decimals];
+    return negative ? -v : v;
+}
+
+namespace {
+
+// Adds the number in text to sum; a sum beyond a double's range is no number, like the text
+// that is not one, and leaves sum as it was.
+void AddNumber(double &sum, const FieldConversions &convert, std::string_view text)
+{
+    const double next = sum + convert.number(text);
     if (!std::isfinite(next))
-        throw rt::ConvertError(rt::FromCp1252(text.data(), int(text.size())));
+        throw rt::ConvertError(Text(text));
     sum = next;
 }
 
@@ -126,8 +151,7 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
     // The range is converted when the first record needs it: records rejected by their plate or
     // destination cost no date conversion.
     std::optional<QDate> from, to;
-    Remembered<QDate, rt::StrToDate> date;
-    Remembered<double, rt::StrToFloat> litri, km, costi;
+    const FieldConversions convert;
     while (!file.atEnd()) {
         const rt::RecordView rec = file.readView(layout);
         if (!matches(rec))
@@ -136,13 +160,13 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
             from = rt::StrToDate(start);
             to = rt::StrToDate(end);
         }
-        const QDate departure = date(rec.trimmed(DataPartenza));
+        const QDate departure = convert.date(rec.trimmed(DataPartenza));
         if (departure < *from || departure > *to)
             continue;
         lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
-        AddNumber(totals.litri, litri, rec.trimmed(LitriTot));
-        AddNumber(totals.km, km, rec.trimmed(KmPercorsi));
-        AddNumber(totals.costi, costi, rec.trimmed(ImportoTot));
+        AddNumber(totals.litri, convert, rec.trimmed(LitriTot));
+        AddNumber(totals.km, convert, rec.trimmed(KmPercorsi));
+        AddNumber(totals.costi, convert, rec.trimmed(ImportoTot));
     }
     file.close();
 }

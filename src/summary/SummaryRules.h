@@ -4,9 +4,11 @@
 #include "forms/ListWindow.h"
 #include "trips/SchedaViaggio.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace summary {
 
@@ -32,6 +34,21 @@ using trips::IsYearText;
 QString SummaryLine(const trips::TSchedaViaggio &rec);
 // The same line as Windows-1252 bytes, written at out (room for trips::kTripLineRoom); its end.
 char *WriteSummaryLine(const rt::RecordView &rec, char *out);
+
+// The departure dates and the figures of a summary, read from a record's trimmed bytes: the
+// common forms ("dd/mm/yyyy" under that format; a sign, up to fifteen digits and one decimal
+// separator) straight from the bytes, any other text through rt::StrToDate and rt::StrToFloat,
+// with the same result and the same rt::ConvertError. Takes the process-wide formats as made.
+class FieldConversions {
+public:
+    FieldConversions();
+    QDate date(std::string_view text) const;
+    double number(std::string_view text) const;
+
+private:
+    bool m_dayMonthYear; // the short date format is "dd/mm/yyyy"
+    char m_separator;    // the decimal separator, 0 when not '.' or ','
+};
 
 // The three running sums of a summary.
 struct SummaryTotals {

@@ -1,5 +1,11 @@
 #include "SummaryFixture.h"
+#include "runtime/Dates.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
 #include "summary/SummaryRules.h"
+
+#include <cstring>
 
 using namespace fixture;
 using namespace summary;
@@ -76,4 +82,55 @@ TEST(SummaryRules, PrintTrailerLinesUpTheValues)
     EXPECT_EQ(t[2], QStringLiteral("TOTALE LITRI CARBURANTE:           30,5"));
     EXPECT_EQ(t[3], QStringLiteral("KM PERCORSI:                       120"));
     EXPECT_EQ(t[4], QStringLiteral("TOTALE COSTI CARBURANTE:           € 12,30"));
+}
+
+TEST(SummaryRules, FieldConversionsAgreeWithTheGeneralOnes)
+{
+    // The texts read straight from their bytes and those handed on give what the general
+    // conversions give: the same value to the last bit, or the same failure.
+    const char *const numbers[] = {
+        "0", "7", "-0", "+3", "45,5", "-350", "0,1", "0,2", "0,3", "1,1", "12,34567", "999999999999999",
+        "99999999999999,9", "6,4708321257442331", "5794642821905,5114",
+        "9007199254740993", "1234567890123456", "0,000000000000001", "1,", ",5", "-", "+", "", "1,2,3", "1.000",
+        "1E3", "9E307", "12a", " 5", "5 ", "٣", "1,5e2", "00000000000000000000001",
+    };
+    const char *const dates[] = {
+        "03/02/2026", "29/02/2024", "29/02/2025", "31/04/2026", "00/01/2026", "01/13/2026", "01/01/0000",
+        "1/2/2026",   "01/02/26",   "01/02",      "01-02-2026", "0a/02/2026", "01/02/20265", "",
+    };
+    const QString dateFormat = rt::ShortDateFormat();
+    const QChar separator = rt::DecimalSeparator();
+    for (const bool italian : {true, false}) {
+        if (italian)
+            rt::SetItalianFormats();
+        else {
+            rt::SetShortDateFormat(QStringLiteral("mm/dd/yyyy"));
+            rt::SetDecimalSeparator(u'.');
+        }
+        const FieldConversions convert;
+        for (const char *text : numbers) {
+            const QString general = QString::fromUtf8(text);
+            double expected = 0;
+            const bool ok = rt::TryStrToFloat(general, expected);
+            SCOPED_TRACE(std::string(text) + (italian ? " italian" : " neutral"));
+            const std::string bytes = rt::ToCp1252(general).toStdString();
+            if (!ok) {
+                EXPECT_THROW(convert.number(bytes), rt::ConvertError);
+                continue;
+            }
+            const double got = convert.number(bytes);
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " " << expected;
+        }
+        for (const char *text : dates) {
+            QDate expected;
+            const bool ok = rt::TryStrToDate(QString::fromLatin1(text), expected);
+            SCOPED_TRACE(std::string(text) + (italian ? " italian" : " neutral"));
+            if (ok)
+                EXPECT_EQ(convert.date(text), expected);
+            else
+                EXPECT_THROW(convert.date(text), rt::ConvertError);
+        }
+    }
+    rt::SetShortDateFormat(dateFormat);
+    rt::SetDecimalSeparator(separator);
 }
