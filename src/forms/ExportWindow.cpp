@@ -97,12 +97,11 @@ void ExportWindow::FormShow()
         // A grid counts its rows in an int; an archive past that is not shown whole.
         const int rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
         m_grid->reset(rows);
-        std::string cells;
         for (int row = 0; row < rows; ++row) {
-            cells.clear();
-            ExportRow out(cells);
-            m_def.archive.cells(archive.readView(layout), out);
-            m_grid->appendRow(cells);
+            const rt::RecordView rec = archive.readView(layout);
+            ExportRow out = m_grid->rowToFill();
+            m_def.archive.cells(rec, out);
+            m_grid->rowFilled(out);
         }
         archive.close();
         m_grid->endFill();

@@ -17,17 +17,39 @@ namespace forms {
 // --- ExportRow ---------------------------------------------------------------------------
 
 // A cell is its length in two bytes (low byte first), then its bytes.
+ExportRow::ExportRow(ExportRowStore &store)
+    : m_store(&store), m_at(store.room(store.tailEnd(), 0)), m_end(store.roomEnd())
+{
+}
+
+void ExportRow::makeRoom(size_t bytes)
+{
+    m_at = m_store->room(m_at, bytes);
+    m_end = m_store->roomEnd();
+}
+
 void ExportRow::cell(std::initializer_list<std::string_view> pieces)
 {
     size_t length = 0;
     for (std::string_view p : pieces)
         length += p.size();
     length = std::min<size_t>(length, 0xFFFF); // the pieces of a cell are a few fields at most
-    m_out.push_back(char(length & 0xFF));
-    m_out.push_back(char(length >> 8));
+    const char head[2] = {char(length & 0xFF), char(length >> 8)};
+    if (m_string) {
+        m_string->append(head, 2);
+        for (std::string_view p : pieces) {
+            const size_t take = std::min(p.size(), length);
+            m_string->append(p.data(), take);
+            length -= take;
+        }
+        return;
+    }
+    if (size_t(m_end - m_at) < 2 + length)
+        makeRoom(2 + length);
+    m_at = std::copy_n(head, 2, m_at);
     for (std::string_view p : pieces) {
         const size_t take = std::min(p.size(), length);
-        m_out.append(p.data(), take);
+        m_at = std::copy_n(p.data(), take, m_at);
         length -= take;
     }
 }
@@ -66,17 +88,44 @@ void ExportRowStore::clear()
     m_fd = -1;
     m_triedFile = false;
     m_offsets.assign(1, 0);
-    m_tail = std::string();
+    m_tail.reset();
+    m_tailUsed = m_tailRoom = 0;
     m_spilled = 0;
     m_cache = std::string();
     m_cacheAt = 0;
 }
 
+char *ExportRowStore::room(char *at, size_t bytes)
+{
+    const size_t used = size_t(at - m_tail.get());
+    if (m_tailRoom - used >= bytes)
+        return at;
+    // The rows of a spill's worth, and the row being made, whatever its size.
+    const size_t grown = std::max({m_tailRoom * 2, used + bytes, size_t(std::min<qsizetype>(m_spillAt, 1 << 20)) + (64 << 10)});
+    std::unique_ptr<char[]> bigger(new char[grown]);
+    std::copy_n(m_tail.get(), used, bigger.get());
+    m_tail = std::move(bigger);
+    m_tailRoom = grown;
+    return m_tail.get() + used;
+}
+
 void ExportRowStore::append(std::string_view row)
 {
-    m_tail.append(row);
-    m_offsets.push_back(m_offsets.back() + qint64(row.size()));
-    if (qsizetype(m_tail.size()) >= m_spillAt && !spill())
+    std::copy_n(row.data(), row.size(), room(tailEnd(), row.size()));
+    m_tailUsed += row.size();
+    rowTaken();
+}
+
+void ExportRowStore::closeRow(const ExportRow &row)
+{
+    m_tailUsed = size_t(row.m_at - m_tail.get());
+    rowTaken();
+}
+
+void ExportRowStore::rowTaken()
+{
+    m_offsets.push_back(m_spilled + qint64(m_tailUsed));
+    if (qsizetype(m_tailUsed) >= m_spillAt && !spill())
         m_spillAt = std::numeric_limits<qsizetype>::max(); // no file: the rows stay in memory
 }
 
@@ -94,8 +143,8 @@ bool ExportRowStore::spill()
     if (m_fd < 0)
         return false;
     size_t done = 0;
-    while (done < m_tail.size()) {
-        const ssize_t n = ::pwrite(m_fd, m_tail.data() + done, m_tail.size() - done, off_t(m_spilled + qint64(done)));
+    while (done < m_tailUsed) {
+        const ssize_t n = ::pwrite(m_fd, m_tail.get() + done, m_tailUsed - done, off_t(m_spilled + qint64(done)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -104,8 +153,8 @@ bool ExportRowStore::spill()
         }
         done += size_t(n);
     }
-    m_spilled += qint64(m_tail.size());
-    m_tail.clear();
+    m_spilled += qint64(m_tailUsed);
+    m_tailUsed = 0;
     return true;
 }
 
@@ -113,7 +162,7 @@ std::string_view ExportRowStore::row(qint64 r)
 {
     const qint64 from = m_offsets[size_t(r)], to = m_offsets[size_t(r) + 1];
     if (from >= m_spilled)
-        return std::string_view(m_tail).substr(size_t(from - m_spilled), size_t(to - from));
+        return std::string_view(m_tail.get() + (from - m_spilled), size_t(to - from));
     if (from < m_cacheAt || to > m_cacheAt + qint64(m_cache.size())) {
         const qint64 length = std::max(to - from, std::min(kReadBack, m_spilled - from));
         m_cache.resize(size_t(length));
@@ -226,9 +275,14 @@ const std::vector<std::string_view> &ExportGridModel::rowBytes(int row)
 {
     std::fill(m_rowBytes.begin(), m_rowBytes.end(), std::string_view());
     if (row < m_store.rows()) {
-        SplitExportRow(m_store.row(row), m_cells);
-        for (size_t c = 0; c < m_cells.size() && c + 1 < m_rowBytes.size(); ++c)
-            m_rowBytes[c + 1] = m_cells[c];
+        // The cells as SplitExportRow finds them, straight into their columns.
+        const std::string_view bytes = m_store.row(row);
+        size_t at = 0;
+        for (size_t col = 1; col < m_rowBytes.size() && at + 2 <= bytes.size(); ++col) {
+            const size_t length = size_t(static_cast<unsigned char>(bytes[at])) | size_t(static_cast<unsigned char>(bytes[at + 1])) << 8;
+            m_rowBytes[col] = bytes.substr(at + 2, length);
+            at += 2 + length;
+        }
     }
     if (!m_typed.isEmpty()) {
         for (int col = 1; col < int(m_columns.size()); ++col) {

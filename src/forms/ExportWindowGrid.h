@@ -6,7 +6,9 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,17 +18,41 @@ namespace forms {
 
 struct ExportColumn;
 
+class ExportRowStore;
+
 // The cells of one grid row after "N.", as Windows-1252 bytes, as a record's reading gives them.
 class ExportRow {
 public:
-    explicit ExportRow(std::string &out) : m_out(out) {}
+    // Appends the cells to out.
+    explicit ExportRow(std::string &out) : m_string(&out) {}
+    // Writes the cells as the next row of store, which takes them at store.closeRow(*this).
+    explicit ExportRow(ExportRowStore &store);
     // A cell of the bytes as they are.
-    void cell(std::string_view bytes) { cell({bytes}); }
+    void cell(std::string_view bytes)
+    {
+        const size_t length = bytes.size() < 0xFFFF ? bytes.size() : 0xFFFF;
+        if (m_string) {
+            const char head[2] = {char(length & 0xFF), char(length >> 8)};
+            m_string->append(head, 2).append(bytes.data(), length);
+            return;
+        }
+        if (size_t(m_end - m_at) < 2 + length)
+            makeRoom(2 + length);
+        m_at[0] = char(length & 0xFF);
+        m_at[1] = char(length >> 8);
+        std::memcpy(m_at + 2, bytes.data(), length);
+        m_at += 2 + length;
+    }
     // A cell of pieces joined as they are.
     void cell(std::initializer_list<std::string_view> pieces);
 
 private:
-    std::string &m_out;
+    friend class ExportRowStore;
+    void makeRoom(size_t bytes);
+
+    std::string *m_string = nullptr;
+    ExportRowStore *m_store = nullptr;
+    char *m_at = nullptr, *m_end = nullptr;
 };
 
 // The rows of a grid, appended once in order and read back by number. Past spillAt bytes they go
@@ -39,17 +65,27 @@ public:
     ExportRowStore &operator=(const ExportRowStore &) = delete;
 
     void append(std::string_view row);
+    // Takes the cells of an ExportRow made on this store as the next row.
+    void closeRow(const ExportRow &row);
     qint64 rows() const { return qint64(m_offsets.size()) - 1; }
     // The bytes of row r, valid until the next call; empty when it cannot be read back.
     std::string_view row(qint64 r);
     void clear();
 
 private:
+    friend class ExportRow;
+    // Room for bytes more after at (a place in the row being made, at or after the rows taken),
+    // moving the rows in memory when needed; gives the same place after the move.
+    char *room(char *at, size_t bytes);
+    char *tailEnd() const { return m_tail.get() + m_tailUsed; }
+    char *roomEnd() const { return m_tail.get() + m_tailRoom; }
+    void rowTaken();
     bool spill();
 
     qsizetype m_spillAt;
-    std::vector<qint64> m_offsets{0}; // where each row starts, and the end
-    std::string m_tail;               // the rows after the first m_spilled bytes
+    std::vector<qint64> m_offsets{0};  // where each row starts, and the end
+    std::unique_ptr<char[]> m_tail;     // the rows after the first m_spilled bytes
+    size_t m_tailUsed = 0, m_tailRoom = 0;
     qint64 m_spilled = 0;
     int m_fd = -1;
     bool m_triedFile = false;
@@ -78,6 +114,9 @@ public:
     void reset(int rows);
     // The cells of the next row to fill, made by ExportRow.
     void appendRow(std::string_view cells);
+    // The same made in place: cells into rowToFill(), then rowFilled() with it.
+    ExportRow rowToFill() { return ExportRow(m_store); }
+    void rowFilled(const ExportRow &row) { m_store.closeRow(row); }
     // The rows appended since the last reset are shown.
     void endFill();
     qint64 filledRows() const { return m_store.rows(); }

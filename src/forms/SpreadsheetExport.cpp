@@ -8,6 +8,7 @@
 #include "runtime/Text.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -19,48 +20,62 @@ namespace {
 // The longest entity: a text takes at most six times its bytes once escaped.
 constexpr size_t kEscapedGrowth = 6;
 
+// True when one of the eight bytes is &, <, > or ": < and > differ only in bit 1, " and & only in
+// bit 2, so two tests for a zero byte cover the four.
+inline bool HoldsMarkup(quint64 bytes)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const quint64 angle = (bytes | kOnes * 0x02) ^ (kOnes * '>');
+    const quint64 quoteAmp = (bytes | kOnes * 0x04) ^ (kOnes * '&');
+    return ((((angle - kOnes) & ~angle) | ((quoteAmp - kOnes) & ~quoteAmp)) & kHigh) != 0;
+}
+
 // Writes text at out with &, <, > and " as entities, so that a note never breaks the table;
 // gives the end.
 char *WriteEscaped(char *out, std::string_view text)
 {
-    static const std::array<std::string_view, 256> entities = [] {
-        std::array<std::string_view, 256> e{};
-        e['&'] = "&amp;";
-        e['<'] = "&lt;";
-        e['>'] = "&gt;";
-        e['"'] = "&quot;";
-        return e;
-    }();
-    // Most cells hold none of the four: eight bytes are looked at together while that holds.
-    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-    const auto holdsOne = [](quint64 bytes) {
-        quint64 any = 0;
-        for (const unsigned char c : {'&', '<', '>', '"'}) {
-            const quint64 x = bytes ^ (kOnes * c);
-            any |= (x - kOnes) & ~x & kHigh;
+    const char *in = text.data();
+    const size_t n = text.size();
+    // Most cells hold none of the four: they go eight bytes at a time, the last eight (which
+    // may overlap the ones before) included.
+    if (n >= 8) {
+        size_t i = 0;
+        quint64 bytes;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&bytes, in + i, 8);
+            if (HoldsMarkup(bytes))
+                break;
+            std::memcpy(out + i, &bytes, 8);
         }
-        return any != 0;
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (i + 8 <= text.size()) {
-            quint64 bytes;
-            std::memcpy(&bytes, text.data() + i, 8);
-            if (!holdsOne(bytes)) {
-                std::memcpy(out, &bytes, 8);
-                out += 8;
-                i += 8;
-                continue;
+        if (i == n)
+            return out + n;
+        if (i + 8 > n) {
+            std::memcpy(&bytes, in + n - 8, 8);
+            if (!HoldsMarkup(bytes)) {
+                std::memcpy(out + n - 8, &bytes, 8);
+                return out + n;
             }
         }
-        const std::string_view entity = entities[static_cast<unsigned char>(text[i])];
-        if (entity.empty()) {
-            *out++ = text[i];
-        } else {
-            std::memcpy(out, entity.data(), entity.size());
-            out += entity.size();
+        out += i;
+        text.remove_prefix(i);
+    }
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out = std::copy_n("&amp;", 5, out);
+            break;
+        case '<':
+            out = std::copy_n("&lt;", 4, out);
+            break;
+        case '>':
+            out = std::copy_n("&gt;", 4, out);
+            break;
+        case '"':
+            out = std::copy_n("&quot;", 6, out);
+            break;
+        default:
+            *out++ = c;
         }
-        ++i;
     }
     return out;
 }
@@ -93,6 +108,15 @@ public:
             flush();
         m_at = WriteEscaped(m_at, text);
     }
+    // Room for bytes at the end of the buffer, flushing it first when needed; nullptr when even
+    // an empty buffer has not that much room. What is written there is taken by done().
+    char *reserve(size_t bytes)
+    {
+        if (bytes > room() && (!flush() || bytes > room()))
+            return nullptr;
+        return m_at;
+    }
+    void done(char *end) { m_at = end; }
     bool flush()
     {
         write(std::string_view(m_buffer.get(), size_t(m_at - m_buffer.get())));
@@ -181,12 +205,31 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
         put.put("</td>");
     }
     put(QStringLiteral("</tr>"));
+    std::vector<std::string_view> texts(size_t(layout.gridColumns.size()));
     for (qint64 r = 0; r < rowCount && put.ok(); ++r) {
         const std::vector<std::string_view> &cells = row(r);
+        // The row as a whole, straight into the buffer, when it has room for the row at its
+        // longest (every byte an entity).
+        size_t longest = 9;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const size_t col = size_t(layout.gridColumns[qsizetype(i)]);
+            texts[i] = col < cells.size() ? rt::TrimBytes(cells[col]) : std::string_view();
+            longest += kDataCell.size() + 5 + texts[i].size() * kEscapedGrowth;
+        }
+        if (char *out = put.reserve(longest)) {
+            out = std::copy_n("<tr>", 4, out);
+            for (const std::string_view text : texts) {
+                out = std::copy_n(kDataCell.data(), kDataCell.size(), out);
+                out = WriteEscaped(out, text);
+                out = std::copy_n("</td>", 5, out);
+            }
+            put.done(std::copy_n("</tr>", 5, out));
+            continue;
+        }
         put.put("<tr>");
-        for (int col : layout.gridColumns) {
+        for (const std::string_view text : texts) {
             put.put(kDataCell);
-            put.escaped(size_t(col) < cells.size() ? rt::TrimBytes(cells[size_t(col)]) : std::string_view());
+            put.escaped(text);
             put.put("</td>");
         }
         put.put("</tr>");

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "forms/SpreadsheetExport.h"
+#include "runtime/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,27 @@ TEST(Spreadsheet, CellTextEscapesMarkup)
     EXPECT_EQ(HtmlCellText(QStringLiteral("a<b>&\"c\"'")), "a&lt;b&gt;&amp;&quot;c&quot;'");
     EXPECT_EQ(HtmlCellText(QStringLiteral("&amp;")), "&amp;amp;");
     EXPECT_EQ(HtmlCellText(QString()), "");
+}
+
+TEST(Spreadsheet, CellTextEscapesWhereverTheMarkupStands)
+{
+    // Every byte, before, across and after each group of eight bytes and in the last few bytes
+    // of a text: only the four become entities.
+    for (int byte = 0; byte < 256; ++byte) {
+        const char b = char(byte);
+        const QString c = rt::FromCp1252(&b, 1);
+        const QString entity = b == '&' ? QStringLiteral("&amp;") : b == '<' ? QStringLiteral("&lt;")
+                             : b == '>' ? QStringLiteral("&gt;") : b == '"' ? QStringLiteral("&quot;") : c;
+        for (int length = 1; length <= 20; ++length) {
+            for (int at = 0; at < length; ++at) {
+                QString text(length, u'x');
+                QString expected = text;
+                text.replace(at, 1, c);
+                expected.replace(at, 1, entity);
+                ASSERT_EQ(HtmlCellText(text), expected) << byte << " " << length << " " << at;
+            }
+        }
+    }
 }
 
 TEST(Spreadsheet, WritesTheChosenColumnsOfEveryRowWithItsOwnNames)

@@ -39,3 +39,28 @@ TEST(ExportRowStore, RowsComeBackWholeFromMemoryAndFromTheSpillFile)
     store.append(rows[0]);
     EXPECT_EQ(store.row(0), rows[0]);
 }
+
+TEST(ExportRowStore, RowsMadeInPlaceComeBackWhole)
+{
+    // Rows written straight into the store, a few far longer than a spill's worth of them, and
+    // made the same way as text for comparison.
+    ExportRowStore store(4096);
+    std::mt19937 random(11);
+    std::vector<std::string> rows;
+    for (int r = 0; r < 3000; ++r) {
+        const std::string big(r % 500 == 7 ? 70000 : size_t(random() % 300), char('a' + r % 26));
+        std::string expected;
+        ExportRow text(expected);
+        ExportRow in(store);
+        for (ExportRow *row : {&text, &in}) {
+            row->cell(big);
+            row->cell({"Data: ", std::to_string(r), "  Prezzo: "});
+            row->cell("");
+        }
+        store.closeRow(in);
+        rows.push_back(expected);
+    }
+    ASSERT_EQ(store.rows(), 3000);
+    for (int r = 0; r < 3000; ++r)
+        ASSERT_EQ(store.row(r), rows[size_t(r)]) << r;
+}
