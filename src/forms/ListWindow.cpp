@@ -59,8 +59,9 @@ const std::array<unsigned char, 256> &SortRanks()
 
 char *ListLines::room(qsizetype bytes)
 {
-    if (m_used + bytes > m_bytes.size())
-        m_bytes.resize(qMax(qMax(m_bytes.size() * 2, m_used + bytes), qsizetype(1) << 16));
+    // kSlack more: the sort reads eight bytes at a time, past the end of the last line too.
+    if (m_used + bytes + kSlack > m_bytes.size())
+        m_bytes.resize(qMax(qMax(m_bytes.size() * 2, m_used + bytes + kSlack), qsizetype(1) << 16));
     return m_bytes.data() + m_used;
 }
 
@@ -68,7 +69,7 @@ void ListLines::reserve(qint64 lines, qsizetype maxBytes)
 {
     // Beyond a gigabyte the array grows as lines come.
     constexpr qint64 kMost = qint64(1) << 30;
-    const qint64 bytes = qMin(m_used + lines * maxBytes, kMost);
+    const qint64 bytes = qMin(m_used + lines * maxBytes + kSlack, kMost);
     if (bytes > m_bytes.size())
         m_bytes.resize(bytes);
     m_lines.reserve(size_t(qMin(qint64(m_lines.size()) + lines, kMost / qint64(sizeof(Line)))));
@@ -112,8 +113,6 @@ void ListLines::clear()
 
 namespace {
 
-char FoldAZByte(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-
 // Eight bytes with a-z changed to A-Z, all at once.
 quint64 FoldAZ8(quint64 w)
 {
@@ -125,24 +124,22 @@ quint64 FoldAZ8(quint64 w)
     return w - (lower >> 2);                   // 0x80 >> 2 is the 0x20 between a and A
 }
 
-// How many of the first most bytes of a and b are the same, a-z taken as A-Z.
+// How many of the first most bytes of a and b are the same, a-z taken as A-Z. Reads eight bytes
+// at a time, up to seven past most (the array of lines has room for them).
 qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
 {
-    qsizetype j = 0;
-    for (; j + 8 <= most; j += 8) {
+    for (qsizetype j = 0; j < most; j += 8) {
         const quint64 x = qFromLittleEndian<quint64>(a + j), y = qFromLittleEndian<quint64>(b + j);
         if (x == y)
             continue;
         if (const quint64 diff = FoldAZ8(x) ^ FoldAZ8(y))
-            return j + std::countr_zero(diff) / 8; // the first byte in memory is the lowest
+            return qMin(most, j + std::countr_zero(diff) / 8); // the first byte in memory is the lowest
     }
-    while (j < most && FoldAZByte(a[j]) == FoldAZByte(b[j]))
-        ++j;
-    return j;
+    return qMax<qsizetype>(most, 0);
 }
 
-// Runs this short are put in order by straight insertion.
-constexpr size_t kShortRun = 32;
+// Runs this short are sorted by comparing their keys, longer ones a key byte at a time.
+constexpr size_t kShortRun = 256;
 // Runs this long are dealt out through a second array rather than in place: moving lines about
 // in place reaches all over a large run.
 constexpr size_t kDealtRun = 4096;
@@ -172,60 +169,54 @@ quint64 ListLines::sortKey(const char *line, qsizetype length)
 
 void ListLines::sortRun(Line *lines, size_t count, int byte, Line *spare)
 {
-    // Most significant byte of the key first (byte 7), one byte at a time; the bytes that all
-    // the lines share (the blanks that pad a column, a fixed caption) are passed over. A long run
-    // is dealt out through spare (room for it, when there is one), a short one in place.
-    const auto digit = [](const Line &l, int b) { return size_t((l.key >> (8 * b)) & 0xFF); };
-    if (count > kShortRun) {
-        // The bytes in which the keys differ at all.
-        quint64 all = ~quint64(0), any = 0;
-        for (size_t i = 0; i < count; ++i) {
-            all &= lines[i].key;
-            any |= lines[i].key;
-        }
-        const quint64 differ = (all ^ any) & (byte == 7 ? ~quint64(0) : (quint64(1) << (8 * (byte + 1))) - 1);
-        if (differ == 0)
-            return;
-        byte = (63 - std::countl_zero(differ)) / 8;
-        std::array<size_t, 256> sizes{};
-        for (size_t i = 0; i < count; ++i)
-            ++sizes[digit(lines[i], byte)];
-        std::array<size_t, 256> next, end;
-        size_t sum = 0;
-        for (size_t d = 0; d < 256; ++d) {
-            next[d] = sum;
-            sum += sizes[d];
-            end[d] = sum;
-        }
-        if (spare && count >= kDealtRun) {
-            for (size_t i = 0; i < count; ++i)
-                spare[next[digit(lines[i], byte)]++] = lines[i];
-            std::memcpy(static_cast<void *>(lines), spare, count * sizeof(Line));
-        } else {
-            // Each line goes straight to the room of its byte, the one it displaces on from there.
-            for (size_t d = 0; d < 256; ++d) {
-                while (next[d] < end[d]) {
-                    Line l = lines[next[d]];
-                    for (size_t to = digit(l, byte); to != d; to = digit(l, byte))
-                        std::swap(l, lines[next[to]++]);
-                    lines[next[d]++] = l;
-                }
-            }
-        }
-        if (byte > 0) {
-            for (size_t d = 0, from = 0; d < 256; from = end[d], ++d) {
-                if (end[d] - from > 1)
-                    sortRun(lines + from, end[d] - from, byte - 1, spare);
-            }
-        }
+    // Lines with equal keys need no order among them here: sort() orders them after.
+    if (count <= kShortRun) {
+        std::sort(lines, lines + count, [](const Line &a, const Line &b) { return a.key < b.key; });
         return;
     }
-    for (size_t i = 1; i < count; ++i) {
-        const Line l = lines[i];
-        size_t j = i;
-        for (; j > 0 && lines[j - 1].key > l.key; --j)
-            lines[j] = lines[j - 1];
-        lines[j] = l;
+    // Most significant byte of the key first (byte 7), one byte at a time; the bytes that all
+    // the lines share (the blanks that pad a column, a fixed caption) are passed over. A long run
+    // is dealt out through spare (room for it, when there is one), a shorter one in place.
+    const auto digit = [](const Line &l, int b) { return size_t((l.key >> (8 * b)) & 0xFF); };
+    quint64 all = ~quint64(0), any = 0;
+    for (size_t i = 0; i < count; ++i) {
+        all &= lines[i].key;
+        any |= lines[i].key;
+    }
+    const quint64 differ = (all ^ any) & (byte == 7 ? ~quint64(0) : (quint64(1) << (8 * (byte + 1))) - 1);
+    if (differ == 0)
+        return;
+    byte = (63 - std::countl_zero(differ)) / 8;
+    std::array<size_t, 256> sizes{};
+    for (size_t i = 0; i < count; ++i)
+        ++sizes[digit(lines[i], byte)];
+    std::array<size_t, 256> next, end;
+    size_t sum = 0;
+    for (size_t d = 0; d < 256; ++d) {
+        next[d] = sum;
+        sum += sizes[d];
+        end[d] = sum;
+    }
+    if (spare && count >= kDealtRun) {
+        for (size_t i = 0; i < count; ++i)
+            spare[next[digit(lines[i], byte)]++] = lines[i];
+        std::memcpy(static_cast<void *>(lines), spare, count * sizeof(Line));
+    } else {
+        // Each line goes straight to the room of its byte, the one it displaces on from there.
+        for (size_t d = 0; d < 256; ++d) {
+            while (next[d] < end[d]) {
+                Line l = lines[next[d]];
+                for (size_t to = digit(l, byte); to != d; to = digit(l, byte))
+                    std::swap(l, lines[next[to]++]);
+                lines[next[d]++] = l;
+            }
+        }
+    }
+    if (byte > 0) {
+        for (size_t d = 0, from = 0; d < 256; from = end[d], ++d) {
+            if (end[d] - from > 1)
+                sortRun(lines + from, end[d] - from, byte - 1, spare);
+        }
     }
 }
 
@@ -240,6 +231,8 @@ void ListLines::sort()
     if (n < 2)
         return;
     const std::array<unsigned char, 256> &rank = SortRanks();
+    // The bytes after the last line are read, never used: they are given a value all the same.
+    std::memset(m_bytes.data() + m_used, 0, kSlack);
     const char *const bytes = m_bytes.constData();
     constexpr size_t kAhead = 16;
 

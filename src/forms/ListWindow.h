@@ -108,6 +108,8 @@ private:
         quint32 order; // the line's place in the order of adding
         quint64 key;   // for sort(): eight folded bytes of the line, from the depth being sorted
     };
+    // Bytes kept free after the last line.
+    static constexpr qsizetype kSlack = 8;
     char *room(qsizetype bytes);
     // A length or a count of lines as a Line holds it; std::length_error past 2^32 - 1.
     static quint32 narrow(qsizetype n)
