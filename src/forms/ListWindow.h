@@ -40,7 +40,7 @@ public:
     // The bytes as they are.
     LineBuilder &put(std::string_view bytes)
     {
-        std::memcpy(m_at, bytes.data(), bytes.size());
+        copy(m_at, bytes.data(), bytes.size());
         m_at += bytes.size();
         return *this;
     }
@@ -48,9 +48,9 @@ public:
     LineBuilder &pad(std::string_view field, int n)
     {
         const std::string_view text = rt::TrimBytes(field);
-        const size_t take = text.size() < size_t(n) ? text.size() : size_t(n);
-        std::memcpy(m_at, text.data(), take);
-        std::memset(m_at + take, ' ', size_t(n) - take);
+        // The blanks first, all n of them (n is most often a constant here), then the text.
+        std::memset(m_at, ' ', size_t(n));
+        copy(m_at, text.data(), text.size() < size_t(n) ? text.size() : size_t(n));
         m_at += n;
         return *this;
     }
@@ -65,6 +65,30 @@ public:
     char *end() const { return m_at; }
 
 private:
+    // The short pieces of a line without a call: two copies of a fixed size that may overlap,
+    // reading and writing nothing outside the n bytes.
+    static void copy(char *to, const char *from, size_t n)
+    {
+        if (n >= 16) {
+            if (n > 32) {
+                std::memcpy(to, from, n);
+                return;
+            }
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
     char *m_at;
 };
 
