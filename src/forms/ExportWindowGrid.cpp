@@ -28,6 +28,18 @@ void ExportRow::makeRoom(size_t bytes)
     m_end = m_store->roomEnd();
 }
 
+void ExportRow::slowCell(const char *bytes, size_t length)
+{
+    const char head[2] = {char(length & 0xFF), char(length >> 8)};
+    if (m_string) {
+        m_string->append(head, 2).append(bytes, length);
+        return;
+    }
+    makeRoom(2 + length);
+    m_at = std::copy_n(head, 2, m_at);
+    m_at = std::copy_n(bytes, length, m_at);
+}
+
 void ExportRow::cell(std::initializer_list<std::string_view> pieces)
 {
     size_t length = 0;

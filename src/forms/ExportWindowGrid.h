@@ -3,6 +3,8 @@
 // thousand cards. The cells are kept as the bytes of the records they come from, row after row,
 // in a temporary file once they pass a megabyte; only the rows on screen become text, and a
 // cell the user typed into is kept apart. The file is written from the same rows.
+#include "runtime/Text.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
@@ -31,16 +33,13 @@ public:
     void cell(std::string_view bytes)
     {
         const size_t length = bytes.size() < 0xFFFF ? bytes.size() : 0xFFFF;
-        if (m_string) {
-            const char head[2] = {char(length & 0xFF), char(length >> 8)};
-            m_string->append(head, 2).append(bytes.data(), length);
+        if (size_t(m_end - m_at) < 2 + length) { // always so for a string
+            slowCell(bytes.data(), length);
             return;
         }
-        if (size_t(m_end - m_at) < 2 + length)
-            makeRoom(2 + length);
         m_at[0] = char(length & 0xFF);
         m_at[1] = char(length >> 8);
-        std::memcpy(m_at + 2, bytes.data(), length);
+        rt::CopyBytes(m_at + 2, bytes.data(), length);
         m_at += 2 + length;
     }
     // A cell of pieces joined as they are.
@@ -49,6 +48,7 @@ public:
 private:
     friend class ExportRowStore;
     void makeRoom(size_t bytes);
+    void slowCell(const char *bytes, size_t length);
 
     std::string *m_string = nullptr;
     ExportRowStore *m_store = nullptr;

@@ -5,6 +5,7 @@
 // turned into text only where they are shown.
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
+#include "runtime/Text.h"
 
 #include <QAbstractListModel>
 #include <QFont>
@@ -65,29 +66,7 @@ public:
     char *end() const { return m_at; }
 
 private:
-    // The short pieces of a line without a call: two copies of a fixed size that may overlap,
-    // reading and writing nothing outside the n bytes.
-    static void copy(char *to, const char *from, size_t n)
-    {
-        if (n >= 16) {
-            if (n > 32) {
-                std::memcpy(to, from, n);
-                return;
-            }
-            std::memcpy(to, from, 16);
-            std::memcpy(to + n - 16, from + n - 16, 16);
-        } else if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        }
-    }
+    static void copy(char *to, const char *from, size_t n) { rt::CopyBytes(to, from, n); }
 
     char *m_at;
 };

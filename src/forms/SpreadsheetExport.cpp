@@ -32,13 +32,21 @@ inline bool HoldsMarkup(quint64 bytes)
 
 // Writes text at out with &, <, > and " as entities, so that a note never breaks the table;
 // gives the end.
-char *WriteEscaped(char *out, std::string_view text)
+// Inline: a row calls it once per cell, and most cells are short.
+[[gnu::always_inline]] inline char *WriteEscaped(char *out, std::string_view text)
 {
     const char *in = text.data();
     const size_t n = text.size();
     // Most cells hold none of the four: they go eight bytes at a time, the last eight (which
-    // may overlap the ones before) included.
-    if (n >= 8) {
+    // may overlap the ones before) included; a shorter one is tested as one word.
+    if (n < 8) {
+        quint64 bytes = 0; // a zero byte is none of the four
+        rt::CopyBytes(reinterpret_cast<char *>(&bytes), in, n);
+        if (!HoldsMarkup(bytes)) {
+            rt::CopyBytes(out, in, n);
+            return out + n;
+        }
+    } else {
         size_t i = 0;
         quint64 bytes;
         for (; i + 8 <= n; i += 8) {
