@@ -90,16 +90,16 @@ QString Text(std::string_view bytes) { return rt::FromCp1252(bytes.data(), int(b
 
 } // namespace
 
-QDate FieldConversions::date(std::string_view t) const
+int FieldConversions::dateKey(std::string_view t) const
 {
     if (m_dayMonthYear && t.size() == 10 && t[2] == '/' && t[5] == '/' && Digit(t[0]) && Digit(t[1]) && Digit(t[3])
         && Digit(t[4]) && Digit(t[6]) && Digit(t[7]) && Digit(t[8]) && Digit(t[9])) {
         const int d = (t[0] - '0') * 10 + (t[1] - '0'), m = (t[3] - '0') * 10 + (t[4] - '0');
         const int y = (t[6] - '0') * 1000 + (t[7] - '0') * 100 + (t[8] - '0') * 10 + (t[9] - '0');
         if (y >= 1 && QDate::isValid(y, m, d))
-            return QDate(y, m, d);
+            return y * 10000 + m * 100 + d;
     }
-    return rt::StrToDate(Text(t)); // throws as it does
+    return dateKey(rt::StrToDate(Text(t))); // throws as it does
 }
 
 double FieldConversions::number(std::string_view t) const
@@ -108,19 +108,23 @@ double FieldConversions::number(std::string_view t) const
     // double holds exactly: one division rounds as the reading of the decimal text does.
     static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t i = 0;
-    const bool negative = !t.empty() && t[0] == '-';
-    if (!t.empty() && (t[0] == '-' || t[0] == '+'))
-        ++i;
+    const char *p = t.data(), *const end = p + t.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
     quint64 whole = 0;
-    int digits = 0, decimals = 0;
-    for (; i < t.size() && Digit(t[i]); ++i, ++digits)
-        whole = whole * 10 + quint64(t[i] - '0');
-    if (m_separator && digits > 0 && i + 1 < t.size() && t[i] == m_separator && Digit(t[i + 1])) {
-        for (++i; i < t.size() && Digit(t[i]); ++i, ++digits, ++decimals)
-            whole = whole * 10 + quint64(t[i] - '0');
+    const char *const wholeFrom = p;
+    for (; p != end && Digit(*p); ++p)
+        whole = whole * 10 + quint64(*p - '0');
+    ptrdiff_t decimals = 0;
+    if (m_separator && p != wholeFrom && end - p >= 2 && *p == m_separator && Digit(p[1])) {
+        const char *const from = ++p;
+        for (; p != end && Digit(*p); ++p)
+            whole = whole * 10 + quint64(*p - '0');
+        decimals = p - from;
     }
-    if (digits == 0 || digits > 15 || i != t.size())
+    const ptrdiff_t digits = (p - wholeFrom) - (decimals ? 1 : 0);
+    if (digits == 0 || digits > 15 || p != end)
         return rt::StrToFloat(Text(t)); // throws as it does
     const double v = double(whole) / kTens[decimals];
     return negative ? -v : v;
@@ -150,17 +154,17 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
     const forms::KeyMatch matches(criteria, count);
     // The range is converted when the first record needs it: records rejected by their plate or
     // destination cost no date conversion.
-    std::optional<QDate> from, to;
+    std::optional<int> from, to;
     const FieldConversions convert;
     while (!file.atEnd()) {
         const rt::RecordView rec = file.readView(layout);
         if (!matches(rec))
             continue;
         if (!from) {
-            from = rt::StrToDate(start);
-            to = rt::StrToDate(end);
+            from = FieldConversions::dateKey(rt::StrToDate(start));
+            to = FieldConversions::dateKey(rt::StrToDate(end));
         }
-        const QDate departure = convert.date(rec.trimmed(DataPartenza));
+        const int departure = convert.dateKey(rec.trimmed(DataPartenza));
         if (departure < *from || departure > *to)
             continue;
         lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });

@@ -39,10 +39,13 @@ char *WriteSummaryLine(const rt::RecordView &rec, char *out);
 // common forms ("dd/mm/yyyy" under that format; a sign, up to fifteen digits and one decimal
 // separator) straight from the bytes, any other text through rt::StrToDate and rt::StrToFloat,
 // with the same result and the same rt::ConvertError. Takes the process-wide formats as made.
+// Dates are years 1 to 9999, as the date texts give them.
 class FieldConversions {
 public:
     FieldConversions();
-    QDate date(std::string_view text) const;
+    // The date as the number yyyymmdd, which orders as the dates do.
+    int dateKey(std::string_view text) const;
+    static int dateKey(const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
     double number(std::string_view text) const;
 
 private:

@@ -126,9 +126,9 @@ TEST(SummaryRules, FieldConversionsAgreeWithTheGeneralOnes)
             const bool ok = rt::TryStrToDate(QString::fromLatin1(text), expected);
             SCOPED_TRACE(std::string(text) + (italian ? " italian" : " neutral"));
             if (ok)
-                EXPECT_EQ(convert.date(text), expected);
+                EXPECT_EQ(convert.dateKey(text), expected.year() * 10000 + expected.month() * 100 + expected.day());
             else
-                EXPECT_THROW(convert.date(text), rt::ConvertError);
+                EXPECT_THROW(convert.dateKey(text), rt::ConvertError);
         }
     }
     rt::SetShortDateFormat(dateFormat);
