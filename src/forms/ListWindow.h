@@ -79,11 +79,12 @@ public:
     template <class Build>
     void add(qint64 record, qsizetype maxBytes, Build build)
     {
-        char *at = room(maxBytes);
+        char *at = room(maxBytes > 0 ? maxBytes : 1);
         const qsizetype length = build(at) - at;
         // The line's first sort key, taken while its bytes are at hand.
-        m_lines.push_back({m_used, record, narrow(length), narrow(qsizetype(m_lines.size())), sortKey(at, length)});
-        m_used += length;
+        m_lines.push_back({place(m_used, length), record, sortKey(at, length)});
+        // Every line takes a byte at least, so that the lines lie in the order of adding.
+        m_used += length > 0 ? length : 1;
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
@@ -105,21 +106,22 @@ public:
 
 private:
     struct Line {
-        qsizetype offset;
+        quint64 place; // its offset in the array times 2^24, plus its length
         qint64 record;
-        quint32 length;
-        quint32 order; // the line's place in the order of adding
-        quint64 key;   // for sort(): eight folded bytes of the line, from the depth being sorted
+        quint64 key; // for sort(): eight folded bytes of the line, from the depth being sorted
+        qsizetype offset() const { return qsizetype(place >> 24); }
+        qsizetype length() const { return qsizetype(place & 0xFFFFFF); }
     };
     // Bytes kept free after the last line.
     static constexpr qsizetype kSlack = 8;
     char *room(qsizetype bytes);
-    // A length or a count of lines as a Line holds it; std::length_error past 2^32 - 1.
-    static quint32 narrow(qsizetype n)
+    // Where a line lies as a Line holds it; std::length_error for a line of 16 MiB or more or
+    // for an array past 1 TiB.
+    static quint64 place(qsizetype offset, qsizetype length)
     {
-        if (n < 0 || n > qsizetype(0xFFFFFFFF))
+        if (length < 0 || length > 0xFFFFFF || offset < 0 || offset >= (qsizetype(1) << 40))
             throw std::length_error("list line or list too long");
-        return quint32(n);
+        return (quint64(offset) << 24) | quint64(length);
     }
     // The eight bytes of a line from its start as a sort key (see sort()).
     static quint64 sortKey(const char *line, qsizetype length);
