@@ -2,7 +2,7 @@
 #include "ui_Guida.h"
 
 #include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/ProgramDir.h"
@@ -95,5 +95,5 @@ void ShowGuida(QWidget *owner, const QString &title, const QString &text)
     std::unique_ptr<TfrmGuida> guida(new TfrmGuida(owner));
     guida->lblTitolo->setText(title);
     guida->txtGuida->setPlainText(text);
-    forms::ShowModal(guida.get());
+    dialogs::ShowModal(guida.get());
 }

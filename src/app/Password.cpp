@@ -6,7 +6,7 @@
 #include "app/PasswordStore.h"
 #include "app/Picture.h"
 #include "app/Startup.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -88,12 +88,12 @@ void TfrmPassword::cmdOKClick()
             hide();
             return;
         }
-        forms::MessageDlg(QStringLiteral("Attenzione: password errata."), forms::MsgType::Warning,
-                          forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: password errata."), dialogs::MsgType::Warning,
+                          dialogs::MsgButtons::OkCancel);
         ui->txtPassword->clear();
         forms::FocusField(ui->txtPassword);
     } catch (const std::exception &) {
-        forms::ShowMessage(app::PasswordReadErrorMessage());
+        dialogs::ShowMessage(app::PasswordReadErrorMessage());
     }
 }
 

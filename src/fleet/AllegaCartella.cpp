@@ -5,7 +5,7 @@
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
 #include "fleet/SchedaAutomezzo.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
@@ -81,7 +81,7 @@ QPushButton *TfrmAllegaCartella::apriButton(int slot) const
 void TfrmAllegaCartella::sfoglia(int slot)
 {
     try {
-        const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
+        const QString chosen = dialogs::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                                      QStringLiteral("Tutti i file (*.*)"));
         if (chosen.isEmpty())
             return;
@@ -89,13 +89,13 @@ void TfrmAllegaCartella::sfoglia(int slot)
         // card is saved and then name no file at all.
         const int width = fleet::SchedaAutomezzoLayout().field(fleet::File01).width;
         if (rt::ToCp1252(rt::Trim(chosen)).size() > width) {
-            forms::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
+            dialogs::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
                                              "consentiti e non può essere allegato.")
                                       .arg(width)
                                   + QStringLiteral("\r\n\r\n")
                                   + QStringLiteral("Spostare il file in una cartella con un percorso più breve "
                                                    "oppure rinominarlo, quindi selezionarlo di nuovo."),
-                              forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+                              dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
         path(slot)->setText(chosen);

@@ -13,7 +13,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/RecordFile.h"
@@ -446,11 +446,11 @@ void TfrmFlotta::btnCodFiscClick()
     if (s.isEmpty() || !rt::IsStrANumber(s)) {
         TfrmCodFisc dlg(this);
         dlg.txtCodFisc->setText(s);
-        forms::ShowModal(&dlg);
+        dialogs::ShowModal(&dlg);
     } else {
         TfrmPartitaIva dlg(this);
         dlg.txtPartitaIva->setText(s);
-        forms::ShowModal(&dlg);
+        dialogs::ShowModal(&dlg);
     }
 }
 
@@ -464,19 +464,19 @@ void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("flotta"));
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdDisponibiliClick()
 {
     TfrmDisponibili dlg(this);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdEsportaClick()
 {
     TfrmExpFlotta dlg(this);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdGuidaClick()

@@ -4,7 +4,7 @@
 #include "app/Avvio.h"
 #include "app/Picture.h"
 #include "fleet/TrovaFlotta.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
 #include "runtime/Dates.h"
@@ -233,7 +233,7 @@ void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
     picker->lblMemory->setText(QStringLiteral("riepcosti"));
-    forms::ShowModal(picker.get());
+    dialogs::ShowModal(picker.get());
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaMouseDown()
@@ -249,14 +249,14 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
         Visualizza();
     } catch (...) {
         lblAttendere->hide();
-        forms::ShowMessage(FailureMessage());
+        dialogs::ShowMessage(FailureMessage());
     }
 }
 
 void TfrmMenuRiepCosti::Warn(const QString &text, QWidget *focus)
 {
     lblAttendere->hide();
-    forms::MessageDlg(text, forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    dialogs::MessageDlg(text, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
     focus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -289,7 +289,7 @@ void TfrmMenuRiepCosti::Visualizza()
                                                      lblAnnoInizio->text()));
     const QString start = rt::Trim(lblDataInizio->text());
     if (!rt::IsDate(lblDataInizio->text())) {
-        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
                            + kNoDate);
         txtGiornoInizio->setFocus(Qt::OtherFocusReason);
         lblAttendere->hide();
@@ -300,14 +300,14 @@ void TfrmMenuRiepCosti::Visualizza()
     const QString end = rt::Trim(lblDataFine->text());
     if (!rt::IsDate(lblDataFine->text())) {
         lblAttendere->hide();
-        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
                            + kNoDate);
         txtGiornoFine->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (rt::StrToDate(lblDataInizio->text()) > rt::StrToDate(lblDataFine->text())) {
         lblAttendere->hide();
-        forms::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
                            + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
                            + QStringLiteral(").")
                            + QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
@@ -317,5 +317,5 @@ void TfrmMenuRiepCosti::Visualizza()
 
     lblFile->setText(trips::YearArchivePath(txtAnno->text()));
     std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this));
-    forms::ShowModal(riep.get());
+    dialogs::ShowModal(riep.get());
 }

@@ -8,7 +8,7 @@
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
@@ -140,8 +140,8 @@ void TfrmMenuServizi::btnApriPreventiviClick()
     // Four digits and nothing else, so that the archive is always "<year>.via" in the program folder.
     const QString year = txtAnnoPreventivi->text();
     if (!trips::IsYearText(year)) {
-        forms::MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -10,7 +10,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
@@ -559,7 +559,7 @@ void TfrmServizi::cmdSalvaClick()
     for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
         const int field = int(m_edits.indexOf(figure));
         if (!FigureFits(field, figure->text())) {
-            forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+            dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
     }
@@ -643,10 +643,10 @@ bool TfrmServizi::NotAFigure(int field)
     // Every field keeps what the user typed: the warning says which one to mend, and it gets
     // the focus. A total too large for any number only says so.
     if (field == LitriTot || field == ImportoTot || field == KmPercorsi) {
-        forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         return false;
     }
-    forms::MessageDlg(NotANumberWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    dialogs::MessageDlg(NotANumberWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
     FocusField(FieldEdit(field));
     return false;
 }
@@ -657,7 +657,7 @@ void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("servizi"));
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdFileClick()

@@ -142,7 +142,7 @@ TEST_F(AppTest, FileDialogFilterListsEveryFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QFileDialog dlg;
-    forms::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
+    dialogs::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
                                  QStringLiteral("Tutti i file (*.*)"));
     auto *model = dlg.findChild<QFileSystemModel *>();
     ASSERT_NE(model, nullptr);

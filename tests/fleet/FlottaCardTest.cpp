@@ -41,7 +41,7 @@ TEST_F(FlottaTest, MovesOnAMissingArchiveCreateItAndKeepTheCard)
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
         EXPECT_EQ(dialogs.lastText(), kEmpty);
-        EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel);
+        EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
         EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Digitata"));
         EXPECT_EQ(card->lblPosizione->text(), QString());
     }
