@@ -1,10 +1,10 @@
 #include "app/Avvio.h"
 #include "ui_Avvio.h"
 
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "app/Info.h"
-#include "app/Maker.h"
-#include "app/Picture.h"
+#include "shared/Maker.h"
+#include "shared/Picture.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "fleet/Flotta.h"

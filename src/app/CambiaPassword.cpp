@@ -3,7 +3,7 @@
 
 #include "app/Password.h"
 #include "app/PasswordStore.h"
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
@@ -18,8 +18,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     , ui(new Ui::TfrmCambiaPassword)
 {
     ui->setupUi(this);
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 434, 371);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 434, 371);
     forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
     ui->lblMemory->clear();
 
@@ -28,7 +28,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::AttachHighlight(ui->txtConferma, ui->effConferma);
     for (QLineEdit *field : {ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}) {
         connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::FieldsChange);
-        app::OnKeyUp(field, [this] { FieldsChange(); });
+        shared::OnKeyUp(field, [this] { FieldsChange(); });
     }
     forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
@@ -50,7 +50,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent *e)
 
 void TfrmCambiaPassword::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtPasswordOld->clear();
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();

@@ -1,7 +1,7 @@
 #include "fleet/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
 #include "fleet/SchedaAutomezzo.h"
@@ -143,7 +143,7 @@ void TfrmAllegaCartella::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        app::CentreOnScreen(this);
+        shared::CentreOnScreen(this);
 }
 
 void TfrmAllegaCartella::reject()

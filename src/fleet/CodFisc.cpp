@@ -1,7 +1,7 @@
 #include "fleet/CodFisc.h"
 #include "ui_CodFisc.h"
 
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -78,7 +78,7 @@ void TfrmCodFisc::showEvent(QShowEvent *e)
 
 void TfrmCodFisc::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtCodFisc->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,7 +2,7 @@
 #include "ui_Flotta.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"

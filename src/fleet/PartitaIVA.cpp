@@ -1,7 +1,7 @@
 #include "fleet/PartitaIVA.h"
 #include "ui_PartitaIVA.h"
 
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -99,7 +99,7 @@ void TfrmPartitaIva::showEvent(QShowEvent *e)
 
 void TfrmPartitaIva::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtPartitaIva->setFocus(Qt::OtherFocusReason);
 }
 

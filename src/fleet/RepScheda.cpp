@@ -1,6 +1,6 @@
 #include "RepScheda.h"
 
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"
 #include "runtime/Misc.h"

@@ -2,7 +2,7 @@
 #include "ui_MenuRiepCosti.h"
 
 #include "app/Avvio.h"
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -112,9 +112,9 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::ClickOnReturn(btnVisualizza);
     forms::ClickOnReturn(btnEsci);
 
-    app::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
+    shared::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
     forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
-    app::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    shared::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
     forms::OnEnterExit(txtCliente, {}, [this] { txtClienteExit(); });
     forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
     forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });

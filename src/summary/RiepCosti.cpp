@@ -1,8 +1,8 @@
 #include "summary/RiepCosti.h"
 #include "ui_RiepCosti.h"
 
-#include "app/Guida.h"
-#include "app/Picture.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "report/ListReport.h"

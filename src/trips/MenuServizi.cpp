@@ -2,8 +2,8 @@
 #include "ui_MenuServizi.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
-#include "app/Picture.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
 #include "trips/SchedaViaggio.h"
 #include "trips/Servizi.h"
 #include "trips/TripList.h"

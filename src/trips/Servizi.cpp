@@ -2,7 +2,7 @@
 #include "ui_Servizi.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/TrovaFlotta.h"
 #include "trips/MenuServizi.h"

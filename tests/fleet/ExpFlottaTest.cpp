@@ -3,7 +3,7 @@
 
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include <QPlainTextEdit>
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/SpreadsheetExport.h"

@@ -2,7 +2,7 @@
 #include "FlottaFixture.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/Text.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "FlottaFixture.h"
 
 #include "app/CambiaPassword.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "app/Info.h"
 #include "app/Password.h"
 #include "app/Splash.h"

@@ -1,7 +1,7 @@
 // The printed vehicle card: what the template shows for a card, and the PDF, print and preview commands.
 #include "PrintFixture.h"
 #include "TestEnv.h"
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "fleet/RepScheda.h"
 #include "runtime/Dates.h"
 #include "runtime/ProgramDir.h"

@@ -1,7 +1,7 @@
 // The report layer: layout of memos, plain text, printing through the dialog seam and PDF writing.
 #include "PrintFixture.h"
 #include "TestEnv.h"
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "report/ListReport.h"
 #include "report/PreviewDialog.h"
 #include "report/Report.h"

@@ -1,5 +1,5 @@
 #include "SummaryFixture.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "report/Report.h"
 #include "summary/SummaryRules.h"
 

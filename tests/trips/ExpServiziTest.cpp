@@ -3,7 +3,7 @@
 #include "ServiziFixture.h"
 #include "TestEnv.h"
 
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/RecordFile.h"
 #include "trips/ExpServizi.h"
 #include "trips/SchedaViaggio.h"

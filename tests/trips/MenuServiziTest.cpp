@@ -2,7 +2,7 @@
 #include "TestEnv.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/ProgramDir.h"
 #include "trips/MenuServizi.h"
 #include "trips/Servizi.h"
