@@ -1,7 +1,6 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
-#include "app/Avvio.h"
 #include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/CodFisc.h"
@@ -427,9 +426,8 @@ void TfrmFlotta::cmdEsciClick()
 
 void TfrmFlotta::FormClose()
 {
-    // Nothing is saved or asked: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved or asked.
+    emit closed();
 }
 
 void TfrmFlotta::txtLitroExit()

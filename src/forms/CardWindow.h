@@ -116,6 +116,10 @@ class CardWindow : public QWidget {
 public:
     ~CardWindow() override;
 
+signals:
+    // The card has closed; whoever opened it decides what the user sees next.
+    void closed();
+
 protected:
     explicit CardWindow(QWidget *parent);
 

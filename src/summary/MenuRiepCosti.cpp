@@ -1,7 +1,6 @@
 #include "summary/MenuRiepCosti.h"
 #include "ui_MenuRiepCosti.h"
 
-#include "app/Avvio.h"
 #include "shared/Picture.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
@@ -166,9 +165,8 @@ void TfrmMenuRiepCosti::FormShow()
 
 void TfrmMenuRiepCosti::FormClose()
 {
-    // Nothing is saved: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved.
+    emit closed();
     hide();
 }
 

@@ -1,7 +1,6 @@
 #include "trips/MenuServizi.h"
 #include "ui_MenuServizi.h"
 
-#include "app/Avvio.h"
 #include "shared/Guida.h"
 #include "shared/Picture.h"
 #include "trips/SchedaViaggio.h"
@@ -162,8 +161,7 @@ void TfrmMenuServizi::FormClose()
 {
     const QString where = rt::Trim(lblMemory->text());
     if (where == QLatin1String("avvio")) {
-        if (frmAvvio)
-            frmAvvio->show();
+        emit closed();
     } else if (where == QLatin1String("servizi")) {
         if (TfrmServizi *card = Card())
             card->show();

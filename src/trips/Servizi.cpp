@@ -1,7 +1,6 @@
 #include "trips/Servizi.h"
 #include "ui_Servizi.h"
 
-#include "app/Avvio.h"
 #include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/TrovaFlotta.h"
@@ -475,9 +474,8 @@ void TfrmServizi::FormShow()
 
 void TfrmServizi::FormClose()
 {
-    // Nothing is saved or asked: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved or asked.
+    emit closed();
 }
 
 void TfrmServizi::cmdEsciClick()

@@ -401,6 +401,7 @@ TEST_F(FlottaTest, ClosingShowsTheStartMenu)
     TfrmAvvio menu;
     TfrmAvvio *const saved = frmAvvio;
     frmAvvio = &menu;
+    QObject::connect(card.get(), &TfrmFlotta::closed, &menu, &QWidget::show);
     menu.hide();
     card->cmdEsci->click();
     EXPECT_TRUE(menu.isVisible());

@@ -28,6 +28,7 @@ protected:
         frmServizi = card.get();
         chooser = std::make_unique<TfrmMenuServizi>();
         frmMenuServizi = chooser.get();
+        QObject::connect(chooser.get(), &TfrmMenuServizi::closed, menu.get(), &QWidget::show);
         chooser->setWindowState(Qt::WindowNoState);
         chooser->show();
         chooser->activateWindow();
