@@ -98,6 +98,16 @@ void TfrmAllegaCartella::sfoglia(int slot)
                               dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
+        // A character the archive's code page lacks would be stored as "?": the same dead reference.
+        if (rt::FromCp1252(rt::ToCp1252(chosen)) != chosen) {
+            dialogs::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che "
+                                             "l'archivio non può memorizzare e non può essere allegato.")
+                                  + QStringLiteral("\r\n\r\n")
+                                  + QStringLiteral("Rinominare il file o la cartella senza quei caratteri, "
+                                                   "quindi selezionarlo di nuovo."),
+                              dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+            return;
+        }
         path(slot)->setText(chosen);
     } catch (...) {
         path(slot)->setText(QString());
