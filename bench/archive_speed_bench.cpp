@@ -7,7 +7,7 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "runtime/ProgramDir.h"
 #include "summary/MenuRiepCosti.h"
 #include "summary/RiepCosti.h"
@@ -194,13 +194,13 @@ double ResetPeak()
 // --- Windows -----------------------------------------------------------------------------
 
 // Answers every box without showing it: Yes to the export question, No to opening the file.
-class Answers : public forms::DialogService {
+class Answers : public dialogs::DialogService {
 public:
-    forms::MsgResult messageDlg(const QString &text, forms::MsgType, forms::MsgButtons buttons) override
+    dialogs::MsgResult messageDlg(const QString &text, dialogs::MsgType, dialogs::MsgButtons buttons) override
     {
-        if (buttons != forms::MsgButtons::YesNo)
-            return forms::MsgResult::Ok;
-        return text.startsWith(QStringLiteral("L'esportazione")) ? forms::MsgResult::Yes : forms::MsgResult::No;
+        if (buttons != dialogs::MsgButtons::YesNo)
+            return dialogs::MsgResult::Ok;
+        return text.startsWith(QStringLiteral("L'esportazione")) ? dialogs::MsgResult::Yes : dialogs::MsgResult::No;
     }
     void showMessage(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
     int showModal(QWidget *) override { return 0; }
@@ -402,7 +402,7 @@ int main(int argc, char **argv)
     const QString dirPath = keptDir.isEmpty() ? tempDir.path() : keptDir;
     rt::SetProgramDir(dirPath);
     Answers answers;
-    forms::SetDialogService(&answers);
+    dialogs::SetDialogService(&answers);
     g_fleet = fleet::FleetArchivePath();
     g_trips = trips::YearArchivePath(QStringLiteral("2025"));
     const auto ready = [&](const QString &path, qint64 recordSize, bool (*write)(const QString &)) {
@@ -449,7 +449,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    forms::SetDialogService(nullptr);
+    dialogs::SetDialogService(nullptr);
 
     const Row rows[] = {
         {"FleetSearchAllBlank", "RawReadFleet"}, {"FleetSearchTwoKeys", "RawReadFleet"},

@@ -1,15 +1,15 @@
 #include "app/Avvio.h"
 #include "ui_Avvio.h"
 
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "app/Info.h"
-#include "app/Maker.h"
-#include "app/Picture.h"
+#include "shared/Maker.h"
+#include "shared/Picture.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "fleet/Flotta.h"
 #include "trips/MenuServizi.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Misc.h"
@@ -81,13 +81,13 @@ void TfrmAvvio::imgRiepilogoClick()
 void TfrmAvvio::imgInfoClick()
 {
     std::unique_ptr<TfrmInfo> info(new TfrmInfo(this));
-    forms::ShowModal(info.get());
+    dialogs::ShowModal(info.get());
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
     std::unique_ptr<TfrmSplash> splash(new TfrmSplash(this));
-    forms::ShowModal(splash.get());
+    dialogs::ShowModal(splash.get());
 }
 
 void TfrmAvvio::imgSitoClick()

@@ -3,8 +3,8 @@
 
 #include "app/Password.h"
 #include "app/PasswordStore.h"
-#include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "shared/Picture.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -18,8 +18,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     , ui(new Ui::TfrmCambiaPassword)
 {
     ui->setupUi(this);
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 434, 371);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 434, 371);
     forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
     ui->lblMemory->clear();
 
@@ -28,7 +28,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::AttachHighlight(ui->txtConferma, ui->effConferma);
     for (QLineEdit *field : {ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}) {
         connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::FieldsChange);
-        app::OnKeyUp(field, [this] { FieldsChange(); });
+        shared::OnKeyUp(field, [this] { FieldsChange(); });
     }
     forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
@@ -50,7 +50,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent *e)
 
 void TfrmCambiaPassword::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtPasswordOld->clear();
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();
@@ -73,18 +73,18 @@ void TfrmCambiaPassword::cmdOKClick()
         oldMatches = app::MatchesStored(app::ReadStoredValue(), app::NormalForm(ui->txtPasswordOld->text()));
     } catch (const std::exception &) {
         // A password file that cannot be read is a damaged installation, not a wrong old password.
-        forms::ShowMessage(app::PasswordReadErrorMessage());
+        dialogs::ShowMessage(app::PasswordReadErrorMessage());
         return;
     }
     try {
         if (!oldMatches) {
-            forms::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
+            dialogs::ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
             forms::FocusField(ui->txtPasswordOld);
             return;
         }
         if (rt::Trim(ui->txtPasswordNew->text()) != rt::Trim(ui->txtConferma->text())) {
-            forms::ShowMessage(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+            dialogs::ShowMessage(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
                                               "E' necessario reinserire entrambi i valori."));
             ui->txtPasswordNew->clear();
             ui->txtConferma->clear();
@@ -94,7 +94,7 @@ void TfrmCambiaPassword::cmdOKClick()
         const QString normal = app::NormalForm(ui->txtPasswordNew->text());
         // The stored form holds one 8-bit code per character: anything else could never be typed back.
         if (!app::IsStorable(normal)) {
-            forms::ShowMessage(QStringLiteral("Attenzione: la nuova password contiene caratteri che non possono "
+            dialogs::ShowMessage(QStringLiteral("Attenzione: la nuova password contiene caratteri che non possono "
                                               "essere memorizzati (ad esempio il simbolo dell'euro). "
                                               "E' necessario scegliere un'altra password."));
             ui->txtPasswordNew->clear();
@@ -103,10 +103,10 @@ void TfrmCambiaPassword::cmdOKClick()
             return;
         }
         app::WriteStoredValue(app::HashedValue(normal));
-        forms::ShowMessage(QStringLiteral("Modifica della password completata con successo."));
+        dialogs::ShowMessage(QStringLiteral("Modifica della password completata con successo."));
         close();
     } catch (const std::exception &) {
-        forms::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+        dialogs::ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                                           "della password. Si consiglia di reinstallare il software."));
     }
 }

@@ -1,8 +1,8 @@
 #include "app/Info.h"
 #include "ui_Info.h"
 
-#include "app/Maker.h"
-#include "app/Picture.h"
+#include "shared/Maker.h"
+#include "shared/Picture.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 
@@ -25,8 +25,8 @@ TfrmInfo::TfrmInfo(QWidget *parent)
 {
     ui->setupUi(this);
     lnkWeb = ui->lnkWeb;
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 473, 579);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 473, 579);
     forms::SetVerticalGradient(this, Qt::black, Qt::white);
     ui->lnkWeb->setText(maker::EMail());
     ui->lnkWeb->setColor(QColor::fromRgba(0xFF00008B));
@@ -56,7 +56,7 @@ void TfrmInfo::showEvent(QShowEvent *e)
 
 void TfrmInfo::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
 }
 
 void TfrmInfo::lnkWebMouseDown()

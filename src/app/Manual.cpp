@@ -1,8 +1,8 @@
 #include "app/Manual.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
-#include "app/Maker.h"
+#include "shared/Guida.h"
+#include "shared/Maker.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "trips/MenuServizi.h"

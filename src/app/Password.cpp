@@ -4,9 +4,9 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/PasswordStore.h"
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "app/Startup.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -23,8 +23,8 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     txtPassword = ui->txtPassword;
     lblMemory = ui->lblMemory;
     cmdOK = ui->cmdOK;
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 434, 419);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 434, 419);
     forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
     ui->lblRigo04->setText(QStringLiteral("usare la password \"%1\" (senza le virgolette).")
                                .arg(QStringLiteral(TRAGORA_DEFAULT_PASSWORD)));
@@ -40,7 +40,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
             cmdOKClick();
         return true;
     });
-    app::OnKeyUp(ui->txtPassword, [this] { txtPasswordKeyUp(); });
+    shared::OnKeyUp(ui->txtPassword, [this] { txtPasswordKeyUp(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
@@ -61,7 +61,7 @@ void TfrmPassword::showEvent(QShowEvent *e)
 
 void TfrmPassword::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     forms::FocusField(ui->txtPassword);
 }
 
@@ -88,12 +88,12 @@ void TfrmPassword::cmdOKClick()
             hide();
             return;
         }
-        forms::MessageDlg(QStringLiteral("Attenzione: password errata."), forms::MsgType::Warning,
-                          forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: password errata."), dialogs::MsgType::Warning,
+                          dialogs::MsgButtons::OkCancel);
         ui->txtPassword->clear();
         forms::FocusField(ui->txtPassword);
     } catch (const std::exception &) {
-        forms::ShowMessage(app::PasswordReadErrorMessage());
+        dialogs::ShowMessage(app::PasswordReadErrorMessage());
     }
 }
 

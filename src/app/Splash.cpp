@@ -1,8 +1,8 @@
 #include "app/Splash.h"
 #include "ui_Splash.h"
 
-#include "app/Maker.h"
-#include "app/Picture.h"
+#include "shared/Maker.h"
+#include "shared/Picture.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 
@@ -14,8 +14,8 @@ TfrmSplash::TfrmSplash(QWidget *parent)
 {
     ui->setupUi(this);
     lnkWeb = ui->lnkWeb;
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 661, 467);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 661, 467);
     setWindowTitle(QStringLiteral(" Tragora - Realizzato da ") + maker::Name());
     forms::SetVerticalGradient(this, Qt::white, QColor(0x2B, 0x1B, 0x10));
     QString web = maker::WebSite();

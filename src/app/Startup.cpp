@@ -45,6 +45,22 @@ void SetTerminateHook(std::function<void()> hook)
     g_terminateHook = std::move(hook);
 }
 
+void ReturnToStartMenu()
+{
+    // Closing a register or the summary query (or the year chooser without a year) brings the
+    // start menu back; only this folder knows the start menu.
+    if (!frmAvvio)
+        return;
+    if (frmFlotta)
+        QObject::connect(frmFlotta, &TfrmFlotta::closed, frmAvvio, &QWidget::show);
+    if (frmMenuServizi)
+        QObject::connect(frmMenuServizi, &TfrmMenuServizi::closed, frmAvvio, &QWidget::show);
+    if (frmServizi)
+        QObject::connect(frmServizi, &TfrmServizi::closed, frmAvvio, &QWidget::show);
+    if (frmMenuRiepCosti)
+        QObject::connect(frmMenuRiepCosti, &TfrmMenuRiepCosti::closed, frmAvvio, &QWidget::show);
+}
+
 void CreateForms()
 {
     // The working windows set the process-wide formats as they are created.
@@ -58,6 +74,7 @@ void CreateForms()
     frmMenuServizi = new TfrmMenuServizi;
     frmServizi = new TfrmServizi;
     frmMenuRiepCosti = new TfrmMenuRiepCosti;
+    ReturnToStartMenu();
     frmPassword->show();
 }
 

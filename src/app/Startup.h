@@ -8,6 +8,9 @@ class QApplication;
 void SetupApplication(QApplication &app);
 // Creates the long-lived windows in order; the first one is the main window, returned shown.
 void CreateForms();
+// Shows the start menu again when a register, the year chooser without a year, or the summary
+// query closes; CreateForms does it for the windows it makes.
+void ReturnToStartMenu();
 int RunApplication(int argc, char **argv);
 // Frees the long-lived windows (after the event loop, or at the end of a test).
 void DestroyForms();

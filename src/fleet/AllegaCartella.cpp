@@ -1,11 +1,11 @@
 #include "fleet/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
 #include "fleet/SchedaAutomezzo.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/Text.h"
@@ -81,7 +81,7 @@ QPushButton *TfrmAllegaCartella::apriButton(int slot) const
 void TfrmAllegaCartella::sfoglia(int slot)
 {
     try {
-        const QString chosen = forms::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
+        const QString chosen = dialogs::OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                                      QStringLiteral("Tutti i file (*.*)"));
         if (chosen.isEmpty())
             return;
@@ -89,13 +89,23 @@ void TfrmAllegaCartella::sfoglia(int slot)
         // card is saved and then name no file at all.
         const int width = fleet::SchedaAutomezzoLayout().field(fleet::File01).width;
         if (rt::ToCp1252(rt::Trim(chosen)).size() > width) {
-            forms::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
+            dialogs::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri "
                                              "consentiti e non può essere allegato.")
                                       .arg(width)
                                   + QStringLiteral("\r\n\r\n")
                                   + QStringLiteral("Spostare il file in una cartella con un percorso più breve "
                                                    "oppure rinominarlo, quindi selezionarlo di nuovo."),
-                              forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+                              dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+            return;
+        }
+        // A character the archive's code page lacks would be stored as "?": the same dead reference.
+        if (rt::FromCp1252(rt::ToCp1252(chosen)) != chosen) {
+            dialogs::MessageDlg(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che "
+                                             "l'archivio non può memorizzare e non può essere allegato.")
+                                  + QStringLiteral("\r\n\r\n")
+                                  + QStringLiteral("Rinominare il file o la cartella senza quei caratteri, "
+                                                   "quindi selezionarlo di nuovo."),
+                              dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
         path(slot)->setText(chosen);
@@ -143,7 +153,7 @@ void TfrmAllegaCartella::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        app::CentreOnScreen(this);
+        shared::CentreOnScreen(this);
 }
 
 void TfrmAllegaCartella::reject()

@@ -1,8 +1,8 @@
 #include "fleet/CodFisc.h"
 #include "ui_CodFisc.h"
 
-#include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "shared/Picture.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
@@ -78,7 +78,7 @@ void TfrmCodFisc::showEvent(QShowEvent *e)
 
 void TfrmCodFisc::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtCodFisc->setFocus(Qt::OtherFocusReason);
 }
 
@@ -97,17 +97,17 @@ void TfrmCodFisc::btnControllaClick()
 {
     const QString code = rt::UpperAZ(ui->txtCodFisc->text());
     if (code.size() != 16) {
-        forms::MessageDlg(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."),
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         ui->txtCodFisc->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (fleet::CheckCF(code))
-        forms::MessageDlg(QStringLiteral("Il codice fiscale digitato è VALIDO."), forms::MsgType::Information,
-                          forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Il codice fiscale digitato è VALIDO."), dialogs::MsgType::Information,
+                          dialogs::MsgButtons::OkCancel);
     else
-        forms::MessageDlg(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."), forms::MsgType::Warning,
-                          forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."), dialogs::MsgType::Warning,
+                          dialogs::MsgButtons::OkCancel);
     close();
 }
 

@@ -1,8 +1,8 @@
 #include "fleet/ExpFlotta.h"
 #include "ui_ExpFlotta.h"
 
-#include "app/Guida.h"
-#include "app/Picture.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
@@ -90,7 +90,7 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : forms::ExportWindow(owner), ui(st
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpFlottaLayout,
                        {FleetArchivePath, &SchedaAutomezzoLayout(), ExpFlottaRow},
-                       app::CentreOnScreen,
+                       shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpFlottaHelpTitle(), ExpFlottaHelpText()); }});
 }
 

@@ -1,8 +1,7 @@
 #include "fleet/Flotta.h"
 #include "ui_Flotta.h"
 
-#include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
@@ -13,7 +12,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/RecordFile.h"
@@ -427,9 +426,8 @@ void TfrmFlotta::cmdEsciClick()
 
 void TfrmFlotta::FormClose()
 {
-    // Nothing is saved or asked: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved or asked.
+    emit closed();
 }
 
 void TfrmFlotta::txtLitroExit()
@@ -446,11 +444,11 @@ void TfrmFlotta::btnCodFiscClick()
     if (s.isEmpty() || !rt::IsStrANumber(s)) {
         TfrmCodFisc dlg(this);
         dlg.txtCodFisc->setText(s);
-        forms::ShowModal(&dlg);
+        dialogs::ShowModal(&dlg);
     } else {
         TfrmPartitaIva dlg(this);
         dlg.txtPartitaIva->setText(s);
-        forms::ShowModal(&dlg);
+        dialogs::ShowModal(&dlg);
     }
 }
 
@@ -464,19 +462,19 @@ void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("flotta"));
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdDisponibiliClick()
 {
     TfrmDisponibili dlg(this);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdEsportaClick()
 {
     TfrmExpFlotta dlg(this);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmFlotta::cmdGuidaClick()

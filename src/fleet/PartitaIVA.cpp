@@ -1,8 +1,8 @@
 #include "fleet/PartitaIVA.h"
 #include "ui_PartitaIVA.h"
 
-#include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "shared/Picture.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
@@ -99,7 +99,7 @@ void TfrmPartitaIva::showEvent(QShowEvent *e)
 
 void TfrmPartitaIva::FormShow()
 {
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->txtPartitaIva->setFocus(Qt::OtherFocusReason);
 }
 
@@ -107,8 +107,8 @@ void TfrmPartitaIva::btnControllaClick()
 {
     const QString number = rt::UpperAZ(ui->txtPartitaIva->text());
     if (number.size() != 11) {
-        forms::MessageDlg(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."),
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         ui->txtPartitaIva->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -119,12 +119,12 @@ void TfrmPartitaIva::btnControllaClick()
             text += QStringLiteral("L'Ufficio IVA che lo ha rilasciato non è presente nell'elenco degli uffici conosciuti.");
         else
             text += QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") + office + u'.';
-        forms::MessageDlg(text, forms::MsgType::Information, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(text, dialogs::MsgType::Information, dialogs::MsgButtons::OkCancel);
     } else {
-        forms::MessageDlg(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+        dialogs::MessageDlg(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
                                          "Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
                                          "che lo ha rilasciato."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
     }
     close();
 }

@@ -1,7 +1,7 @@
 #include "RepScheda.h"
 
-#include "app/Maker.h"
-#include "forms/Dialogs.h"
+#include "shared/Maker.h"
+#include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"
 #include "runtime/Misc.h"
 #include "runtime/ProgramDir.h"
@@ -181,8 +181,8 @@ void SchedaStampa(QWidget *card)
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
     if (rep->print(card) == PrintResult::Failed)
-        forms::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
-                          forms::MsgType::Error, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
+                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
 }
 
 void SchedaPDF(QWidget *card)
@@ -191,14 +191,14 @@ void SchedaPDF(QWidget *card)
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
     if (!rep->exportPdf(path, {kTitle, kTitle, maker::Name(), maker::Name()})) {
-        forms::ShowMessage(QStringLiteral("Impossibile scrivere il file PDF della scheda:\r\n") + path +
+        dialogs::ShowMessage(QStringLiteral("Impossibile scrivere il file PDF della scheda:\r\n") + path +
                            QStringLiteral("\r\nVerificare che la cartella del programma sia accessibile in scrittura "
                                           "e che il file non sia aperto in un altro programma."));
         return;
     }
     const QString question = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.") +
                              QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole aprire il file?");
-    if (forms::MessageDlg(question, forms::MsgType::Confirmation, forms::MsgButtons::YesNo) != forms::MsgResult::No)
+    if (dialogs::MessageDlg(question, dialogs::MsgType::Confirmation, dialogs::MsgButtons::YesNo) != dialogs::MsgResult::No)
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 

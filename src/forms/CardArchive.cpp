@@ -1,6 +1,6 @@
 #include "forms/CardArchive.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "runtime/Text.h"
 
 #include <QCheckBox>
@@ -9,6 +9,8 @@
 #include <QLineEdit>
 
 namespace forms {
+
+using namespace dialogs;
 
 namespace {
 

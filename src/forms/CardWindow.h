@@ -2,7 +2,7 @@
 // What the card windows share as windows: shown by the program they run their show handler and
 // come to the front, closing runs their close handler, their panel stays in the middle; the
 // focus watch behind their field highlights, the picture commands and the status line's look.
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -107,7 +107,7 @@ void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
     dlg.txtDesc02->setText(rt::Trim(a.desc02->text()));
     dlg.txtFile03->setText(rt::Trim(a.file03->text()));
     dlg.txtDesc03->setText(rt::Trim(a.desc03->text()));
-    ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 class CardWindow : public QWidget {
@@ -115,6 +115,10 @@ class CardWindow : public QWidget {
 
 public:
     ~CardWindow() override;
+
+signals:
+    // The card has closed; whoever opened it decides what the user sees next.
+    void closed();
 
 protected:
     explicit CardWindow(QWidget *parent);

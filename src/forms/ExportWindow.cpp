@@ -1,6 +1,6 @@
 #include "forms/ExportWindow.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
 #include "runtime/RecordFile.h"

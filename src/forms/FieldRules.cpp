@@ -437,6 +437,9 @@ void SetupPickList(QComboBox *combo)
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCurrentIndex(-1);
+    // A combo takes the focus from a wheel turn over it by default (Qt::WheelFocus), which
+    // would move the user's typing into it and run the exit rule of the field left.
+    combo->setFocusPolicy(Qt::StrongFocus);
     new PickListFilter(combo);
 }
 

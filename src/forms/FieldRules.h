@@ -74,7 +74,8 @@ void InstallDigitFilter(QWidget *keys, QLineEdit *edit, bool allowComma = false)
 
 // An editable combo as a pick list: its text changes only by the user's choice in its open
 // list or by typing. No completion, no insertion of typed items, no item selected; the wheel
-// and the up and down keys leave a closed list alone (Alt+Down and F4 still open it).
+// and the up and down keys leave a closed list alone (Alt+Down and F4 still open it), and the
+// wheel gives it no focus.
 void SetupPickList(QComboBox *combo);
 
 // --- Buttons -------------------------------------------------------------------------------

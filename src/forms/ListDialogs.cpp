@@ -1,6 +1,6 @@
 #include "forms/ListDialogs.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/Placement.h"
 #include "report/ListReport.h"
@@ -19,6 +19,8 @@
 #include <QShowEvent>
 
 namespace forms {
+
+using namespace dialogs;
 
 // --- ListDialog --------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "ListWindow.h"
 
-#include "Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "FieldRules.h"
 #include "report/Report.h"
 #include "runtime/Text.h"
@@ -20,6 +20,8 @@
 #include <memory>
 
 namespace forms {
+
+using namespace dialogs;
 
 QString Pad(const QString &x, int n)
 {

@@ -1,6 +1,6 @@
 #include "forms/SpreadsheetExport.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/ExportWindowGrid.h"
 #include "runtime/Misc.h"
 #include "runtime/ProgramDir.h"
@@ -15,6 +15,8 @@
 #include <string>
 
 namespace forms {
+
+using namespace dialogs;
 namespace {
 
 // The longest entity: a text takes at most six times its bytes once escaped.

@@ -1,7 +1,7 @@
 #include "PreviewDialog.h"
 
 #include "Report.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -122,8 +122,8 @@ void PreviewDialog::printClick()
         accept();
         break;
     case PrintResult::Failed:
-        forms::MessageDlg(QStringLiteral("La stampa non è riuscita: verificare la stampante scelta."),
-                          forms::MsgType::Error, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("La stampa non è riuscita: verificare la stampante scelta."),
+                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
         break;
     }
     // The dialog may have changed the printer's page; the pages keep their own.

@@ -1,7 +1,7 @@
 #include "Report.h"
 
 #include "PreviewDialog.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"
 #include "runtime/WholeFile.h"
 
@@ -483,7 +483,7 @@ void Report::setUpPrinter(QPrinter &printer) const
 void Report::preview(QWidget *parent)
 {
     PreviewDialog dlg(*this, parent);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 PrintResult Report::print(QWidget *parent)
@@ -495,7 +495,7 @@ PrintResult Report::print(QWidget *parent)
 
 PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
 {
-    if (!forms::ExecPrintDialog(&printer, parent))
+    if (!dialogs::ExecPrintDialog(&printer, parent))
         return PrintResult::Cancelled;
     // The pages are laid out for this paper and orientation: whatever the dialog's page
     // settings say, they are printed as they are, never cut.

@@ -18,8 +18,8 @@
 //     body->setHeight(report::UnitsToMm(lines.size() * 12.822));
 //     rep->band("MasterData")->setHeight(body->height() + report::UnitsToMm(10));
 //     rep->prepare();                                           // lays out pages, drops earlier ones
-//     rep->print(parentWindow);   // print dialog first (forms::ExecPrintDialog); Cancelled is no error
-//     rep->preview(parentWindow); // QPrintPreviewDialog through forms::ShowModal
+//     rep->print(parentWindow);   // print dialog first (dialogs::ExecPrintDialog); Cancelled is no error
+//     rep->preview(parentWindow); // QPrintPreviewDialog through dialogs::ShowModal
 //     rep->exportPdf(path, {title, subject, maker::Name(), maker::Name()}); // false: not written
 //
 // Every text is drawn as plain text: no markup, no mnemonic, no expression is ever interpreted.

@@ -1,10 +1,9 @@
 #include "summary/MenuRiepCosti.h"
 #include "ui_MenuRiepCosti.h"
 
-#include "app/Avvio.h"
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "fleet/TrovaFlotta.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
 #include "runtime/Dates.h"
@@ -112,9 +111,9 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::ClickOnReturn(btnVisualizza);
     forms::ClickOnReturn(btnEsci);
 
-    app::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
+    shared::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
     forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
-    app::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    shared::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
     forms::OnEnterExit(txtCliente, {}, [this] { txtClienteExit(); });
     forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
     forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });
@@ -166,9 +165,8 @@ void TfrmMenuRiepCosti::FormShow()
 
 void TfrmMenuRiepCosti::FormClose()
 {
-    // Nothing is saved: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved.
+    emit closed();
     hide();
 }
 
@@ -233,7 +231,7 @@ void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
     picker->lblMemory->setText(QStringLiteral("riepcosti"));
-    forms::ShowModal(picker.get());
+    dialogs::ShowModal(picker.get());
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaMouseDown()
@@ -249,14 +247,14 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
         Visualizza();
     } catch (...) {
         lblAttendere->hide();
-        forms::ShowMessage(FailureMessage());
+        dialogs::ShowMessage(FailureMessage());
     }
 }
 
 void TfrmMenuRiepCosti::Warn(const QString &text, QWidget *focus)
 {
     lblAttendere->hide();
-    forms::MessageDlg(text, forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    dialogs::MessageDlg(text, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
     focus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -289,7 +287,7 @@ void TfrmMenuRiepCosti::Visualizza()
                                                      lblAnnoInizio->text()));
     const QString start = rt::Trim(lblDataInizio->text());
     if (!rt::IsDate(lblDataInizio->text())) {
-        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
                            + kNoDate);
         txtGiornoInizio->setFocus(Qt::OtherFocusReason);
         lblAttendere->hide();
@@ -300,14 +298,14 @@ void TfrmMenuRiepCosti::Visualizza()
     const QString end = rt::Trim(lblDataFine->text());
     if (!rt::IsDate(lblDataFine->text())) {
         lblAttendere->hide();
-        forms::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
                            + kNoDate);
         txtGiornoFine->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (rt::StrToDate(lblDataInizio->text()) > rt::StrToDate(lblDataFine->text())) {
         lblAttendere->hide();
-        forms::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
+        dialogs::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
                            + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
                            + QStringLiteral(").")
                            + QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
@@ -317,5 +315,5 @@ void TfrmMenuRiepCosti::Visualizza()
 
     lblFile->setText(trips::YearArchivePath(txtAnno->text()));
     std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this));
-    forms::ShowModal(riep.get());
+    dialogs::ShowModal(riep.get());
 }

@@ -46,6 +46,10 @@ public slots:
     void txtGiornoFineExit();
     void txtMeseFineExit();
 
+signals:
+    // The query has closed; whoever opened it decides what the user sees next.
+    void closed();
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

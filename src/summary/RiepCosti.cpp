@@ -1,9 +1,9 @@
 #include "summary/RiepCosti.h"
 #include "ui_RiepCosti.h"
 
-#include "app/Guida.h"
-#include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "report/ListReport.h"
 #include "runtime/FormatSettings.h"
@@ -131,13 +131,13 @@ void TfrmRiepCosti::btnTrovaClick()
 void TfrmRiepCosti::btnStampaClick()
 {
     if (m_list.count() == 0) {
-        forms::MessageDlg(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."),
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         return;
     }
-    if (forms::MessageDlg(QStringLiteral("Si vuole stampare il presente riepilogo?"), forms::MsgType::Confirmation,
-                          forms::MsgButtons::YesNo)
-        != forms::MsgResult::Yes)
+    if (dialogs::MessageDlg(QStringLiteral("Si vuole stampare il presente riepilogo?"), dialogs::MsgType::Confirmation,
+                          dialogs::MsgButtons::YesNo)
+        != dialogs::MsgResult::Yes)
         return;
     QStringList body = m_list.texts();
     body += summary::PrintTrailer(ui->lblIntervallo->text(), ui->lblLitriTot->text(), ui->lblKmPercorsi->text(),

@@ -1,8 +1,8 @@
 #include "trips/ExpServizi.h"
 #include "ui_ExpServizi.h"
 
-#include "app/Guida.h"
-#include "app/Picture.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "trips/SchedaViaggio.h"
@@ -86,7 +86,7 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpServiziLayout,
                        {TripCardArchivePath, &SchedaViaggioLayout(), ExpServiziRow},
-                       app::CentreOnScreen,
+                       shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
 }
 

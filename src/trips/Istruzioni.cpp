@@ -1,7 +1,7 @@
 #include "trips/Istruzioni.h"
 #include "ui_Istruzioni.h"
 
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "forms/FieldRules.h"
 
 #include <QShowEvent>
@@ -53,7 +53,7 @@ void TfrmIstruzioni::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        app::CentreOnScreen(this); // centred on the screen, not over the trip card
+        shared::CentreOnScreen(this); // centred on the screen, not over the trip card
 }
 
 void TfrmIstruzioni::btnChiudiClick()

@@ -1,14 +1,13 @@
 #include "trips/MenuServizi.h"
 #include "ui_MenuServizi.h"
 
-#include "app/Avvio.h"
-#include "app/Guida.h"
-#include "app/Picture.h"
+#include "shared/Guida.h"
+#include "shared/Picture.h"
 #include "trips/SchedaViaggio.h"
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
@@ -140,8 +139,8 @@ void TfrmMenuServizi::btnApriPreventiviClick()
     // Four digits and nothing else, so that the archive is always "<year>.via" in the program folder.
     const QString year = txtAnnoPreventivi->text();
     if (!trips::IsYearText(year)) {
-        forms::MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
-                          forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+                          dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -162,8 +161,7 @@ void TfrmMenuServizi::FormClose()
 {
     const QString where = rt::Trim(lblMemory->text());
     if (where == QLatin1String("avvio")) {
-        if (frmAvvio)
-            frmAvvio->show();
+        emit closed();
     } else if (where == QLatin1String("servizi")) {
         if (TfrmServizi *card = Card())
             card->show();

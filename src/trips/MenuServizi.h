@@ -38,6 +38,10 @@ public slots:
     void imgEsciClick();
     void FormClose();
 
+signals:
+    // Closed without opening a year: whoever opened the chooser takes over.
+    void closed();
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -1,8 +1,7 @@
 #include "trips/Servizi.h"
 #include "ui_Servizi.h"
 
-#include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "fleet/AllegaCartella.h"
 #include "fleet/TrovaFlotta.h"
 #include "trips/MenuServizi.h"
@@ -10,7 +9,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
@@ -475,9 +474,8 @@ void TfrmServizi::FormShow()
 
 void TfrmServizi::FormClose()
 {
-    // Nothing is saved or asked: the start menu comes back.
-    if (frmAvvio)
-        frmAvvio->show();
+    // Nothing is saved or asked.
+    emit closed();
 }
 
 void TfrmServizi::cmdEsciClick()
@@ -559,7 +557,7 @@ void TfrmServizi::cmdSalvaClick()
     for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
         const int field = int(m_edits.indexOf(figure));
         if (!FigureFits(field, figure->text())) {
-            forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+            dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
     }
@@ -643,10 +641,10 @@ bool TfrmServizi::NotAFigure(int field)
     // Every field keeps what the user typed: the warning says which one to mend, and it gets
     // the focus. A total too large for any number only says so.
     if (field == LitriTot || field == ImportoTot || field == KmPercorsi) {
-        forms::MessageDlg(FigureTooLongWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         return false;
     }
-    forms::MessageDlg(NotANumberWarning(field), forms::MsgType::Warning, forms::MsgButtons::OkCancel);
+    dialogs::MessageDlg(NotANumberWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
     FocusField(FieldEdit(field));
     return false;
 }
@@ -657,7 +655,7 @@ void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("servizi"));
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdFileClick()

@@ -2,7 +2,7 @@
 // window with the card as owner, writes its inputs, shows it modally and frees it.
 #include "trips/Servizi.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "trips/Calendario.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
@@ -16,31 +16,31 @@ void TfrmServizi::cmdTrovaClick()
 {
     TfrmTrovaServizi search(this);
     search.lblMemory->setText(QStringLiteral("servizi"));
-    forms::ShowModal(&search);
+    dialogs::ShowModal(&search);
 }
 
 void TfrmServizi::cmdInCorsoClick()
 {
     TfrmInCorso list(this);
-    forms::ShowModal(&list);
+    dialogs::ShowModal(&list);
 }
 
 void TfrmServizi::cmdEsportaClick()
 {
     TfrmExpServizi dlg(this); // reads the year archive named in lblFile
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdStampaClick()
 {
     TfrmStampaIstruttore dlg(this); // prints the card as shown
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::icoInfoClick()
 {
     TfrmIstruzioni dlg(this);
-    forms::ShowModal(&dlg);
+    dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::OpenDatePicker(const QString &mode)
@@ -48,5 +48,5 @@ void TfrmServizi::OpenDatePicker(const QString &mode)
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
     picker.lblMemory->setText(mode);
-    forms::ShowModal(&picker);
+    dialogs::ShowModal(&picker);
 }

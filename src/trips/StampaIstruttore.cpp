@@ -1,7 +1,7 @@
 #include "trips/StampaIstruttore.h"
 #include "ui_StampaIstruttore.h"
 
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
@@ -38,8 +38,8 @@ void TfrmStampaIstruttore::btnStampaClick()
     trips::FillRepViaggio(*repDocumento, card);
     if (repDocumento->print(this) == report::PrintResult::Failed) {
         // The user keeps the dialog and may try again with another printer.
-        forms::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
-                          forms::MsgType::Error, forms::MsgButtons::OkCancel);
+        dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
+                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
         return;
     }
     close(); // printed, or cancelled in the print dialog

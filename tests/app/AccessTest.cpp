@@ -74,7 +74,7 @@ TEST_F(LoginTest, WrongPasswordWarnsEmptiesTheFieldAndDisablesOK)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
     EXPECT_EQ(dialogs.lastText(), kWrong);
-    EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel);
+    EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
     EXPECT_TRUE(txt()->text().isEmpty());
     EXPECT_FALSE(ok()->isEnabled());
     EXPECT_EQ(frmPassword->focusWidget(), txt());

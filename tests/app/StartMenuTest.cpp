@@ -1,10 +1,11 @@
 #include "AppWindows.h"
 #include "trips/MenuServizi.h"
-#include "app/Guida.h"
+#include "trips/Servizi.h"
+#include "shared/Guida.h"
 #include "app/Info.h"
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "app/Manual.h"
-#include "app/Picture.h"
+#include "shared/Picture.h"
 #include "app/Splash.h"
 #include "fleet/Flotta.h"
 #include "runtime/FormatSettings.h"
@@ -95,6 +96,26 @@ TEST_F(StartMenuTest, EachPictureOfTheSummaryTileOpensTheSummaryQuery)
     EXPECT_FALSE(frmMenuRiepCosti->isVisible());
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_EQ(terminated, 0) << "hidden, not closed";
+}
+
+// The registers and the year chooser closed without a year bring the start menu back too.
+TEST_F(StartMenuTest, ClosingARegisterOrTheYearChooserShowsTheStartMenu)
+{
+    const auto closing = [this](QWidget *w, const char *what) {
+        frmAvvio->hide();
+        w->show();
+        w->close();
+        EXPECT_TRUE(frmAvvio->isVisible()) << what;
+    };
+    closing(frmFlotta, "vehicle card");
+    closing(frmServizi, "trip card");
+    closing(frmMenuServizi, "year chooser");
+    frmAvvio->hide();
+    frmMenuServizi->show();
+    frmMenuServizi->lblMemory->setText(QStringLiteral("servizi"));
+    frmMenuServizi->close();
+    EXPECT_FALSE(frmAvvio->isVisible()) << "a year was opened: the trip card comes instead";
+    EXPECT_EQ(terminated, 0);
 }
 
 TEST_F(StartMenuTest, HelpShowsTheTitleAnd36Paragraphs)

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <sys/stat.h>
 
-using namespace forms;
+using namespace dialogs;
 
 MsgResult ScriptedDialogs::messageDlg(const QString &text, MsgType type, MsgButtons buttons)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // What a test replaces: the program folder, the dialogs and the shell open.
-#include "forms/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QList>
 #include <QString>
@@ -12,16 +12,16 @@
 class QWidget;
 
 // Answers the dialogs from a script and records what they showed.
-class ScriptedDialogs : public forms::DialogService {
+class ScriptedDialogs : public dialogs::DialogService {
 public:
     struct Shown {
         QString kind; // "warning", "error", "information", "confirmation", "plain"
         QString text;
-        forms::MsgButtons buttons = forms::MsgButtons::OkCancel;
+        dialogs::MsgButtons buttons = dialogs::MsgButtons::OkCancel;
     };
     QList<Shown> shown;
     // Answers of the typed boxes, in order; when empty, OK (or Yes for questions).
-    QList<forms::MsgResult> answers;
+    QList<dialogs::MsgResult> answers;
     // Called with each window shown modally (it is alive during the call); returns its result.
     // Without one, the window is recorded and closed at once.
     std::function<int(QWidget *)> onModal;
@@ -35,7 +35,7 @@ public:
     // Called with every message, before it returns (a test may act on the windows then).
     std::function<void(const Shown &)> onMessage;
 
-    forms::MsgResult messageDlg(const QString &text, forms::MsgType type, forms::MsgButtons buttons) override;
+    dialogs::MsgResult messageDlg(const QString &text, dialogs::MsgType type, dialogs::MsgButtons buttons) override;
     void showMessage(const QString &text) override;
     int showModal(QWidget *window) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;

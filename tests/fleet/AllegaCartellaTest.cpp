@@ -90,6 +90,23 @@ TEST_F(AllegaCartellaDialog, APathLongerThanItsFieldIsRefusedAndTheSlotKeepsItsF
     EXPECT_EQ(dialogs.shown.size(), 2);
 }
 
+// A character the archive cannot hold would be saved as "?" and the slot would name no file.
+TEST_F(AllegaCartellaDialog, APathTheArchiveCannotHoldIsRefusedAndTheSlotKeepsItsFile)
+{
+    path(2)->setText(QStringLiteral("/srv/libretto.pdf"));
+    dialogs.files = {QStringLiteral("/srv/Łódź/fattura.pdf"), QStringLiteral("/srv/Città €/fattura.pdf")};
+    QTest::mouseClick(w->btnSfoglia02, Qt::LeftButton);
+    EXPECT_EQ(path(2)->text(), QStringLiteral("/srv/libretto.pdf"));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri")))
+        << dialogs.lastText().toStdString();
+    // Accents and the euro sign are in the code page: taken as they are.
+    QTest::mouseClick(w->btnSfoglia02, Qt::LeftButton);
+    EXPECT_EQ(path(2)->text(), QStringLiteral("/srv/Città €/fattura.pdf"));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
 TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
 {
     const QString target = QDir(dir.path()).filePath(QStringLiteral("polizza assicurativa.pdf"));
@@ -142,7 +159,7 @@ TEST_F(AppTest, FileDialogFilterListsEveryFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QFileDialog dlg;
-    forms::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
+    dialogs::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
                                  QStringLiteral("Tutti i file (*.*)"));
     auto *model = dlg.findChild<QFileSystemModel *>();
     ASSERT_NE(model, nullptr);

@@ -66,7 +66,7 @@ TEST_F(CodFiscWindow, LengthWarningKeepsTheWindowOpen)
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), "warning");
         EXPECT_EQ(dialogs.lastText(), "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
-        EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel);
+        EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
         EXPECT_TRUE(w->isVisible());
     }
 }

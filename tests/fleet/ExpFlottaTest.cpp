@@ -3,7 +3,7 @@
 
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include <QPlainTextEdit>
 #include "fleet/SchedaAutomezzo.h"
 #include "forms/SpreadsheetExport.h"
@@ -71,7 +71,7 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
     EXPECT_EQ(cell(0, 11), "Data:   Prezzo: ");
     EXPECT_EQ(cell(0, 25), "Freni <nuovi> & \"gomme\"");
 
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
 
     QList<QByteArray> cells(25);
@@ -88,7 +88,7 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
 
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
-    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].buttons, dialogs::MsgButtons::YesNo);
     EXPECT_EQ(dialogs.shown[0].text,
               QString::fromUtf8("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
                                 "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
@@ -122,7 +122,7 @@ TEST_F(ExpFlottaWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
     open();
     // A tax code typed into the grid is read back as typed too.
     w->grid()->setData(w->grid()->index(1, 23), QStringLiteral("007"), Qt::EditRole);
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     ASSERT_TRUE(QFile::exists(xls()));
     EXPECT_EQ(readBack(xls()), exportedGrid());
@@ -163,7 +163,7 @@ TEST_F(ExpFlottaWindow, ThreeCardsNumberedAndEditedTaxCodeExported)
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("  NEW  "));
 
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     const QByteArray out = ReadAll(xls());
     EXPECT_EQ(out.count("<tr>"), 4);
@@ -187,7 +187,7 @@ TEST_F(ExpFlottaWindow, NoToTheFirstQuestionWritesNothing)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("previous");
     }
-    dialogs.answers = {forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::No};
     w->cmdEsportaClick();
     EXPECT_EQ(ReadAll(xls()), "previous");
     EXPECT_EQ(dialogs.shown.size(), 1);

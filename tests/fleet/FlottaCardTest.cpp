@@ -2,7 +2,7 @@
 #include "FlottaFixture.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/Text.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ TEST_F(FlottaTest, MovesOnAMissingArchiveCreateItAndKeepTheCard)
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
         EXPECT_EQ(dialogs.lastText(), kEmpty);
-        EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel);
+        EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
         EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Digitata"));
         EXPECT_EQ(card->lblPosizione->text(), QString());
     }
@@ -401,6 +401,7 @@ TEST_F(FlottaTest, ClosingShowsTheStartMenu)
     TfrmAvvio menu;
     TfrmAvvio *const saved = frmAvvio;
     frmAvvio = &menu;
+    QObject::connect(card.get(), &TfrmFlotta::closed, &menu, &QWidget::show);
     menu.hide();
     card->cmdEsci->click();
     EXPECT_TRUE(menu.isVisible());

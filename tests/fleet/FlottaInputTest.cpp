@@ -236,6 +236,7 @@ TEST_F(FlottaInputTest, OneHighlightWhenOpenedFromTheStartMenu)
     TfrmFlotta *const savedCard = frmFlotta;
     frmAvvio = &menu;
     frmFlotta = card.get();
+    QObject::connect(card.get(), &TfrmFlotta::closed, &menu, &QWidget::show);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         QTest::mouseClick(card->txtNote, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include "FlottaFixture.h"
 
 #include "app/CambiaPassword.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "app/Info.h"
 #include "app/Password.h"
 #include "app/Splash.h"
@@ -27,9 +27,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -43,14 +45,22 @@ bool ShowActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-// Turns the mouse wheel over w, one notch each way.
+// Turns the mouse wheel over the middle of w, one notch each way, as the window system delivers
+// it: to w's window, marked spontaneous, so that Qt finds the widget under the pointer (the edit
+// of a pick list), passes the turn on to its parents and gives the focus to a widget that takes
+// it from the wheel.
 void Wheel(QWidget *w)
 {
+    QWindow *window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = QPointF(w->mapTo(w->window(), w->rect().center()));
     for (int delta : {120, -120, -120}) {
-        const QPointF at = QPointF(w->rect().center());
-        QWheelEvent ev(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                        Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(w, &ev);
+        // sendEvent would clear the mark: the application is handed the event as the window
+        // system's events are.
+        QSpontaneKeyEvent::setSpontaneous(&ev);
+        QCoreApplication::instance()->notify(window, &ev);
     }
 }
 
@@ -230,8 +240,11 @@ TEST_F(PickListTest, TheWheelAndArrowsLeaveAPickListAlone)
     card->SetFieldText(fleet::Alimentazione, QStringLiteral("Diesel"));
     card->txtNote->setFocus(Qt::MouseFocusReason);
 
-    for (QComboBox *pick : {card->txtVeicolo, card->txtAlimentazione, card->txtStato})
+    for (QComboBox *pick : {card->txtVeicolo, card->txtAlimentazione, card->txtStato}) {
         Wheel(pick);
+        // Nor does it take the focus: what the user types next still goes where it went.
+        EXPECT_EQ(card->focusWidget(), card->txtNote) << qPrintable(pick->objectName());
+    }
     Wheel(card->txtStato->lineEdit());
     // Focused and closed, the up and down keys step nothing either.
     card->txtAlimentazione->setFocus(Qt::MouseFocusReason);
@@ -255,8 +268,10 @@ TEST_F(WindowKeysTest, TheWheelLeavesTheSummaryQueryDatesAlone)
     query.txtMeseInizio->setCurrentIndex(2);
     query.txtGiornoInizio->setCurrentIndex(14);
     query.txtAnno->setFocus();
-    for (QComboBox *c : {query.txtGiornoInizio, query.txtMeseInizio, query.txtGiornoFine, query.txtMeseFine})
+    for (QComboBox *c : {query.txtGiornoInizio, query.txtMeseInizio, query.txtGiornoFine, query.txtMeseFine}) {
         Wheel(c);
+        EXPECT_EQ(query.focusWidget(), query.txtAnno) << qPrintable(c->objectName());
+    }
     EXPECT_EQ(query.txtMeseInizio->currentText(), QStringLiteral("Marzo"));
     EXPECT_EQ(query.txtGiornoInizio->currentText(), QStringLiteral("15"));
     EXPECT_EQ(query.txtMeseFine->currentText(), QString());

@@ -1,7 +1,7 @@
 // The printed vehicle card: what the template shows for a card, and the PDF, print and preview commands.
 #include "PrintFixture.h"
 #include "TestEnv.h"
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "fleet/RepScheda.h"
 #include "runtime/Dates.h"
 #include "runtime/ProgramDir.h"
@@ -277,14 +277,14 @@ TEST_F(RepSchedaTest, CreaPdfWritesTheFileAndOffersToOpenIt)
     ASSERT_TRUE(QFileInfo::exists(path));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
-    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].buttons, dialogs::MsgButtons::YesNo);
     EXPECT_EQ(dialogs.shown[0].text, "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].last(), path);
 
     // Again, with other values, answered No: the file is replaced without a question and not opened.
     card.set("txtTarga", "ZZ999ZZ");
-    dialogs.answers = {forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::No};
     fleet::SchedaPDF(&card);
     EXPECT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(opened.size(), 1);
@@ -327,7 +327,7 @@ TEST_F(RepSchedaTest, CreaPdfOnAFullDiskIsAFailureAndKeepsTheOldFile)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     FillCard(card);
-    dialogs.answers = {forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::No};
     fleet::SchedaPDF(&card);
     const QByteArray before = bytes();
     ASSERT_GT(before.size(), 8 * 1024);
@@ -351,7 +351,7 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
 {
     PrintToFile printing;
     printing.target = file("stampa.pdf");
-    forms::SetDialogService(&printing);
+    dialogs::SetDialogService(&printing);
 
     printing.printAnswers = {false};
     fleet::SchedaStampa(&card);
@@ -374,7 +374,7 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     ASSERT_EQ(printing.shown.size(), 1);
     EXPECT_EQ(printing.shown[0].kind, "error");
     EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
-    forms::SetDialogService(&dialogs);
+    dialogs::SetDialogService(&dialogs);
 }
 
 TEST_F(RepSchedaTest, AnteprimaShowsTheOnePageInThePrintPreview)

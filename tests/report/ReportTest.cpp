@@ -1,7 +1,7 @@
 // The report layer: layout of memos, plain text, printing through the dialog seam and PDF writing.
 #include "PrintFixture.h"
 #include "TestEnv.h"
-#include "app/Maker.h"
+#include "shared/Maker.h"
 #include "report/ListReport.h"
 #include "report/PreviewDialog.h"
 #include "report/Report.h"
@@ -95,7 +95,7 @@ TEST_F(ReportTest, PreviewShowsAndPrintsEachReportInItsOwnOrientation)
         TurningPrintDialog printing;
         printing.target = file(QStringLiteral("anteprima.pdf"));
         QFile::remove(printing.target);
-        forms::SetDialogService(&printing);
+        dialogs::SetDialogService(&printing);
         int shownPages = -1;
         QPageLayout::Orientation shownOrientation = QPageLayout::Portrait;
         QStringList commands;
@@ -116,7 +116,7 @@ TEST_F(ReportTest, PreviewShowsAndPrintsEachReportInItsOwnOrientation)
             return preview->result();
         };
         rep->preview(nullptr);
-        forms::SetDialogService(&dialogs);
+        dialogs::SetDialogService(&dialogs);
 
         EXPECT_EQ(printing.modalClasses, QStringList{QStringLiteral("report::PreviewDialog")});
         EXPECT_EQ(shownPages, rep->pages().size());

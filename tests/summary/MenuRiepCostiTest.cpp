@@ -83,7 +83,7 @@ TEST_F(QueryTest, ValidationsInOrderWithTheirMessagesAndFocus)
         EXPECT_EQ(dialogs.lastKind(), c.kind) << c.what;
         EXPECT_EQ(dialogs.lastText(), c.text) << c.what;
         if (c.kind == QLatin1String("warning")) {
-            EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::OkCancel) << c.what;
+            EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel) << c.what;
         }
         EXPECT_EQ(QApplication::focusWidget(), c.focus) << c.what;
         EXPECT_FALSE(query->lblAttendere->isVisible()) << c.what;

@@ -1,5 +1,5 @@
 #include "SummaryFixture.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "report/Report.h"
 #include "summary/SummaryRules.h"
 
@@ -228,7 +228,7 @@ TEST_F(SummaryTest, PrintingTheListReportWithItsTrailer)
 
     // "No" prints nothing.
     dialogs.shown.clear();
-    dialogs.answers = {forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::No};
     QStringList before, after;
     run({}, {}, "01", "Gennaio", "31", "Gennaio", [&](TfrmRiepCosti *r) {
         before = r->list().texts();
@@ -238,7 +238,7 @@ TEST_F(SummaryTest, PrintingTheListReportWithItsTrailer)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("confirmation"));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Si vuole stampare il presente riepilogo?"));
-    EXPECT_EQ(dialogs.shown.last().buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::YesNo);
     EXPECT_EQ(dialogs.printDialogs, 0);
     EXPECT_EQ(before, after);
 

@@ -3,7 +3,7 @@
 #include "ServiziFixture.h"
 #include "TestEnv.h"
 
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/RecordFile.h"
 #include "trips/ExpServizi.h"
 #include "trips/SchedaViaggio.h"
@@ -103,7 +103,7 @@ TEST_F(ExpServiziWindow, OneCardFileByteForByte)
     EXPECT_EQ(cell(0, 5), QString::fromUtf8("Forlì"));
     EXPECT_EQ(cell(0, 20), QString::fromUtf8("Sì"));
 
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
 
     QList<QByteArray> cells(20);
@@ -126,7 +126,7 @@ TEST_F(ExpServiziWindow, OneCardFileByteForByte)
 
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, "confirmation");
-    EXPECT_EQ(dialogs.shown[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].buttons, dialogs::MsgButtons::YesNo);
     EXPECT_EQ(dialogs.shown[1].text, "Le schede in archivio sono state esportate con successo.\r\n\r\n"
                                      "Si vuole aprire il file di Excel?");
     EXPECT_TRUE(opened.isEmpty());
@@ -165,7 +165,7 @@ TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
     w->grid()->setData(w->grid()->index(1, 7), QStringLiteral("  Ritiro merce  "), Qt::EditRole);
 
     const QByteArray archiveBefore = ReadAll(archive());
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     const QByteArray out = ReadAll(xls());
     EXPECT_EQ(out.count("<tr>"), 4);
@@ -201,7 +201,7 @@ TEST_F(ExpServiziWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
             1);
     addCard({{DataPartenza, QStringLiteral("04/02/2026")}, {Luogo, QStringLiteral("Roma")}}, 0);
     open();
-    dialogs.answers = {forms::MsgResult::Yes, forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     ASSERT_TRUE(QFile::exists(xls()));
     EXPECT_EQ(readBack(xls()), exportedGrid());
@@ -215,7 +215,7 @@ TEST_F(ExpServiziWindow, NoToTheFirstQuestionWritesNothing)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("previous");
     }
-    dialogs.answers = {forms::MsgResult::No};
+    dialogs.answers = {dialogs::MsgResult::No};
     w->cmdEsportaClick();
     EXPECT_EQ(ReadAll(xls()), "previous");
     EXPECT_EQ(dialogs.shown.size(), 1);

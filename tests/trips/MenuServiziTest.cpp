@@ -2,7 +2,7 @@
 #include "TestEnv.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "runtime/ProgramDir.h"
 #include "trips/MenuServizi.h"
 #include "trips/Servizi.h"
@@ -28,6 +28,7 @@ protected:
         frmServizi = card.get();
         chooser = std::make_unique<TfrmMenuServizi>();
         frmMenuServizi = chooser.get();
+        QObject::connect(chooser.get(), &TfrmMenuServizi::closed, menu.get(), &QWidget::show);
         chooser->setWindowState(Qt::WindowNoState);
         chooser->show();
         chooser->activateWindow();

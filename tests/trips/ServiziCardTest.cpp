@@ -238,6 +238,7 @@ TEST_F(ServiziTest, ClosingShowsTheStartMenuAndDropsTheCard)
 {
     TfrmAvvio menu;
     frmAvvio = &menu;
+    QObject::connect(card.get(), &TfrmServizi::closed, &menu, &QWidget::show);
     card->txtLuogo->setText(QStringLiteral("non salvato"));
     card->cmdEsci->click();
     EXPECT_FALSE(card->isVisible());

@@ -99,7 +99,7 @@ protected:
     }
     void TearDown() override
     {
-        forms::SetDialogService(&dialogs);
+        dialogs::SetDialogService(&dialogs);
         AppTest::TearDown();
     }
 };
@@ -192,7 +192,7 @@ TEST_F(StampaIstruttoreTest, StampaPrintsTheCardAsShownAndCloses)
     FillTrip(card);
     PrintToFile printing;
     printing.target = file("stampa.pdf");
-    forms::SetDialogService(&printing);
+    dialogs::SetDialogService(&printing);
 
     TfrmStampaIstruttore dlg(&card);
     EXPECT_EQ(dlg.windowTitle(), " Stampa scheda");
@@ -221,7 +221,7 @@ TEST_F(StampaIstruttoreTest, CancelledPrintDialogPrintsNothingAndCloses)
     PrintToFile printing;
     printing.target = file("stampa.pdf");
     printing.printAnswers = {false};
-    forms::SetDialogService(&printing);
+    dialogs::SetDialogService(&printing);
 
     TfrmStampaIstruttore dlg(&card);
     dlg.show();

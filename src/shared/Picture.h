@@ -60,7 +60,7 @@ private:
     bool m_pressed = false;
 };
 
-namespace app {
+namespace shared {
 // The maker's details put into an SVG text.
 QByteArray WithMakerDetails(QByteArray svg);
 // The layouts give font sizes in pixels, as designed; Qt reads them as points.
@@ -71,4 +71,4 @@ using forms::CentreOnScreen;
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
 // Runs handler after every key release in w.
 void OnKeyUp(QWidget *w, std::function<void()> handler);
-} // namespace app
+} // namespace shared

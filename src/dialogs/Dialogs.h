@@ -7,7 +7,7 @@ class QWidget;
 class QPrinter;
 class QFileDialog;
 
-namespace forms {
+namespace dialogs {
 
 enum class MsgType { Warning, Error, Information, Confirmation };
 enum class MsgButtons { OkCancel, YesNo };
@@ -43,4 +43,4 @@ void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QStr
 void SetDialogService(DialogService *service);
 DialogService *CurrentDialogService();
 
-} // namespace forms
+} // namespace dialogs

@@ -1,8 +1,8 @@
-#include "app/Guida.h"
+#include "shared/Guida.h"
 #include "ui_Guida.h"
 
-#include "app/Picture.h"
-#include "forms/Dialogs.h"
+#include "shared/Picture.h"
+#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"
 #include "runtime/ProgramDir.h"
@@ -22,8 +22,8 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     lblTitolo = ui->lblTitolo;
     txtGuida = ui->txtGuida;
     lnkWeb = ui->lnkWeb;
-    app::UseDesignFontSizes(this);
-    app::MakeFixedWindow(this, 670, 572);
+    shared::UseDesignFontSizes(this);
+    shared::MakeFixedWindow(this, 670, 572);
     forms::SetVerticalGradient(this, Qt::white, QColor(0xAD, 0xD8, 0xE6));
     ui->lnkWeb->setColor(QColor::fromRgba(0xFF00008B));
 
@@ -55,7 +55,7 @@ void TfrmGuida::FormShow()
     // Every showing has the designed client area of 670 by 572 (fixed at creation); the frame
     // around it is the window manager's, so no frame-inclusive size is set here: its thickness
     // differs between desktops and is known only after the window has been framed.
-    app::CentreOnScreen(this);
+    shared::CentreOnScreen(this);
     ui->btnChiudi->setFocus();
 }
 
@@ -95,5 +95,5 @@ void ShowGuida(QWidget *owner, const QString &title, const QString &text)
     std::unique_ptr<TfrmGuida> guida(new TfrmGuida(owner));
     guida->lblTitolo->setText(title);
     guida->txtGuida->setPlainText(text);
-    forms::ShowModal(guida.get());
+    dialogs::ShowModal(guida.get());
 }

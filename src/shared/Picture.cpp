@@ -1,6 +1,6 @@
-#include "app/Picture.h"
+#include "shared/Picture.h"
 
-#include "app/Maker.h"
+#include "shared/Maker.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ void TImage::setSource(const QString &path)
     m_renderer = nullptr;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly))
-        m_renderer = new QSvgRenderer(app::WithMakerDetails(f.readAll()), this);
+        m_renderer = new QSvgRenderer(shared::WithMakerDetails(f.readAll()), this);
     update();
 }
 
@@ -125,7 +125,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *e)
         emit clicked();
 }
 
-namespace app {
+namespace shared {
 
 QByteArray WithMakerDetails(QByteArray svg)
 {
@@ -164,4 +164,4 @@ void OnKeyUp(QWidget *w, std::function<void()> handler)
     new KeyUpFilter(w, std::move(handler));
 }
 
-} // namespace app
+} // namespace shared

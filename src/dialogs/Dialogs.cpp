@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 
-namespace forms {
+namespace dialogs {
 namespace {
 
 // Ends a nested event loop when the watched window is hidden or destroyed.
@@ -143,4 +143,4 @@ void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QStr
 void SetDialogService(DialogService *s) { g_service = s; }
 DialogService *CurrentDialogService() { return &service(); }
 
-} // namespace forms
+} // namespace dialogs
