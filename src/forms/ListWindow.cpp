@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <sys/mman.h>
 #include <memory>
 
 namespace forms {
@@ -72,8 +73,19 @@ void ListLines::reserve(qint64 lines, qsizetype maxBytes)
     // Beyond a gigabyte the array grows as lines come.
     constexpr qint64 kMost = qint64(1) << 30;
     const qint64 bytes = qMin(m_used + lines * maxBytes + kSlack, kMost);
-    if (bytes > m_bytes.size())
+    if (bytes > m_bytes.size()) {
         m_bytes.resize(bytes);
+#ifdef MADV_HUGEPAGE
+        // The lines of a large archive fill tens of megabytes at once, every page of them new to
+        // the process: in pages of 2 MiB, where the system has them, the kernel hands out and
+        // clears them for a fraction of the cost of as many pages of 4 KiB.
+        constexpr quintptr kHuge = quintptr(1) << 21;
+        const quintptr from = (quintptr(m_bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+        const quintptr to = (quintptr(m_bytes.data()) + quintptr(bytes)) & ~(kHuge - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+    }
     m_lines.reserve(size_t(qMin(qint64(m_lines.size()) + lines, kMost / qint64(sizeof(Line)))));
 }
 
