@@ -60,6 +60,22 @@ const std::array<unsigned char, 256> &SortRanks()
 
 } // namespace
 
+qsizetype ListLines::groupRoom(quint64 key, qsizetype length)
+{
+    const size_t g = size_t((key * 0x9E3779B97F4A7C15ull) >> 58); // 64 groups
+    const qsizetype takes = length > 0 ? length : 1;
+    if (m_groupEnd[g] - m_groupAt[g] < takes) {
+        const qsizetype stretch = qMax(kStretch, takes);
+        room(stretch);
+        m_groupAt[g] = m_used;
+        m_groupEnd[g] = m_used + stretch;
+        m_used += stretch;
+    }
+    const qsizetype at = m_groupAt[g];
+    m_groupAt[g] += takes;
+    return at;
+}
+
 char *ListLines::room(qsizetype bytes)
 {
     // kSlack more: the sort reads eight bytes at a time, past the end of the last line too.
@@ -122,6 +138,8 @@ void ListLines::clear()
 {
     m_bytes = QByteArray();
     m_used = 0;
+    m_groupAt = {};
+    m_groupEnd = {};
     m_lines = {};
 }
 
@@ -139,15 +157,17 @@ quint64 FoldAZ8(quint64 w)
 }
 
 // How many of the first most bytes of a and b are the same, a-z taken as A-Z. Reads eight bytes
-// at a time, up to seven past most (the array of lines has room for them).
+// at a time, up to seven past most (the array of lines has room for them), which count for
+// nothing.
 qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
 {
     for (qsizetype j = 0; j < most; j += 8) {
-        const quint64 x = qFromLittleEndian<quint64>(a + j), y = qFromLittleEndian<quint64>(b + j);
+        const quint64 keep = most - j >= 8 ? ~quint64(0) : (quint64(1) << (8 * (most - j))) - 1;
+        const quint64 x = qFromLittleEndian<quint64>(a + j) & keep, y = qFromLittleEndian<quint64>(b + j) & keep;
         if (x == y)
             continue;
         if (const quint64 diff = FoldAZ8(x) ^ FoldAZ8(y))
-            return qMin(most, j + std::countr_zero(diff) / 8); // the first byte in memory is the lowest
+            return j + std::countr_zero(diff) / 8; // the first byte in memory is the lowest
     }
     return qMax<qsizetype>(most, 0);
 }
@@ -156,7 +176,7 @@ qsizetype SharedFolded(const char *a, const char *b, qsizetype most)
 constexpr size_t kShortRun = 256;
 // Runs this long are dealt out through a second array rather than in place: moving lines about
 // in place reaches all over a large run.
-constexpr size_t kDealtRun = 4096;
+constexpr size_t kDealtRun = 1024;
 // The bytes of a line that one sort key holds.
 constexpr qsizetype kKeyBytes = 8;
 
@@ -245,8 +265,6 @@ void ListLines::sort()
     if (n < 2)
         return;
     const std::array<unsigned char, 256> &rank = SortRanks();
-    // The bytes after the last line are read, never used: they are given a value all the same.
-    std::memset(m_bytes.data() + m_used, 0, kSlack);
     const char *const bytes = m_bytes.constData();
     constexpr size_t kAhead = 16;
 

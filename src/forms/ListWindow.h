@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -71,20 +72,24 @@ private:
     char *m_at;
 };
 
-// The lines of a list, held once: their Windows-1252 bytes back to back in one array, each with
-// the 1-based number of the record it was built from.
+// The lines of a list, held once: their Windows-1252 bytes in one array, each with the 1-based
+// number of the record it was built from. Lines that start alike lie together in the array (the
+// sort looks into them again and again), each group in the order of adding.
 class ListLines {
 public:
     // Adds the line that build(char *out) writes, at most maxBytes, returning its end.
     template <class Build>
     void add(qint64 record, qsizetype maxBytes, Build build)
     {
-        char *at = room(maxBytes > 0 ? maxBytes : 1);
-        const qsizetype length = build(at) - at;
-        // The line's first sort key, taken while its bytes are at hand.
-        m_lines.push_back({place(m_used, length), record, sortKey(at, length)});
-        // Every line takes a byte at least, so that the lines lie in the order of adding.
-        m_used += length > 0 ? length : 1;
+        if (qsizetype(m_scratch.size()) < maxBytes)
+            m_scratch.resize(size_t(maxBytes));
+        char *const scratch = m_scratch.data();
+        const qsizetype length = build(scratch) - scratch;
+        // The line's first sort key, taken while its bytes are at hand, says where it goes.
+        const quint64 key = sortKey(scratch, length);
+        const qsizetype at = groupRoom(key, length);
+        rt::CopyBytes(m_bytes.data() + at, scratch, size_t(length));
+        m_lines.push_back({place(at, length), record, key});
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
@@ -127,6 +132,15 @@ private:
     static quint64 sortKey(const char *line, qsizetype length);
     static void sortRun(Line *lines, size_t count, int byte, Line *spare);
 
+    // Where a line of length bytes with this first key goes: at the end of its group's stretch
+    // of the array, every line taking a byte at least (equal lines have equal keys, so lie in one
+    // group in the order of adding); a full stretch is followed by a new one at the end.
+    qsizetype groupRoom(quint64 key, qsizetype length);
+    static constexpr size_t kGroups = 64;
+    static constexpr qsizetype kStretch = qsizetype(16) << 10;
+
+    std::vector<char> m_scratch;           // a line being built
+    std::array<qsizetype, kGroups> m_groupAt{}, m_groupEnd{}; // each group's stretch
     QByteArray m_bytes; // used up to m_used
     qsizetype m_used = 0;
     std::vector<Line> m_lines;

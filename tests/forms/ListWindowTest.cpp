@@ -134,6 +134,19 @@ TEST(ListOrder, OneByteApartFromManyEqualLines)
     }
 }
 
+TEST(ListOrder, EqualLinesKeepTheirOrderHoweverManyThereAre)
+{
+    // Far more equal lines than one stretch of the array holds, among empty lines and lines
+    // that differ only in case: each run of equal lines comes out in the order of adding.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        const char *const kinds[] = {"", "Targa: AB123CD  Mario Rossi  Tel. 051 000000 Scheda di prova per la misura",
+                                     "TARGA: ab123cd  MARIO ROSSI  TEL. 051 000000 SCHEDA DI PROVA PER LA MISURA", "Z"};
+        lines.push_back(kinds[i % 7 % 4]);
+    }
+    ExpectSortedAsTexts(lines);
+}
+
 TEST(FindNext, IndexTable)
 {
     const ListLines lines = Lines({"Alfa Rossi", "Fiat Bianchi", "Iveco Rossi", "Opel Verdi", "Lancia Città €"});
