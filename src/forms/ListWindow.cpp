@@ -62,7 +62,8 @@ const std::array<unsigned char, 256> &SortRanks()
 
 qsizetype ListLines::groupRoom(quint64 key, qsizetype length)
 {
-    const size_t g = size_t((key * 0x9E3779B97F4A7C15ull) >> 58); // 64 groups
+    static_assert(kGroups == 64);
+    const size_t g = size_t((key * 0x9E3779B97F4A7C15ull) >> 58); // the top six bits of a mix
     const qsizetype takes = length > 0 ? length : 1;
     if (m_groupEnd[g] - m_groupAt[g] < takes) {
         const qsizetype stretch = qMax(kStretch, takes);
@@ -93,8 +94,8 @@ void ListLines::reserve(qint64 lines, qsizetype maxBytes)
         m_bytes.resize(bytes);
 #ifdef MADV_HUGEPAGE
         // The lines of a large archive fill tens of megabytes at once, every page of them new to
-        // the process: in pages of 2 MiB, where the system has them, the kernel hands out and
-        // clears them for a fraction of the cost of as many pages of 4 KiB.
+        // the process: in pages of 2 MiB, where the system has them, that is a few faults, not
+        // thousands, and the sort's lookups into the lines miss the TLB far less.
         constexpr quintptr kHuge = quintptr(1) << 21;
         const quintptr from = (quintptr(m_bytes.data()) + kHuge - 1) & ~(kHuge - 1);
         const quintptr to = (quintptr(m_bytes.data()) + quintptr(bytes)) & ~(kHuge - 1);
