@@ -82,6 +82,21 @@ char *ListLines::room(qsizetype bytes)
     // kSlack more: the sort reads eight bytes at a time, past the end of the last line too.
     if (m_used + bytes + kSlack > m_bytes.size())
         m_bytes.resize(qMax(qMax(m_bytes.size() * 2, m_used + bytes + kSlack), qsizetype(1) << 16));
+#ifdef MADV_HUGEPAGE
+    // The lines of a large archive fill tens of megabytes at once, every page of them new to the
+    // process: in pages of 2 MiB, where the system has them, that is a few faults, not thousands,
+    // and the sort's lookups into the lines miss the TLB far less. Asked for once a list has
+    // grown past a few megabytes, so that a short one takes no large page.
+    constexpr qsizetype kLargeList = qsizetype(4) << 20;
+    constexpr quintptr kHuge = quintptr(1) << 21;
+    if (m_used + bytes > kLargeList && m_largePages != m_bytes.constData()) {
+        m_largePages = m_bytes.constData();
+        const quintptr from = (quintptr(m_bytes.data() + m_used + bytes) + kHuge - 1) & ~(kHuge - 1);
+        const quintptr to = (quintptr(m_bytes.data() + m_bytes.size())) & ~(kHuge - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    }
+#endif
     return m_bytes.data() + m_used;
 }
 
@@ -90,19 +105,8 @@ void ListLines::reserve(qint64 lines, qsizetype maxBytes)
     // Beyond a gigabyte the array grows as lines come.
     constexpr qint64 kMost = qint64(1) << 30;
     const qint64 bytes = qMin(m_used + lines * maxBytes + kSlack, kMost);
-    if (bytes > m_bytes.size()) {
+    if (bytes > m_bytes.size())
         m_bytes.resize(bytes);
-#ifdef MADV_HUGEPAGE
-        // The lines of a large archive fill tens of megabytes at once, every page of them new to
-        // the process: in pages of 2 MiB, where the system has them, that is a few faults, not
-        // thousands, and the sort's lookups into the lines miss the TLB far less.
-        constexpr quintptr kHuge = quintptr(1) << 21;
-        const quintptr from = (quintptr(m_bytes.data()) + kHuge - 1) & ~(kHuge - 1);
-        const quintptr to = (quintptr(m_bytes.data()) + quintptr(bytes)) & ~(kHuge - 1);
-        if (to > from)
-            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#endif
-    }
     m_lines.reserve(size_t(qMin(qint64(m_lines.size()) + lines, kMost / qint64(sizeof(Line)))));
 }
 
@@ -139,6 +143,7 @@ void ListLines::clear()
 {
     m_bytes = QByteArray();
     m_used = 0;
+    m_largePages = nullptr;
     m_groupAt = {};
     m_groupEnd = {};
     m_lines = {};

@@ -142,6 +142,7 @@ private:
     std::vector<char> m_scratch;           // a line being built
     std::array<qsizetype, kGroups> m_groupAt{}, m_groupEnd{}; // each group's stretch
     QByteArray m_bytes; // used up to m_used
+    const char *m_largePages = nullptr; // the array whose rest is in large pages
     qsizetype m_used = 0;
     std::vector<Line> m_lines;
 };
