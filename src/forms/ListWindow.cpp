@@ -17,7 +17,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <sys/mman.h>
 #include <memory>
 
 namespace forms {
@@ -60,43 +59,12 @@ const std::array<unsigned char, 256> &SortRanks()
 
 } // namespace
 
-qsizetype ListLines::groupRoom(quint64 key, qsizetype length)
-{
-    static_assert(kGroups == 64);
-    const size_t g = size_t((key * 0x9E3779B97F4A7C15ull) >> 58); // the top six bits of a mix
-    const qsizetype takes = length > 0 ? length : 1;
-    if (m_groupEnd[g] - m_groupAt[g] < takes) {
-        const qsizetype stretch = qMax(kStretch, takes);
-        room(stretch);
-        m_groupAt[g] = m_used;
-        m_groupEnd[g] = m_used + stretch;
-        m_used += stretch;
-    }
-    const qsizetype at = m_groupAt[g];
-    m_groupAt[g] += takes;
-    return at;
-}
-
 char *ListLines::room(qsizetype bytes)
 {
+    // The end of the array, where the next line is built.
     // kSlack more: the sort reads eight bytes at a time, past the end of the last line too.
     if (m_used + bytes + kSlack > m_bytes.size())
         m_bytes.resize(qMax(qMax(m_bytes.size() * 2, m_used + bytes + kSlack), qsizetype(1) << 16));
-#ifdef MADV_HUGEPAGE
-    // The lines of a large archive fill tens of megabytes at once, every page of them new to the
-    // process: in pages of 2 MiB, where the system has them, that is a few faults, not thousands,
-    // and the sort's lookups into the lines miss the TLB far less. Asked for once a list has
-    // grown past a few megabytes, so that a short one takes no large page.
-    constexpr qsizetype kLargeList = qsizetype(4) << 20;
-    constexpr quintptr kHuge = quintptr(1) << 21;
-    if (m_used + bytes > kLargeList && m_largePages != m_bytes.constData()) {
-        m_largePages = m_bytes.constData();
-        const quintptr from = (quintptr(m_bytes.data() + m_used + bytes) + kHuge - 1) & ~(kHuge - 1);
-        const quintptr to = (quintptr(m_bytes.data() + m_bytes.size())) & ~(kHuge - 1);
-        if (to > from)
-            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-    }
-#endif
     return m_bytes.data() + m_used;
 }
 
@@ -143,9 +111,6 @@ void ListLines::clear()
 {
     m_bytes = QByteArray();
     m_used = 0;
-    m_largePages = nullptr;
-    m_groupAt = {};
-    m_groupEnd = {};
     m_lines = {};
 }
 

@@ -72,24 +72,22 @@ private:
     char *m_at;
 };
 
-// The lines of a list, held once: their Windows-1252 bytes in one array, each with the 1-based
-// number of the record it was built from. Lines that start alike lie together in the array (the
-// sort looks into them again and again), each group in the order of adding.
+// The lines of a list, held once: their Windows-1252 bytes in one array, in the order of adding,
+// each with the 1-based number of the record it was built from.
 class ListLines {
 public:
     // Adds the line that build(char *out) writes, at most maxBytes, returning its end.
     template <class Build>
     void add(qint64 record, qsizetype maxBytes, Build build)
     {
-        if (qsizetype(m_scratch.size()) < maxBytes)
-            m_scratch.resize(size_t(maxBytes));
-        char *const scratch = m_scratch.data();
-        const qsizetype length = build(scratch) - scratch;
-        // The line's first sort key, taken while its bytes are at hand, says where it goes.
-        const quint64 key = sortKey(scratch, length);
-        const qsizetype at = groupRoom(key, length);
-        rt::CopyBytes(m_bytes.data() + at, scratch, size_t(length));
-        m_lines.push_back({place(at, length), record, key});
+        // Built in place at the end of the array; every line takes a byte at least, so that its
+        // place in the array stands for its order of adding.
+        char *const at = room(maxBytes > 0 ? maxBytes : 1);
+        const qsizetype length = build(at) - at;
+        const qsizetype offset = m_used;
+        m_used += length > 0 ? length : 1;
+        // The line's first sort key, taken while its bytes are at hand.
+        m_lines.push_back({place(offset, length), record, sortKey(at, length)});
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
@@ -132,20 +130,29 @@ private:
     static quint64 sortKey(const char *line, qsizetype length);
     static void sortRun(Line *lines, size_t count, int byte, Line *spare);
 
-    // Where a line of length bytes with this first key goes: at the end of its group's stretch
-    // of the array, every line taking a byte at least (equal lines have equal keys, so lie in one
-    // group in the order of adding); a full stretch is followed by a new one at the end.
-    qsizetype groupRoom(quint64 key, qsizetype length);
-    static constexpr size_t kGroups = 64;
-    static constexpr qsizetype kStretch = qsizetype(16) << 10;
-
-    std::vector<char> m_scratch;           // a line being built
-    std::array<qsizetype, kGroups> m_groupAt{}, m_groupEnd{}; // each group's stretch
     QByteArray m_bytes; // used up to m_used
-    const char *m_largePages = nullptr; // the array whose rest is in large pages
     qsizetype m_used = 0;
     std::vector<Line> m_lines;
 };
+
+// Reads the archive at path (records of layout) from the first record to the last, adding the
+// line write(record, out) makes, at most lineRoom bytes, of every record that keep() accepts,
+// with its number. On a failure the lines read so far stay in out, the archive is closed and the
+// rt::ArchiveError goes on to the caller.
+template <class Write>
+void ReadListLines(const QString &path, const rt::RecordLayout &layout, qsizetype lineRoom,
+                   const std::function<bool(const rt::RecordView &)> &keep, Write write, ListLines &out)
+{
+    rt::RecordFile file(path, layout.recordSize());
+    file.open(rt::RecordFile::ReadAction);
+    out.reserve(file.count(), lineRoom);
+    while (!file.atEnd()) {
+        const rt::RecordView rec = file.readView(layout);
+        if (keep(rec))
+            out.add(file.position(), lineRoom, [&rec, &write](char *at) { return write(rec, at); });
+    }
+    file.close();
+}
 
 // "Courier New" 12, black: the look of every list line.
 QFont ListItemFont();
