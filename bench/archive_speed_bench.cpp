@@ -247,14 +247,17 @@ void RawRead(benchmark::State &state, const QString *path)
     }
 }
 
-void FleetSearch(benchmark::State &state, const QString &make, const QString &plate)
+// A search window in its mode, two criteria typed into the fields named, "Cerca" pressed.
+template <class Window>
+void Search(benchmark::State &state, const QString &mode, const char *field1, const QString &key1, const char *field2,
+            const QString &key2)
 {
-    TfrmTrovaFlotta w;
-    w.lblMemory->setText(QStringLiteral("flotta"));
+    Window w;
+    w.lblMemory->setText(mode);
     w.show();
     Settle();
-    SetText(&w, "txtMarca", make);
-    SetText(&w, "txtTarga", plate);
+    SetText(&w, field1, key1);
+    SetText(&w, field2, key2);
     Timed(state, [&] {
         w.btnCercaClick();
         Settle();
@@ -262,36 +265,11 @@ void FleetSearch(benchmark::State &state, const QString &make, const QString &pl
     state.counters["lines"] = w.list().count();
 }
 
-void Available(benchmark::State &state)
+// A list window filled again, as when it is shown.
+template <class Window>
+void Listed(benchmark::State &state)
 {
-    TfrmDisponibili w;
-    w.show();
-    Settle();
-    Timed(state, [&] {
-        w.FormShow();
-        Settle();
-    });
-    state.counters["lines"] = w.list().count();
-}
-
-void TripSearch(benchmark::State &state, const QString &place, const QString &plate)
-{
-    TfrmTrovaServizi w;
-    w.lblMemory->setText(QStringLiteral("servizi"));
-    w.show();
-    Settle();
-    SetText(&w, "txtLuogo", place);
-    SetText(&w, "txtTarga", plate);
-    Timed(state, [&] {
-        w.btnCercaClick();
-        Settle();
-    });
-    state.counters["lines"] = w.list().count();
-}
-
-void InProgress(benchmark::State &state)
-{
-    TfrmInCorso w;
+    Window w;
     w.show();
     Settle();
     Timed(state, [&] {
@@ -434,14 +412,19 @@ int main(int argc, char **argv)
             ->UseRealTime();
     };
     reg("RawReadFleet", [](benchmark::State &s) { RawRead(s, &g_fleet); });
-    reg("FleetSearchAllBlank", [](benchmark::State &s) { FleetSearch(s, {}, {}); });
-    reg("FleetSearchTwoKeys", [](benchmark::State &s) { FleetSearch(s, QStringLiteral("fiat"), QStringLiteral("b0")); });
-    reg("AvailableVehicles", [](benchmark::State &s) { Available(s); });
+    const QString fleet = QStringLiteral("flotta"), trips = QStringLiteral("servizi");
+    reg("FleetSearchAllBlank", [=](benchmark::State &s) { Search<TfrmTrovaFlotta>(s, fleet, "txtMarca", {}, "txtTarga", {}); });
+    reg("FleetSearchTwoKeys", [=](benchmark::State &s) {
+        Search<TfrmTrovaFlotta>(s, fleet, "txtMarca", QStringLiteral("fiat"), "txtTarga", QStringLiteral("b0"));
+    });
+    reg("AvailableVehicles", [](benchmark::State &s) { Listed<TfrmDisponibili>(s); });
     reg("FleetExport", [](benchmark::State &s) { Export<TfrmExpFlotta>(s, QStringLiteral("Flotta_Automezzi.xls")); });
     reg("RawReadTrips", [](benchmark::State &s) { RawRead(s, &g_trips); });
-    reg("TripSearchAllBlank", [](benchmark::State &s) { TripSearch(s, {}, {}); });
-    reg("TripSearchTwoKeys", [](benchmark::State &s) { TripSearch(s, QStringLiteral("roma"), QStringLiteral("a0")); });
-    reg("TripsInProgress", [](benchmark::State &s) { InProgress(s); });
+    reg("TripSearchAllBlank", [=](benchmark::State &s) { Search<TfrmTrovaServizi>(s, trips, "txtLuogo", {}, "txtTarga", {}); });
+    reg("TripSearchTwoKeys", [=](benchmark::State &s) {
+        Search<TfrmTrovaServizi>(s, trips, "txtLuogo", QStringLiteral("roma"), "txtTarga", QStringLiteral("a0"));
+    });
+    reg("TripsInProgress", [](benchmark::State &s) { Listed<TfrmInCorso>(s); });
     reg("SummaryOnePlate", [](benchmark::State &s) { Summary(s, Plate(123)); });
     reg("SummaryAllPlates", [](benchmark::State &s) { Summary(s, {}); });
     reg("TripExport", [](benchmark::State &s) { Export<TfrmExpServizi>(s, QStringLiteral("Viaggi.xls")); });

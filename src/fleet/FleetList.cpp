@@ -33,16 +33,7 @@ QString FleetListLine(const TSchedaAutomezzo &rec)
 void ReadFleetLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
                     forms::ListLines &out)
 {
-    rt::RecordFile file(path, kSchedaAutomezzoSize);
-    file.open(rt::RecordFile::ReadAction);
-    out.reserve(file.count(), kFleetLineRoom);
-    const rt::RecordLayout &layout = SchedaAutomezzoLayout();
-    while (!file.atEnd()) {
-        const rt::RecordView rec = file.readView(layout);
-        if (keep(rec))
-            out.add(file.position(), kFleetLineRoom, [&rec](char *at) { return WriteFleetListLine(rec, at); });
-    }
-    file.close();
+    forms::ReadListLines(path, SchedaAutomezzoLayout(), kFleetLineRoom, keep, WriteFleetListLine, out);
 }
 
 TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)

@@ -272,11 +272,6 @@ void ExportGridModel::reset(int rows)
     endResetModel();
 }
 
-void ExportGridModel::appendRow(std::string_view cells)
-{
-    m_store.append(cells);
-}
-
 void ExportGridModel::endFill()
 {
     if (m_rows > 0)

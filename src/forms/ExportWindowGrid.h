@@ -112,9 +112,7 @@ public:
 
     // rows empty rows, nothing filled, nothing typed.
     void reset(int rows);
-    // The cells of the next row to fill, made by ExportRow.
-    void appendRow(std::string_view cells);
-    // The same made in place: cells into rowToFill(), then rowFilled() with it.
+    // The next row to fill, made in place: cells into rowToFill(), then rowFilled() with it.
     ExportRow rowToFill() { return ExportRow(m_store); }
     void rowFilled(const ExportRow &row) { m_store.closeRow(row); }
     // The rows appended since the last reset are shown.

@@ -6,6 +6,7 @@
 #include "runtime/ProgramDir.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
+#include "runtime/WholeFile.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -248,10 +249,9 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
     put(QStringLiteral("</body>"));
     put(QStringLiteral("</html>"));
 
-    // QSaveFile::commit() can report success after a short write: every byte is checked first.
-    if (!put.flush() || !file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    return file.commit();
+    // The old file is replaced only once every byte is on the disk; an uncommitted temporary
+    // file goes with the QSaveFile.
+    return put.flush() && rt::CommitWhole(file);
 }
 
 void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout)

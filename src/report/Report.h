@@ -19,7 +19,7 @@
 //     rep->band("MasterData")->setHeight(body->height() + report::UnitsToMm(10));
 //     rep->prepare();                                           // lays out pages, drops earlier ones
 //     rep->print(parentWindow);   // print dialog first (dialogs::ExecPrintDialog); Cancelled is no error
-//     rep->preview(parentWindow); // QPrintPreviewDialog through dialogs::ShowModal
+//     rep->preview(parentWindow); // PreviewDialog through dialogs::ShowModal
 //     rep->exportPdf(path, {title, subject, maker::Name(), maker::Name()}); // false: not written
 //
 // Every text is drawn as plain text: no markup, no mnemonic, no expression is ever interpreted.

@@ -557,7 +557,7 @@ void TfrmServizi::cmdSalvaClick()
     for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
         const int field = int(m_edits.indexOf(figure));
         if (!FigureFits(field, figure->text())) {
-            dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+            NotAFigure(field);
             return;
         }
     }

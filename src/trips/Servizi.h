@@ -103,6 +103,8 @@ private:
     // the first field that is not a number (or the total beyond any number), when one is: then
     // no field has changed.
     bool Recalculate(bool refuellings, bool km);
+    // The warning for a field that is not a number (which gets the focus) or for a total that its
+    // record field cannot hold; false.
     bool NotAFigure(int field);
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);

@@ -32,16 +32,7 @@ QString TripListLine(const TSchedaViaggio &rec)
 void ReadTripLines(const QString &path, const std::function<bool(const rt::RecordView &)> &keep,
                    forms::ListLines &out)
 {
-    rt::RecordFile file(path, kSchedaViaggioSize);
-    file.open(rt::RecordFile::ReadAction);
-    out.reserve(file.count(), kTripLineRoom);
-    const rt::RecordLayout &layout = SchedaViaggioLayout();
-    while (!file.atEnd()) {
-        const rt::RecordView rec = file.readView(layout);
-        if (keep(rec))
-            out.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteTripListLine(rec, at); });
-    }
-    file.close();
+    forms::ReadListLines(path, SchedaViaggioLayout(), kTripLineRoom, keep, WriteTripListLine, out);
 }
 
 TSchedaViaggio ReadTripRecord(const QString &path, qint64 number)
