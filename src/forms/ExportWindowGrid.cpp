@@ -197,7 +197,7 @@ std::string_view ExportRowStore::row(qint64 r)
 // --- ExportGridModel ---------------------------------------------------------------------
 
 ExportGridModel::ExportGridModel(std::span<const ExportColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(columns), m_rowBytes(columns.size()), m_typedBytes(columns.size())
+    : QAbstractTableModel(parent), m_columns(columns), m_rowCells(columns.size())
 {
 }
 
@@ -278,30 +278,27 @@ void ExportGridModel::endFill()
         emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
 }
 
-const std::vector<std::string_view> &ExportGridModel::rowBytes(int row)
+const std::vector<SheetCell> &ExportGridModel::rowCells(int row)
 {
-    std::fill(m_rowBytes.begin(), m_rowBytes.end(), std::string_view());
+    std::fill(m_rowCells.begin(), m_rowCells.end(), SheetCell());
     if (row < m_store.rows()) {
         // The cells as SplitExportRow finds them, straight into their columns.
         const std::string_view bytes = m_store.row(row);
         size_t at = 0;
-        for (size_t col = 1; col < m_rowBytes.size() && at + 2 <= bytes.size(); ++col) {
+        for (size_t col = 1; col < m_rowCells.size() && at + 2 <= bytes.size(); ++col) {
             const size_t length = size_t(static_cast<unsigned char>(bytes[at])) | size_t(static_cast<unsigned char>(bytes[at + 1])) << 8;
-            m_rowBytes[col] = bytes.substr(at + 2, length);
+            m_rowCells[col].bytes = bytes.substr(at + 2, length);
             at += 2 + length;
         }
     }
     if (!m_typed.isEmpty()) {
         for (int col = 1; col < int(m_columns.size()); ++col) {
             const auto typed = m_typed.constFind(key(row, col));
-            if (typed == m_typed.constEnd())
-                continue;
-            const QByteArray bytes = rt::ToCp1252(*typed);
-            m_typedBytes[size_t(col)].assign(bytes.constData(), size_t(bytes.size()));
-            m_rowBytes[size_t(col)] = m_typedBytes[size_t(col)];
+            if (typed != m_typed.constEnd())
+                m_rowCells[size_t(col)].typed = &*typed;
         }
     }
-    return m_rowBytes;
+    return m_rowCells;
 }
 
 } // namespace forms

@@ -3,6 +3,7 @@
 // thousand cards. The cells are kept as the bytes of the records they come from, row after row,
 // in a temporary file once they pass a megabyte; only the rows on screen become text, and a
 // cell the user typed into is kept apart. The file is written from the same rows.
+#include "forms/SpreadsheetExport.h"
 #include "runtime/Text.h"
 
 #include <QAbstractTableModel>
@@ -119,9 +120,9 @@ public:
     void endFill();
     qint64 filledRows() const { return m_store.rows(); }
 
-    // The cells of a row as they stand (typed text included), Windows-1252, by grid column;
-    // valid until the next call.
-    const std::vector<std::string_view> &rowBytes(int row);
+    // The cells of a row as they stand, by grid column: the record's bytes, or the text typed
+    // there; valid until the next call and while nothing is typed.
+    const std::vector<SheetCell> &rowCells(int row);
 
 private:
     QString cellText(int row, int column) const;
@@ -132,8 +133,7 @@ private:
     mutable ExportRowStore m_store;
     QHash<quint64, QString> m_typed;
     mutable std::vector<std::string_view> m_cells;
-    std::vector<std::string_view> m_rowBytes;
-    std::vector<std::string> m_typedBytes;
+    std::vector<SheetCell> m_rowCells;
 };
 
 } // namespace forms

@@ -25,14 +25,27 @@ struct SpreadsheetLayout {
     QList<int> gridColumns;   // the grid columns exported, in order, one per header cell
 };
 
-// Text for a cell or header: &, <, >, " become entities, so a note never breaks the table.
+// Text for a cell or header as the file holds it: &, <, >, " become entities, so a note never
+// breaks the table; each blank that follows a blank becomes a no-break space, since spreadsheets
+// read a run of blanks in HTML as one; a character Windows-1252 lacks becomes a numeric
+// character reference ("&#969;"). Every other character is its Windows-1252 byte.
 QString HtmlCellText(const QString &text);
 
-// The cells of a grid row as Windows-1252 bytes, by grid column.
-using SheetRow = std::function<const std::vector<std::string_view> &(qint64 row)>;
+// One cell of a grid row: the Windows-1252 bytes a record gives, or, when typed is set, the text
+// the user typed into the grid, which may hold characters the code page lacks.
+struct SheetCell {
+    SheetCell() = default;
+    SheetCell(std::string_view bytes) : bytes(bytes) {}
+    SheetCell(const char *bytes) : bytes(bytes) {}
+    std::string_view bytes;
+    const QString *typed = nullptr;
+};
+
+// The cells of a grid row, by grid column.
+using SheetRow = std::function<const std::vector<SheetCell> &(qint64 row)>;
 
 // Writes the file at path from rowCount rows; row(r) gives the cells of row r, trimmed here and
-// valid until the next call. The pieces are streamed to a temporary file through a buffer of a
+// valid until the next call; each is written as HtmlCellText says. The pieces are streamed to a temporary file through a buffer of a
 // megabyte, so the file's size does not limit the export; it replaces the file at path only once
 // every byte is on disk, so a failure leaves the old file whole. Returns false on any failure;
 // a row that cannot be read throws.

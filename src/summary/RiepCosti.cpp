@@ -87,23 +87,26 @@ void TfrmRiepCosti::FormShow()
     forms::ListLines lines;
     summary::SummaryTotals totals;
     // The one failure handler: a partial summary must not pass for a whole one, so there is no
-    // cost total and the reason is said. The lines and sums reached before the failure stay.
-    const auto fail = [this] {
+    // cost total and the reason is said: the trip that stopped it, or the archive. The lines and
+    // sums reached before the failure stay.
+    const auto fail = [this](const QString &message) {
         ui->lblTotCosti->setText(QStringLiteral("0,00"));
-        forms::ShowMessageWhenShown(this, rt::ArchiveErrorMessage());
+        forms::ShowMessageWhenShown(this, message);
     };
-    bool failed = false;
+    QString failure;
     try {
         summary::ReadSummary(rt::Trim(query->lblFile->text()), criteria, ui->lblConta->text().toInt(),
                              query->lblDataInizio->text(), query->lblDataFine->text(), lines, totals);
+    } catch (const summary::TripError &e) {
+        failure = summary::TripErrorMessage(e);
     } catch (const std::exception &) {
-        failed = true;
+        failure = rt::ArchiveErrorMessage();
     }
     m_list.fill(std::move(lines));
     ui->lblLitriTot->setText(rt::FloatToStr(totals.litri));
     ui->lblKmPercorsi->setText(rt::FloatToStr(totals.km));
-    if (failed) {
-        fail();
+    if (!failure.isEmpty()) {
+        fail(failure);
         return;
     }
     ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));
@@ -115,7 +118,7 @@ void TfrmRiepCosti::FormShow()
         // A total near the top of a double's range can read back beyond it from its text: no number.
         ui->lblTotCosti->setText(rt::AmountText(ui->lblTotCosti->text()));
     } catch (const std::exception &) {
-        fail();
+        fail(summary::CostTotalTooLargeMessage());
     }
 }
 

@@ -130,15 +130,53 @@ double FieldConversions::number(std::string_view t) const
     return negative ? -v : v;
 }
 
+TripError::TripError(qint64 card, int field, Reason reason)
+    : std::runtime_error("trip " + std::to_string(card) + " not taken"), card(card), field(field), reason(reason)
+{
+}
+
+QString TripErrorMessage(const TripError &e)
+{
+    const QString card = QString::number(e.card);
+    if (e.reason == TripError::SumTooLarge) {
+        const char *sum = e.field == LitriTot ? "la somma dei litri" : e.field == KmPercorsi ? "la somma dei km percorsi"
+                                                                                          : "la somma degli importi";
+        return QStringLiteral("Attenzione: con la scheda n. %1 dell'archivio %2 diventa troppo grande per essere "
+                              "calcolata, quindi il riepilogo si ferma a questa scheda.")
+                   .arg(card, QLatin1String(sum))
+             + QStringLiteral("\n\r\n\rControllare la scheda nel Registro Viaggi.");
+    }
+    // The fields as the trip card names them.
+    const char *what = e.field == DataPartenza ? "la data di partenza"
+                       : e.field == LitriTot   ? "il totale dei litri"
+                       : e.field == KmPercorsi ? "il numero dei km percorsi"
+                                               : "il totale degli importi";
+    return QStringLiteral("Attenzione: nella scheda n. %1 dell'archivio non è possibile leggere %2, quindi il "
+                          "riepilogo si ferma a questa scheda.")
+               .arg(card, QLatin1String(what))
+         + QStringLiteral("\n\r\n\rCorreggere la scheda nel Registro Viaggi per ottenere il riepilogo completo.");
+}
+
+QString CostTotalTooLargeMessage()
+{
+    return QStringLiteral("Attenzione: il totale dei costi carburante è troppo grande per essere mostrato come importo.");
+}
+
 namespace {
 
-// Adds the number in text to sum; a sum beyond a double's range is no number, like the text
-// that is not one, and leaves sum as it was.
-void AddNumber(double &sum, const FieldConversions &convert, std::string_view text)
+// Adds the figure of field to sum. A text that is no number, and a sum beyond a double's range,
+// stop the summary at this trip; sum keeps what it had.
+void AddNumber(double &sum, const FieldConversions &convert, const rt::RecordView &rec, int field, qint64 card)
 {
-    const double next = sum + convert.number(text);
+    double value = 0;
+    try {
+        value = convert.number(rec.trimmed(field));
+    } catch (const rt::ConvertError &) {
+        throw TripError(card, field, TripError::Unreadable);
+    }
+    const double next = sum + value;
     if (!std::isfinite(next))
-        throw rt::ConvertError(Text(text));
+        throw TripError(card, field, TripError::SumTooLarge);
     sum = next;
 }
 
@@ -164,13 +202,19 @@ void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria
             from = FieldConversions::dateKey(rt::StrToDate(start));
             to = FieldConversions::dateKey(rt::StrToDate(end));
         }
-        const int departure = convert.dateKey(rec.trimmed(DataPartenza));
+        const qint64 card = file.position(); // the record just read, counted from 1
+        int departure = 0;
+        try {
+            departure = convert.dateKey(rec.trimmed(DataPartenza));
+        } catch (const rt::ConvertError &) {
+            throw TripError(card, DataPartenza, TripError::Unreadable);
+        }
         if (departure < *from || departure > *to)
             continue;
-        lines.add(file.position(), kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
-        AddNumber(totals.litri, convert, rec.trimmed(LitriTot));
-        AddNumber(totals.km, convert, rec.trimmed(KmPercorsi));
-        AddNumber(totals.costi, convert, rec.trimmed(ImportoTot));
+        lines.add(card, kTripLineRoom, [&rec](char *at) { return WriteSummaryLine(rec, at); });
+        AddNumber(totals.litri, convert, rec, LitriTot, card);
+        AddNumber(totals.km, convert, rec, KmPercorsi, card);
+        AddNumber(totals.costi, convert, rec, ImportoTot, card);
     }
     file.close();
 }

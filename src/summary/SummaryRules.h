@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 #include <string_view>
 
 namespace summary {
@@ -60,12 +61,31 @@ struct SummaryTotals {
     double costi = 0;
 };
 
+// A trip the summary cannot take: its departure date or a figure (LitriTot, KmPercorsi,
+// ImportoTot) does not convert, or adding the figure takes its sum beyond a double's range.
+// card is the trip's number in the year's archive, 1 for the first record.
+class TripError : public std::runtime_error {
+public:
+    enum Reason { Unreadable, SumTooLarge };
+    TripError(qint64 card, int field, Reason reason);
+    qint64 card;
+    int field;
+    Reason reason;
+};
+
+// What the summary says when it stops at such a trip: the card, the field and why. The archive
+// error would send the user to the folder's permissions, where nothing is wrong.
+QString TripErrorMessage(const TripError &e);
+// What the summary says when every trip was added but the cost total cannot be written as an amount.
+QString CostTotalTooLargeMessage();
+
 // Reads the year's archive at path (created empty when missing) from the first record to the
 // last. A record is listed when its plate and destination match the criteria (partial keys,
 // count of non-blank criteria given) and its departure date lies from start to end, both
 // included; its line goes into lines with its number, then its litres, kilometres and cost are
-// added to totals in that order. On a failure (archive, a date or a number that does not convert)
-// lines and totals keep what was reached, the archive is closed and the error goes on.
+// added to totals in that order. On a failure lines and totals keep what was reached, the archive
+// is closed and the error goes on: a TripError for a listed trip that cannot be taken, an
+// rt::ArchiveError for the archive itself.
 void ReadSummary(const QString &path, const QList<forms::KeyCriterion> &criteria, int count,
                  const QString &start, const QString &end, forms::ListLines &lines, SummaryTotals &totals);
 

@@ -556,8 +556,8 @@ void TfrmServizi::cmdSalvaClick()
     // A figure that its record field would cut is not saved: the archive would hold another number.
     for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
         const int field = int(m_edits.indexOf(figure));
-        if (!FigureFits(field, figure->text())) {
-            NotAFigure(field);
+        if (const QString warning = FigureWarning(field, figure->text()); !warning.isEmpty()) {
+            dialogs::MessageDlg(warning, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
             return;
         }
     }
@@ -641,7 +641,7 @@ bool TfrmServizi::NotAFigure(int field)
     // Every field keeps what the user typed: the warning says which one to mend, and it gets
     // the focus. A total too large for any number only says so.
     if (field == LitriTot || field == ImportoTot || field == KmPercorsi) {
-        dialogs::MessageDlg(FigureTooLongWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+        dialogs::MessageDlg(FigureTooLargeWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
         return false;
     }
     dialogs::MessageDlg(NotANumberWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);

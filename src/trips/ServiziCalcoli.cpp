@@ -90,22 +90,32 @@ QString NotANumberWarning(int field)
     return QStringLiteral("Attenzione: %1 un numero valido.").arg(what);
 }
 
-bool FigureFits(int field, const QString &text)
+namespace {
+const char *FigureName(int field)
+{
+    return field == LitriTot ? "il totale dei litri" : field == ImportoTot ? "il totale degli importi" : "il numero dei km percorsi";
+}
+} // namespace
+
+QString FigureTooLargeWarning(int field)
+{
+    return QStringLiteral("Attenzione: %1 è troppo grande per essere salvato in archivio come numero.")
+        .arg(QLatin1String(FigureName(field)));
+}
+
+QString FigureWarning(int field, const QString &text)
 {
     const QString stored = rt::Trim(text);
     double v = 0;
-    return stored.size() <= SchedaViaggioLayout().field(field).width && rt::TryStrToFloat(stored, v) &&
-           std::isfinite(v);
-}
-
-QString FigureTooLongWarning(int field)
-{
-    const char *what = field == LitriTot     ? "il totale dei litri"
-                       : field == ImportoTot ? "il totale degli importi"
-                                             : "il numero dei km percorsi";
-    return QStringLiteral("Attenzione: %1 è troppo grande per essere salvato in archivio (al massimo %2 caratteri).")
-        .arg(QLatin1String(what))
-        .arg(SchedaViaggioLayout().field(field).width);
+    if (!rt::TryStrToFloat(stored, v) || !std::isfinite(v))
+        return FigureTooLargeWarning(field);
+    // A number that is too long need not be large: a negative km total, or litres with decimals.
+    const int width = SchedaViaggioLayout().field(field).width;
+    if (stored.size() > width)
+        return QStringLiteral("Attenzione: %1 è troppo lungo per essere salvato in archivio (al massimo %2 caratteri).")
+            .arg(QLatin1String(FigureName(field)))
+            .arg(width);
+    return QString();
 }
 
 QString DigitsExitText(const QString &text)

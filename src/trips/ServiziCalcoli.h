@@ -33,11 +33,13 @@ RifTexts CalcolaRifornimenti(const RifTexts &in);
 // card does ("Attenzione: l'importo del rifornimento 02 non è un numero valido.").
 QString NotANumberWarning(int field);
 
-// Whether a computed figure (LitriTot, ImportoTot, KmPercorsi) is stored as it is shown: no
-// longer than its record field, which would cut it, and a finite number.
-bool FigureFits(int field, const QString &text);
-// The warning for a figure that does not fit, naming it and its field's width.
-QString FigureTooLongWarning(int field);
+// Why a computed figure (LitriTot, ImportoTot, KmPercorsi) cannot be stored as it is shown, or an
+// empty text when it can. A text that does not read back as a number is a figure too large to be
+// written as one ("2E15,00"); a number longer than its record field, which would cut it, is too
+// long, and the warning gives the field's width.
+QString FigureWarning(int field, const QString &text);
+// The warning for a total beyond any number (a sum past a double's range).
+QString FigureTooLargeWarning(int field);
 
 // Exit rule of a digits-only field: an empty or blank text becomes "0", any other stays as it is.
 QString DigitsExitText(const QString &text);

@@ -3,6 +3,7 @@
 // appended to an archive, and a fixture that shows the window (which fills its grid).
 #include "TestEnv.h"
 #include "runtime/RecordFile.h"
+#include "runtime/Text.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -131,18 +132,13 @@ inline QList<QStringList> ReadWithLibreOffice(const QString &path)
     return rows;
 }
 
-// Rows of cells as one text (UTF-8): a line per row, " | " between cells, each cell as a
-// spreadsheet shows it after reading the file (trimmed, runs of blanks as one).
-inline std::string TableText(const QList<QStringList> &rows)
+// Rows of cells as one text: a line per row, " | " between cells.
+inline QString TableText(const QList<QStringList> &rows)
 {
     QStringList lines;
-    for (const QStringList &r : rows) {
-        QStringList cells;
-        for (const QString &c : r)
-            cells.append(c.simplified());
-        lines.append(cells.join(QStringLiteral(" | ")));
-    }
-    return lines.join(u'\n').toStdString();
+    for (const QStringList &r : rows)
+        lines.append(r.join(QStringLiteral(" | ")));
+    return lines.join(u'\n');
 }
 
 // An export window of class Window, shown by open() with owner() as its owner.
@@ -158,8 +154,9 @@ protected:
         QCoreApplication::processEvents();
     }
     QString cell(int row, int col) const { return w->grid()->index(row, col).data().toString(); }
-    // The header and the exported cells (not "N.") of every grid row, as TableText.
-    std::string exportedGrid() const
+    // The header and the exported cells (not "N.") of every grid row, as TableText, each cell as
+    // the file gets it: trimmed.
+    QString gridText() const
     {
         QList<QStringList> out{QStringList()};
         for (int col = 1; col < w->grid()->columnCount(); ++col)
@@ -167,12 +164,23 @@ protected:
         for (int row = 0; row < w->grid()->rowCount(); ++row) {
             out.append(QStringList());
             for (int col = 1; col < w->grid()->columnCount(); ++col)
-                out.last().append(cell(row, col));
+                out.last().append(rt::Trim(cell(row, col)));
         }
         return TableText(out);
     }
-    // The file as LibreOffice reads it, as TableText.
-    static std::string readBack(const QString &xls) { return TableText(ReadWithLibreOffice(xls)); }
+    std::string exportedGrid() const { return gridText().toStdString(); }
+    // The file as LibreOffice reads it, as TableText, every cell as it comes; a no-break space
+    // where the grid has a blank counts as that blank.
+    std::string readBack(const QString &xls) const
+    {
+        QString read = TableText(ReadWithLibreOffice(xls));
+        const QString grid = gridText();
+        for (qsizetype i = 0; i < read.size() && i < grid.size(); ++i) {
+            if (read[i] == QChar(0xA0) && grid[i] == u' ')
+                read[i] = u' ';
+        }
+        return read.toStdString();
+    }
     int rows() const { return w->grid()->rowCount(); }
     bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }
     std::unique_ptr<Window> w;

@@ -79,7 +79,9 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
     cells[1] = "FIAT Punto";
     cells[4] = "AB123CD";
     cells[5] = "Climatizzatore 900 \x80";
-    cells[10] = "Data:   Prezzo:"; // trimmed: no final blank
+    // Trimmed: no final blank; the second and third blanks of the run are no-break spaces, which
+    // spreadsheets keep where they would read the three blanks as one.
+    cells[10] = "Data: &nbsp;&nbsp;Prezzo:";
     cells[21] = "Niccol\xF2 Rossi";
     cells[22] = "RSSMRA85T10A562S";
     cells[24] = "Freni &lt;nuovi&gt; &amp; &quot;gomme&quot;";
@@ -100,7 +102,8 @@ TEST_F(ExpFlottaWindow, OneCardFileByteForByte)
 
 TEST_F(ExpFlottaWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
 {
-    // Values a spreadsheet would take for numbers, dates or formulas if the file let it.
+    // Values a spreadsheet would take for numbers, dates or formulas if the file let it, runs of
+    // blanks it would read as one, and characters the file's code page lacks.
     addCard({{Veicolo, QStringLiteral("=1+1")},
              {Marca, QStringLiteral("-5")},
              {Modello, QStringLiteral("1/2")},
@@ -108,24 +111,33 @@ TEST_F(ExpFlottaWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
              {Alimentazione, QStringLiteral("12,50")},
              {Targa, QStringLiteral("0000123")},
              {Impianti, QString::fromUtf8("Sì, è & <ok> \"gancio\" € 1.000")},
+             {Telaio, QStringLiteral("a  b")},
              {Immatricolazione, QStringLiteral("03/02/2020")},
              {Cilindrata, QStringLiteral("1E5")},
              {Cavalli, QStringLiteral("75%")},
-             {DataAcq, QStringLiteral("15/03/2019")},
-             {PrezzoAcq, QStringLiteral("18500")},
+             {DataAcq, QStringLiteral("05/06/2021")},
+             {PrezzoAcq, QStringLiteral("1.234,50")},
              {Posti, QStringLiteral("TRUE")},
+             {Stato, QStringLiteral("x   y  z")},
              {Conducente, QStringLiteral("+393331234567")},
              {CodFisc, QStringLiteral("01234567897")},
              {Recapito, QStringLiteral("0511111111")},
-             {Note, QStringLiteral("@nota   con  blanks")}});
+             {Note, QStringLiteral("@nota   con  blanks &  <  >")}});
     addCard({{Veicolo, QStringLiteral("Autovettura")}, {Targa, QStringLiteral("AB123CD")}, {Note, QStringLiteral("'citata")}});
     open();
-    // A tax code typed into the grid is read back as typed too.
+    EXPECT_EQ(cell(0, 11), QStringLiteral("Data: 05/06/2021  Prezzo: 1.234,50"));
+    EXPECT_EQ(cell(1, 11), QStringLiteral("Data:   Prezzo: "));
+    // Cells typed into the grid are read back as typed too, characters Windows-1252 lacks included.
     w->grid()->setData(w->grid()->index(1, 23), QStringLiteral("007"), Qt::EditRole);
+    w->grid()->setData(w->grid()->index(0, 24), QString::fromUtf8("ωab"), Qt::EditRole);
+    w->grid()->setData(w->grid()->index(1, 24), QString::fromUtf8("  😀  ok ω €  "), Qt::EditRole);
     dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     ASSERT_TRUE(QFile::exists(xls()));
     EXPECT_EQ(readBack(xls()), exportedGrid());
+    const QByteArray out = ReadAll(xls());
+    EXPECT_TRUE(out.contains(">&#969;ab</td>"));
+    EXPECT_FALSE(out.contains('?'));
 }
 
 TEST_F(ExpFlottaWindow, EmptyArchiveGivesTenEmptyRowsAndYesOpensTheFile)

@@ -125,6 +125,20 @@ TEST_F(SummaryTest, NoMatchingTripGivesZeroTotals)
     EXPECT_EQ(s.intervallo, QStringLiteral("Dal   01/01/2026   al   31/01/2026"));
 }
 
+namespace {
+// The warning of a trip the summary cannot read: its card and field.
+QString Unreadable(int card, const char *field)
+{
+    return QString::fromUtf8("Attenzione: nella scheda n. %1 dell'archivio non è possibile leggere %2, quindi il "
+                             "riepilogo si ferma a questa scheda.\n\r\n\rCorreggere la scheda nel Registro Viaggi "
+                             "per ottenere il riepilogo completo.")
+        .arg(card)
+        .arg(QString::fromUtf8(field));
+}
+} // namespace
+
+// A trip whose date or figure does not convert stops the summary, and the warning names it: the
+// archive itself is fine, so the archive error would send the user the wrong way.
 TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
 {
     struct Case {
@@ -132,17 +146,28 @@ TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
         Trip bad;
         int lines;          // listed before the stop (the bad record's own line when its number fails)
         QString litri, km; // the sums reached
+        QString warning;
     };
     const QList<Case> cases = {
-        {"a departure that is no date", MakeTrip("32/01/2026", "", "X", "", "BAD", "7", "7", "7"), 1, "2", "3"},
-        {"empty litres", MakeTrip("20/01/2026", "", "X", "", "BAD", "", "7", "7"), 2, "2", "3"},
-        {"kilometres with a dot", MakeTrip("20/01/2026", "", "X", "", "BAD", "7", "1.000", "7"), 2, "9", "3"},
-        {"a cost with two commas", MakeTrip("20/01/2026", "", "X", "", "BAD", "7", "7", "1,2,3"), 2, "9", "10"},
+        {"a departure that is no date", MakeTrip("32/01/2026", "", "X", "", "BAD", "7", "7", "7"), 1, "2", "3",
+         Unreadable(3, "la data di partenza")},
+        {"a departure on a day the month lacks", MakeTrip("31/02/2026", "", "X", "", "BAD", "7", "7", "7"), 1, "2", "3",
+         Unreadable(3, "la data di partenza")},
+        {"empty litres", MakeTrip("20/01/2026", "", "X", "", "BAD", "", "7", "7"), 2, "2", "3",
+         Unreadable(3, "il totale dei litri")},
+        {"kilometres with a dot", MakeTrip("20/01/2026", "", "X", "", "BAD", "7", "1.000", "7"), 2, "9", "3",
+         Unreadable(3, "il numero dei km percorsi")},
+        {"a cost with a dot", MakeTrip("20/01/2026", "", "X", "", "BAD", "7", "7", "12.5"), 2, "9", "10",
+         Unreadable(3, "il totale degli importi")},
+        {"a cost with two commas", MakeTrip("20/01/2026", "", "X", "", "BAD", "7", "7", "1,2,3"), 2, "9", "10",
+         Unreadable(3, "il totale degli importi")},
     };
     for (const Case &c : cases) {
         QFile::remove(trips::YearArchivePath(QStringLiteral("2026")));
+        // The card number counts every record of the archive, the one outside the range too.
         WriteYear(QStringLiteral("2026"),
-                  {MakeTrip("02/01/2026", "", "A", "", "OK1", "2", "3", "4"), c.bad,
+                  {MakeTrip("15/03/2026", "", "A", "", "MARCH", "1", "1", "1"),
+                   MakeTrip("02/01/2026", "", "A", "", "OK1", "2", "3", "4"), c.bad,
                    MakeTrip("03/01/2026", "", "A", "", "OK2", "2", "3", "4")});
         dialogs.shown.clear();
         const Shown s = run();
@@ -153,17 +178,25 @@ TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
         EXPECT_EQ(s.intervallo, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa")) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("plain")) << c.what;
-        EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage()) << c.what;
+        EXPECT_EQ(dialogs.lastText(), c.warning) << c.what;
     }
 }
 
 TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
 {
+    const auto tooLarge = [](int card, const char *sum) {
+        return QString::fromUtf8("Attenzione: con la scheda n. %1 dell'archivio %2 diventa troppo grande per essere "
+                                 "calcolata, quindi il riepilogo si ferma a questa scheda.\n\r\n\rControllare la "
+                                 "scheda nel Registro Viaggi.")
+            .arg(card)
+            .arg(QString::fromUtf8(sum));
+    };
     struct Case {
         const char *what;
         QList<QStringList> trips; // litres, km, cost
         int lines;
         QString litri, km; // the sums reached
+        QString warning;
     };
     // Sixteen costs whose sum is a double, but whose 15-digit text reads back beyond the range.
     QList<QStringList> nearTop;
@@ -171,10 +204,14 @@ TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
                              "8E298", "6E297", "2E296", "3E295", "1E294", "54E292"})
         nearTop.append({"1", "1", QString::fromLatin1(cost)});
     const QList<Case> cases = {
-        {"two costs of 9E307", {{"2", "3", "9E307"}, {"2", "3", "9E307"}}, 2, "4", "6"},
-        {"two litres of 9E307", {{"9E307", "3", "1"}, {"9E307", "3", "1"}}, 2, "9E307", "3"},
-        {"two km of 9E307", {{"2", "9E307", "1"}, {"2", "9E307", "1"}}, 2, "4", "9E307"},
-        {"a cost total that rounds past the range", nearTop, 16, "16", "16"},
+        {"two costs of 9E307", {{"2", "3", "9E307"}, {"2", "3", "9E307"}}, 2, "4", "6",
+         tooLarge(2, "la somma degli importi")},
+        {"two litres of 9E307", {{"9E307", "3", "1"}, {"9E307", "3", "1"}}, 2, "9E307", "3",
+         tooLarge(2, "la somma dei litri")},
+        {"two km of 9E307", {{"2", "9E307", "1"}, {"2", "9E307", "1"}}, 2, "4", "9E307",
+         tooLarge(2, "la somma dei km percorsi")},
+        {"a cost total that rounds past the range", nearTop, 16, "16", "16",
+         QString::fromUtf8("Attenzione: il totale dei costi carburante è troppo grande per essere mostrato come importo.")},
     };
     for (const Case &c : cases) {
         QFile::remove(trips::YearArchivePath(QStringLiteral("2026")));
@@ -191,7 +228,7 @@ TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
         EXPECT_EQ(s.costi, QStringLiteral("0,00")) << c.what;
         // The summary's own handler speaks, not the query's.
         ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
-        EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage()) << c.what;
+        EXPECT_EQ(dialogs.lastText(), c.warning) << c.what;
     }
 }
 

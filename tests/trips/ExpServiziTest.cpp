@@ -179,8 +179,8 @@ TEST_F(ExpServiziWindow, ThreeCardsNumberedFlagsAndTypedCellExported)
 
 TEST_F(ExpServiziWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
 {
-    // Dates, times and amounts, which a spreadsheet would turn into numbers, and text it would
-    // take for formulas.
+    // Dates, times and amounts, which a spreadsheet would turn into numbers, text it would take
+    // for formulas, runs of blanks it would read as one, and characters the file's code page lacks.
     addCard({{DataPartenza, QStringLiteral("03/02/2026")},
              {OraPartenza, QStringLiteral("08:15")},
              {DataRientro, QStringLiteral("1/2")},
@@ -191,6 +191,8 @@ TEST_F(ExpServiziWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
              {Veicolo, QStringLiteral("FIAT Ducato")},
              {Targa, QStringLiteral("+393331234567")},
              {Conduttore, QStringLiteral("0511111111")},
+             {Supplementare, QStringLiteral("a  b")},
+             {Persone, QStringLiteral("x   y  z")},
              {TotViaggiatori, QStringLiteral("02")},
              {Merce, QString::fromUtf8("Pallet € 1.000")},
              {LitriTot, QStringLiteral("40,5")},
@@ -201,10 +203,15 @@ TEST_F(ExpServiziWindow, LibreOfficeReadsEveryCellAsTheGridShowsIt)
             1);
     addCard({{DataPartenza, QStringLiteral("04/02/2026")}, {Luogo, QStringLiteral("Roma")}}, 0);
     open();
+    w->grid()->setData(w->grid()->index(1, 7), QString::fromUtf8("ωab"), Qt::EditRole);
+    w->grid()->setData(w->grid()->index(1, 14), QString::fromUtf8(" Ω  ω   𝄞 "), Qt::EditRole);
     dialogs.answers = {dialogs::MsgResult::Yes, dialogs::MsgResult::No};
     w->cmdEsportaClick();
     ASSERT_TRUE(QFile::exists(xls()));
     EXPECT_EQ(readBack(xls()), exportedGrid());
+    const QByteArray out = ReadAll(xls());
+    EXPECT_TRUE(out.contains(">&#969;ab</td>"));
+    EXPECT_FALSE(out.contains('?'));
 }
 
 TEST_F(ExpServiziWindow, NoToTheFirstQuestionWritesNothing)

@@ -146,9 +146,9 @@ TEST_F(ServiziTest, TheFirstFieldThatIsNotANumberInCardOrderIsNamed)
     EXPECT_FALSE(QFileInfo::exists(archive()));
 }
 
-// A computed figure longer than its record field would be stored cut: the save refuses it and
-// names the figure; the card shows it whole.
-TEST_F(ServiziTest, AFigureTooLongForItsFieldStopsTheSave)
+// A computed figure that its record field would cut, or that does not read back as a number,
+// is not saved; the warning says which of the two it is, and the card shows the figure whole.
+TEST_F(ServiziTest, AFigureTheArchiveCannotHoldStopsTheSave)
 {
     writeArchive(1);
     struct Case {
@@ -157,11 +157,17 @@ TEST_F(ServiziTest, AFigureTooLongForItsFieldStopsTheSave)
         const char *shown, *warning;
     } cases[] = {
         {"60000", "50000", "0", "0", "0", "0", &TfrmServizi::txtLitriTot, "110000",
-         "il totale dei litri è troppo grande per essere salvato in archivio (al massimo 5 caratteri)."},
+         "il totale dei litri è troppo lungo per essere salvato in archivio (al massimo 5 caratteri)."},
+        {"1,2345", "1", "0", "0", "0", "0", &TfrmServizi::txtLitriTot, "2,2345",
+         "il totale dei litri è troppo lungo per essere salvato in archivio (al massimo 5 caratteri)."},
         {"0", "0", "999999999999,99", "1", "0", "0", &TfrmServizi::txtImportoTot, "1000000000000,99",
-         "il totale degli importi è troppo grande per essere salvato in archivio (al massimo 15 caratteri)."},
+         "il totale degli importi è troppo lungo per essere salvato in archivio (al massimo 15 caratteri)."},
+        // Seven characters, but "2E15,00" is no number: too large to be written as one.
+        {"0", "0", "999999999999999", "999999999999999", "0", "0", &TfrmServizi::txtImportoTot, "2E15,00",
+         "il totale degli importi è troppo grande per essere salvato in archivio come numero."},
+        // Too long only because it is negative: far from large.
         {"0", "0", "0", "0", "999999999999999", "1", &TfrmServizi::txtKmPercorsi, "-999999999999998",
-         "il numero dei km percorsi è troppo grande per essere salvato in archivio (al massimo 15 caratteri)."},
+         "il numero dei km percorsi è troppo lungo per essere salvato in archivio (al massimo 15 caratteri)."},
     };
     const QByteArray before = archiveBytes();
     for (const Case &c : cases) {
@@ -284,8 +290,8 @@ TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
                 (card.get()->*c.calcola)->click();
             ASSERT_EQ(dialogs.shown.size(), 1) << c.warning;
             EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
-            EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)))
-                << dialogs.lastText().toStdString();
+            EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)
+                                              + QString::fromUtf8(" è troppo grande per essere salvato in archivio come numero."));
             for (int f = 0; f < ViaggioInCorso; ++f)
                 EXPECT_EQ(card->FieldEdit(f)->text(), shown[f]) << c.warning << " " << f;
         }
