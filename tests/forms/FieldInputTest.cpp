@@ -2,6 +2,7 @@
 // program shows: on the fields of the vehicle card and the trip card.
 #include "FlottaFixture.h"
 #include "fleet/AllegaCartella.h"
+#include "fleet/FleetList.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
@@ -375,4 +376,172 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
     EXPECT_EQ(vehicle.text(fleet::Targa), QStringLiteral("óD€è"));
     EXPECT_EQ(tripRecord.text(trips::Luogo), QStringLiteral("ód€è"));
     EXPECT_EQ(tripRecord.text(trips::Targa), QStringLiteral("óD€è"));
+}
+
+// A pasted number goes in as it is or not at all. The paste keys do nothing in a number field,
+// as its key filter discards every key but its own; the menu's "Incolla", a drop, the middle
+// button and an input method insert a text only when each of its characters is one the field
+// takes and it fits, so "1.5" never becomes 15 nor "-5" 5.
+TEST_F(FieldInputTest, NumberFieldsTakeAPasteWholeOrNotAtAll)
+{
+    const struct {
+        QLineEdit *edit;
+        int width;
+        bool comma;
+        QString shown; // what a new card shows
+    } fields[] = {
+        {trip->txtImporto02, 15, true, QStringLiteral("0,00")},
+        {trip->txtLitri02, 5, false, QStringLiteral("0")},
+        {trip->txtKmPartenza, 15, false, QStringLiteral("0")},
+        {trip->txtKmRientro, 15, false, QStringLiteral("0")},
+    };
+    const QString samples[] = {QStringLiteral("1.5"),   QStringLiteral("-5"),    QStringLiteral("1e3"),
+                               QStringLiteral("12.350"), QStringLiteral(" 12 "), QStringLiteral("12,50"),
+                               QStringLiteral("1234567"), QStringLiteral("1.5x")};
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const auto &f : fields) {
+        for (const QString &sample : samples) {
+            SCOPED_TRACE(qPrintable(f.edit->objectName() + QStringLiteral(" <- \"") + sample + u'"'));
+            bool takes = sample.size() <= f.width;
+            for (QChar c : sample)
+                takes = takes && ((c >= u'0' && c <= u'9') || (f.comma && c == u','));
+
+            // Ctrl+V and Shift+Insert over the whole text, as Tab leaves it: nothing happens.
+            forms::SetProgramText(f.edit, f.shown);
+            f.edit->setFocus(Qt::TabFocusReason);
+            f.edit->selectAll();
+            QGuiApplication::clipboard()->setText(sample);
+            QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(f.edit, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(f.edit->text(), f.shown) << "paste keys";
+            EXPECT_EQ(f.edit->selectedText(), f.shown) << "paste keys";
+
+            // "Incolla" over the whole text replaces it with the number, or leaves it all.
+            Enter(Path::MenuPaste, f.edit, f.edit, sample);
+            EXPECT_EQ(f.edit->text(), takes ? sample : f.shown) << "Incolla";
+
+            // The other ways into an empty field.
+            for (Path path : {Path::Drop, Path::InputMethod, Path::MiddleClick}) {
+                if (path == Path::MiddleClick && !selection)
+                    continue;
+                forms::SetProgramText(f.edit, QString());
+                Enter(path, f.edit, f.edit, sample);
+                EXPECT_EQ(f.edit->text(), takes ? sample : QString()) << PathName(path);
+            }
+        }
+    }
+    // In the middle of a number too: "1.5x" clicked into "0,00" leaves "0,00".
+    if (selection) {
+        forms::SetProgramText(trip->txtImporto02, QStringLiteral("0,00"));
+        Enter(Path::MiddleClick, trip->txtImporto02, trip->txtImporto02, QStringLiteral("1.5x"), 1);
+        EXPECT_EQ(trip->txtImporto02->text(), QStringLiteral("0,00"));
+    }
+}
+
+// A plate (and the tax code) takes its case, trimmed, as soon as the text comes in, by whatever
+// way: a card saved straight after a paste with the mouse stores it upper-cased.
+TEST_F(FieldInputTest, PlatesTakeTheirCaseAtOnceByEveryWayIn)
+{
+    const QString pasted = QStringLiteral("  ab12 cd ");
+    const QString shown = QStringLiteral("AB12 CD");
+    QList<Path> paths = {Path::MenuPaste, Path::Drop, Path::InputMethod};
+    if (QGuiApplication::clipboard()->supportsSelection())
+        paths.append(Path::MiddleClick);
+    for (QLineEdit *plate : {card->txtTarga, card->txtCodFisc, trip->txtTarga}) {
+        for (Path path : paths) {
+            SCOPED_TRACE(qPrintable(plate->objectName() + QStringLiteral(", ") + QLatin1String(PathName(path))));
+            forms::SetProgramText(plate, QString());
+            Enter(path, plate, plate, pasted);
+            EXPECT_EQ(plate->text(), shown);
+            EXPECT_EQ(plate->cursorPosition(), shown.size());
+        }
+        // Ctrl+V: before its key is released.
+        forms::SetProgramText(plate, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyPress(plate, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(plate->text(), shown) << qPrintable(plate->objectName());
+        QTest::keyRelease(plate, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Loaded from the program, a plate keeps its case.
+    trip->txtTarga->setText(QStringLiteral("ab12cd"));
+    EXPECT_EQ(trip->txtTarga->text(), QStringLiteral("ab12cd"));
+
+    // Pasted with the mouse and saved at once.
+    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->SetFieldText(fleet::Modello, QStringLiteral("Panda"));
+    forms::SetProgramText(card->txtTarga, QString());
+    Enter(Path::Drop, card->txtTarga, card->txtTarga, pasted);
+    card->cmdSalvaClick();
+    EXPECT_EQ(readRecord(1).text(fleet::Targa), shown);
+}
+
+// A field filled by the program shows the start of its text also when it held that text
+// already, which Qt does not report: a long text saved, duplicated and saved again reads from
+// its start on both cards as the arrows go from one to the other; so does a vehicle picked
+// twice into the trip card.
+TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
+{
+    const auto longText = [](const char *words, int width) {
+        return QString::fromUtf8(words).repeated(width).left(width);
+    };
+    const auto showsStart = [](QLineEdit *e, const char *when) {
+        EXPECT_EQ(e->cursorPosition(), 0) << qPrintable(e->objectName()) << " " << when;
+        EXPECT_LT(CaretRect(e).left(), e->fontMetrics().averageCharWidth() * 2)
+            << qPrintable(e->objectName()) << " " << when;
+    };
+
+    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->SetFieldText(fleet::Modello, QStringLiteral("Ducato"));
+    card->SetFieldText(fleet::Targa, QStringLiteral("AB123CD"));
+    const struct {
+        QLineEdit *edit;
+        QString text;
+    } vehicleFields[] = {
+        {card->txtImpianti, longText("Gancio traino, climatizzatore, navigatore satellitare; ", 250)},
+        {card->txtOfficina, longText("Libretto n. 123456 del 12/03/2019, certificato n. 789; ", 250)},
+        {card->txtCompagnia, longText("Assicurazioni Generali Agenzia di Milano Centro ", 50)},
+    };
+    for (const auto &f : vehicleFields) {
+        f.edit->setText(f.text);
+        f.edit->end(false); // where typing leaves the caret
+    }
+    card->cmdSalvaClick();
+    card->cmdDuplicaClick();
+    card->cmdSalvaClick();
+    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    card->cmdPrimoClick();
+    for (const auto &f : vehicleFields)
+        showsStart(f.edit, "first card");
+    for (const auto &f : vehicleFields)
+        f.edit->end(false);
+    card->cmdAvantiClick();
+    for (const auto &f : vehicleFields) {
+        EXPECT_EQ(f.edit->text(), f.text);
+        showsStart(f.edit, "next card");
+    }
+
+    trip->txtLuogo->setText(QStringLiteral("Milano"));
+    const QString route = longText("Milano, Bologna, Firenze, Roma e ritorno per la costa; ", 250);
+    trip->txtItinerario->setText(route);
+    trip->txtItinerario->end(false);
+    fleet::TSchedaAutomezzo vehicle;
+    vehicle.setText(fleet::Marca, QStringLiteral("Mercedes-Benz Veicoli Commerciali"));
+    vehicle.setText(fleet::Modello, QStringLiteral("Sprinter 316 CDI furgone tetto alto"));
+    vehicle.setText(fleet::Targa, QStringLiteral("AB123CD"));
+    for (int pick = 0; pick < 2; ++pick) {
+        trip->txtVeicolo->end(false);
+        fleet::LoadIntoTripCard(trip.get(), vehicle);
+        showsStart(trip->txtVeicolo, "vehicle picked");
+    }
+    trip->cmdSalvaClick();
+    trip->cmdDuplicaClick();
+    trip->cmdSalvaClick();
+    ASSERT_EQ(trip->lblPosizione->text(), QStringLiteral("2"));
+    trip->cmdPrimoClick();
+    trip->txtItinerario->end(false);
+    trip->cmdAvantiClick();
+    for (QLineEdit *e : {trip->txtItinerario, trip->txtVeicolo})
+        showsStart(e, "next trip");
 }
