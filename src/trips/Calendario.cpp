@@ -54,6 +54,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
         const QDate picked = calAppuntamenti->selectedDate();
         if (picked.year() == year && picked.month() == month)
             return;
+        // A date being typed ends there: the page's day is the date picked now.
+        EndTyping();
         const QDate first(year, month, 1);
         calAppuntamenti->setSelectedDate(first.addDays(qMin(picked.day(), first.daysInMonth()) - 1));
     });

@@ -323,6 +323,20 @@ TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
         click("btnImportaData");
         EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QLatin1String(c.written)) << c.how;
     }
+    // Turned while a date is being typed, the page ends the typing and takes its day along.
+    open(QStringLiteral("datarientro"));
+    win->calAppuntamenti->setSelectedDate(QDate(2026, 12, 13));
+    QWidget *view = win->calAppuntamenti->focusProxy();
+    view->setFocus();
+    QTest::keyClick(view, '2');
+    QTest::keyClick(view, '9');
+    QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+    EXPECT_TRUE(TypedText(win.get()).isEmpty());
+    EXPECT_EQ(win->calAppuntamenti->selectedDate(), QDate(2027, 1, 29));
+    QTest::keyClick(view, '5'); // a new date typed from the page shown
+    click("btnImportaData");
+    EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QStringLiteral("05/01/2027"));
+
     // A day the month lacks comes down to its last one.
     open(QStringLiteral("datarientro"));
     win->calAppuntamenti->setSelectedDate(QDate(2024, 3, 31));
