@@ -56,6 +56,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     forms::SetupButtons(this);
     for (QLineEdit *e : {ui->txtFile01, ui->txtDesc01, ui->txtFile02, ui->txtDesc02, ui->txtFile03, ui->txtDesc03})
         forms::ShowTextFromStart(e);
+    // A description reaches the card's archive: it takes no character the archive would store as "?".
+    for (QLineEdit *e : {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03})
+        forms::SetAccepted(e, forms::Accepted::Archived);
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;

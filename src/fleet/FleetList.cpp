@@ -1,6 +1,7 @@
 #include "fleet/FleetList.h"
 
 #include "fleet/Flotta.h"
+#include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
 #include <QApplication>
@@ -51,12 +52,13 @@ TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)
 
 namespace {
 
-// Sets the text of the named control as code does: the whole text, raising its change handling.
+// Sets the text of the named control as code does: the whole text, raising its change handling;
+// an edit shows it from its start.
 void SetControlText(QWidget *window, const char *name, const QString &text)
 {
     QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(name));
     if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
+        forms::SetProgramText(e, text);
     else if (auto *c = qobject_cast<QComboBox *>(w))
         c->setCurrentText(text);
     else if (auto *l = qobject_cast<QLabel *>(w))

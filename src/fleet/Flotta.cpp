@@ -37,11 +37,12 @@ namespace {
 
 const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
 
-// An editable combo shows any text; the matching pick, if any, becomes its selected item.
+// An editable combo shows any text, from its start; the matching pick, if any, becomes its
+// selected item.
 void SetComboText(QComboBox *combo, const QString &text)
 {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
-    combo->setEditText(text);
+    forms::SetProgramText(combo->lineEdit(), text);
 }
 
 } // namespace
@@ -148,8 +149,9 @@ void TfrmFlotta::SetupFields()
             edit = combo->lineEdit();
         }
         // FormCreate: the maximum length of each field is its record width; it limits what the
-        // user enters only.
+        // user enters only. Nor does the user enter a character that the archive would store as "?".
         forms::SetTypingMaxLength(edit, layout.field(f).width);
+        forms::SetAccepted(edit, forms::Accepted::Archived);
 
         focusWatch->watch(field);
     }
@@ -285,7 +287,7 @@ void TfrmFlotta::SetFieldText(int field, const QString &text)
         return;
     QWidget *w = findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field)));
     if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
+        forms::SetProgramText(e, text);
     else if (auto *c = qobject_cast<QComboBox *>(w))
         SetComboText(c, text);
     else if (auto *l = qobject_cast<QLabel *>(w))

@@ -40,14 +40,18 @@ bool FocusWatch::eventFilter(QObject *, QEvent *e)
 
 void KeepUpperTrimmed(QLineEdit *edit)
 {
-    new KeyUpHook(edit, [edit] {
+    const auto apply = [edit] {
         const QString t = rt::UpperAZ(rt::Trim(edit->text()));
         if (t == edit->text())
             return;
         const int caret = t.size() < edit->text().size() ? int(t.size()) : edit->cursorPosition();
         edit->setText(t);
         edit->setCursorPosition(caret);
-    });
+    };
+    new KeyUpHook(edit, apply);
+    // A paste with the mouse or a drop brings no key release: a card saved at once would
+    // store the text as it came.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, apply);
 }
 
 void SetupPictureCommand(QToolButton *b, const QString &iconDir)

@@ -28,8 +28,10 @@ private:
     std::function<void()> m_fn;
 };
 
-// Keeps a field upper-case (a to z only) and trimmed at every key release; the caret stays
-// where it was, or goes to the end when blanks were trimmed away.
+// Keeps a field upper-case (a to z only) and trimmed at every key release and as soon as the
+// user's text comes in any other way (pasted, dropped, from an input method); the caret stays
+// where it was, or goes to the end when blanks were trimmed away. Text set by the program keeps
+// its case.
 void KeepUpperTrimmed(QLineEdit *edit);
 
 // A picture command: its picture is "<iconDir>/<object name>.svg", flat, with a pointing hand;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "runtime/Text.h"
+
 namespace forms {
 namespace {
 
@@ -149,7 +151,11 @@ public:
     }
 
 private:
-    static bool isControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+    // The C0 and C1 controls and DEL.
+    static bool isControl(QChar c)
+    {
+        return c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() < 160);
+    }
 
     bool accepts(QChar c) const
     {
@@ -157,12 +163,15 @@ private:
             return false;
         switch (chars) {
         case Accepted::Any: return true;
+        case Accepted::Archived: return rt::IsCp1252(c);
         case Accepted::Digits: return c >= u'0' && c <= u'9';
         case Accepted::Amount: return (c >= u'0' && c <= u'9') || c == u',';
         case Accepted::None: return false;
         }
         return false;
     }
+
+    bool takesWholeOnly() const { return chars == Accepted::Digits || chars == Accepted::Amount; }
 
     // What of inserted goes in where removed characters of the text are replaced and kept stay.
     // An over-long text set by the program may be shortened, never lengthened.
@@ -172,8 +181,10 @@ private:
         for (QChar c : inserted)
             if (accepts(c))
                 out += c;
-        if (maxLength >= 0)
-            out.truncate(qMax(0, qMax(maxLength - kept, removed)));
+        const qsizetype room = maxLength < 0 ? out.size() : qMax(0, qMax(maxLength - kept, removed));
+        if (takesWholeOnly())
+            return out.size() == inserted.size() && out.size() <= room ? out : QString();
+        out.truncate(room);
         return out;
     }
 
@@ -200,8 +211,17 @@ private:
         if (admitted == inserted)
             return;
         m_fixing = true;
-        m_edit->setText(now.left(head) + admitted + now.right(tail));
-        m_edit->setCursorPosition(int(head + admitted.size()));
+        if (admitted.isEmpty()) {
+            // Nothing goes in: the field keeps what it had, the selection it replaced included.
+            m_edit->setText(before);
+            if (removed > 0)
+                m_edit->setSelection(int(head), removed);
+            else
+                m_edit->setCursorPosition(int(head));
+        } else {
+            m_edit->setText(now.left(head) + admitted + now.right(tail));
+            m_edit->setCursorPosition(int(head + admitted.size()));
+        }
         m_fixing = false;
     }
 
@@ -400,6 +420,12 @@ void ShowTextFromStart(QLineEdit *edit)
     InputRule::of(edit);
 }
 
+void SetProgramText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 void InstallDigitFilter(QLineEdit *edit, bool allowComma)
 {
     InstallDigitFilter(edit, edit, allowComma);
@@ -422,9 +448,6 @@ void InstallDigitFilter(QWidget *keys, QLineEdit *edit, bool allowComma)
         default:
             break;
         }
-        // Pasted text keeps only what the field takes.
-        if (k->matches(QKeySequence::Paste))
-            return false;
         const QString t = k->text();
         if (t.size() == 1 && ((t[0] >= u'0' && t[0] <= u'9') || (allowComma && t[0] == u',')))
             return false;

@@ -48,26 +48,33 @@ void SetReturnChain(const QList<QWidget *> &fields, bool wrap = true);
 // The characters a field takes from the user. No field takes control characters.
 enum class Accepted {
     Any,
-    Digits, // "0" to "9"
-    Amount, // "0" to "9" and ","
-    None,   // the text comes from a pick list only
+    Archived, // what an archive field stores as typed: the characters Windows-1252 holds
+    Digits,   // "0" to "9"
+    Amount,   // "0" to "9" and ","
+    None,     // the text comes from a pick list only
 };
 
 // A field's maximum length and its characters hold for every way the user enters text: typed
 // keys, pasting from the keyboard, the context menu or the middle button, dropping, an input
-// method. What does not fit is cut at the insertion point, as typing would stop; refused
-// characters are dropped. Text set by the program is shown whole (an over-long one can be
-// shortened, never lengthened). Either call also makes the field show text set by the program
-// from its start.
+// method. In a text field what does not fit is cut at the insertion point, as typing would
+// stop, and refused characters are dropped. A number field (Digits, Amount) takes a text whole
+// or not at all: a figure with a character dropped or cut off is another figure. When nothing
+// of a text goes in, the field keeps what it had. Text set by the program is shown whole (an
+// over-long one can be shortened, never lengthened). Either call also makes the field show
+// text set by the program from its start.
 void SetTypingMaxLength(QLineEdit *edit, int maxLength);
 void SetAccepted(QLineEdit *edit, Accepted chars);
 
 // Text set by the program shows from its start, not its tail: the caret goes to the front.
 void ShowTextFromStart(QLineEdit *edit);
 
+// Sets a text as the program does and shows it from its start, also when the field already
+// holds that text: Qt then sends no change notice, yet moves the caret to the end.
+void SetProgramText(QLineEdit *edit, const QString &text);
+
 // Digits only: Backspace, Delete, Left, Right and 0-9 pass (and "," when allowComma); Return
-// and Tab keep their roles and the paste keys paste what the field takes; every other key
-// press is discarded. Pasted and dropped text keeps only the same characters.
+// and Tab keep their roles; every other key press is discarded, the paste keys included.
+// Text pasted from the menu or the mouse, dropped or from an input method goes in only whole.
 void InstallDigitFilter(QLineEdit *edit, bool allowComma = false);
 // The same where the keys reach another widget than the edit (an editable combo).
 void InstallDigitFilter(QWidget *keys, QLineEdit *edit, bool allowComma = false);

@@ -41,6 +41,11 @@ unsigned char CharToCp1252(QChar qc)
     return '?';
 }
 
+bool IsCp1252(QChar c)
+{
+    return c == u'?' || CharToCp1252(c) != '?';
+}
+
 QByteArray ToCp1252(const QString &s)
 {
     QByteArray out;

@@ -12,6 +12,9 @@ QString FromCp1252(const QByteArray &bytes);
 QString FromCp1252(const char *data, int len);
 // The byte a character is stored as; '?' when the code page has no such character.
 unsigned char CharToCp1252(QChar c);
+// True when Windows-1252 holds the character, so that it is stored as itself and not as '?'.
+// Each half of a surrogate pair (an emoji, for one) is false.
+bool IsCp1252(QChar c);
 
 // Removes every character with code 32 or less at both ends (blanks and control characters).
 QString Trim(const QString &s);

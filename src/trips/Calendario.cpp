@@ -48,6 +48,17 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     m_typingLabel->setStyleSheet(
         QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid #1F5FA8; padding: 4px 8px; }"));
     m_typingLabel->hide();
+    // The header's month and year, its arrows and the wheel turn the page only: the day goes
+    // with the page, so that the date shown as picked is the one "Importa" writes.
+    connect(calAppuntamenti, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate picked = calAppuntamenti->selectedDate();
+        if (picked.year() == year && picked.month() == month)
+            return;
+        // A date being typed ends there: the page's day is the date picked now.
+        EndTyping();
+        const QDate first(year, month, 1);
+        calAppuntamenti->setSelectedDate(first.addDays(qMin(picked.day(), first.daysInMonth()) - 1));
+    });
     FormCreate();
 }
 

@@ -11,17 +11,22 @@ int DaysIn(int month, int year)
 }
 } // namespace
 
-TypedDate::TypedDate(const QDate &date, const QDate &min, const QDate &max) : m_date(date), m_min(min), m_max(max) {}
+TypedDate::TypedDate(const QDate &date, const QDate &min, const QDate &max)
+    : m_date(date), m_min(min), m_max(max), m_day(date.day())
+{
+}
 
 bool TypedDate::set(int day, int month, int year)
 {
-    if (month < 1 || month > 12 || year < 1)
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1)
         return false;
-    // A shorter month or a year without 29 February keeps the day within the month.
+    // A shorter month or a year without 29 February shows the day within the month; the day
+    // itself is kept for the month or year typed next.
     const QDate d(year, month, std::min(day, DaysIn(month, year)));
-    if (!d.isValid() || day < 1 || d < m_min || d > m_max)
+    if (!d.isValid() || d < m_min || d > m_max)
         return false;
     m_date = d;
+    m_day = day;
     return true;
 }
 
@@ -36,14 +41,14 @@ bool TypedDate::tryTyped(const QString &typed)
         if (v == 0 && typed.size() < width)
             v = 1;
         if (m_box == Day)
-            return v <= DaysIn(m_date.month(), m_date.year()) && set(v, m_date.month(), m_date.year());
-        return set(m_date.day(), v, m_date.year());
+            return set(v, m_date.month(), m_date.year());
+        return set(m_day, v, m_date.year());
     case Year: {
         // The digits replace the year's last ones, so it keeps four digits while it is typed.
         int scale = 1;
         for (qsizetype i = 0; i < typed.size(); ++i)
             scale *= 10;
-        return set(m_date.day(), m_date.month(), m_date.year() / scale * scale + v);
+        return set(m_day, m_date.month(), m_date.year() / scale * scale + v);
     }
     }
     return false;
@@ -102,10 +107,10 @@ void TypedDate::step(int delta)
         break;
     }
     case Month:
-        set(day, (month - 1 + delta % 12 + 12) % 12 + 1, year);
+        set(m_day, (month - 1 + delta % 12 + 12) % 12 + 1, year);
         break;
     case Year:
-        set(day, month, year + delta);
+        set(m_day, month, year + delta);
         break;
     }
 }

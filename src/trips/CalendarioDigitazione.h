@@ -1,6 +1,9 @@
 #pragma once
 // The date typed into the date picker from the keyboard: a day, a month and a year box, filled
 // digit by digit. Each box takes only its own values, so the date is a real one after every key.
+// The day is kept as typed while the month and the year are typed after it: the date shows it
+// fitted to the month (31 in April shows 30), and a later month or year that has it brings it
+// back (29, 02 and then 2024 give 29/02/2024 from a calendar on any year).
 #include <QDate>
 #include <QString>
 
@@ -18,7 +21,7 @@ public:
 
     // A digit typed into the current box. A day or month box holds two digits, the year four;
     // a full day or month box hands over to the next. A digit that would give no date (a day 39,
-    // a month 13, a 31 in April) starts the box again from that digit, or is refused.
+    // a month 13) starts the box again from that digit, or is refused.
     void digit(int d);
     void next();     // Right
     void previous(); // Left
@@ -36,6 +39,7 @@ private:
     void enter(Box box);
 
     QDate m_date, m_min, m_max;
+    int m_day; // the day as typed; m_date holds it fitted to its month
     Box m_box = Day;
     QString m_typed; // the digits typed into the current box since it was entered
 };

@@ -192,7 +192,9 @@ void TfrmServizi::SetupFields()
         QLineEdit *e = m_edits.at(index++);
         e->setFont(IsTotalField(f) ? totalFont : editFont);
         // FormCreate: the maximum length of each field is its record width; it limits typing only.
+        // Nor does the user enter a character that the archive would store as "?".
         forms::SetTypingMaxLength(e, layout.field(f).width);
+        forms::SetAccepted(e, forms::Accepted::Archived);
         if (IsTotalField(f)) {
             e->setReadOnly(true);
             Paint(e, kTotal);
@@ -366,7 +368,7 @@ QString TfrmServizi::FieldText(int field) const
 void TfrmServizi::SetFieldText(int field, const QString &text)
 {
     if (QLineEdit *e = FieldEdit(field))
-        e->setText(text);
+        forms::SetProgramText(e, text);
     else if (field != ViaggioInCorso)
         if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
             l->setText(text);

@@ -1,7 +1,11 @@
 // What a field takes from the user, whatever way the text comes in, and how text set by the
 // program shows: on the fields of the vehicle card and the trip card.
 #include "FlottaFixture.h"
+#include "fleet/AllegaCartella.h"
+#include "fleet/FleetList.h"
 #include "forms/FieldRules.h"
+#include "runtime/RecordFile.h"
+#include "runtime/Text.h"
 #include "trips/SchedaViaggio.h"
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
@@ -10,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -34,15 +39,29 @@ QRect CaretRect(const QLineEdit *e) { return e->inputMethodQuery(Qt::ImCursorRec
 
 bool IsControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
 
-// Puts text into edit the way the user would along path, at the field's start (where the
-// program leaves the caret); keys go to keyTarget (the combo of a pick list).
-void Enter(Path path, QWidget *keyTarget, QLineEdit *edit, const QString &text)
+// Types one character as a key carrying it: QTest's key clicks take Latin-1 only.
+void TypeCharacter(QWidget *keyTarget, const QString &character)
+{
+    if (character.size() == 1 && character.at(0).unicode() < 128)
+        QTest::keyClick(keyTarget, character.at(0).toLatin1());
+    else
+        QTest::sendKeyEvent(QTest::Click, keyTarget, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+// Puts text into edit the way the user would along path: typed, pasted or from an input method
+// at the caret, clicked or dropped at x (by default at the field's start, where the program
+// leaves the caret); keys go to keyTarget (the combo of a pick list).
+void Enter(Path path, QWidget *keyTarget, QLineEdit *edit, const QString &text, int x = 1)
 {
     switch (path) {
     case Path::Typed:
-        for (QChar c : text)
-            if (!IsControl(c))
-                QTest::keyClick(keyTarget, c.toLatin1());
+        // One key per character, an emoji's two halves included.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            if (!IsControl(text.at(i)))
+                TypeCharacter(keyTarget, text.mid(i, n));
+            i += n - 1;
+        }
         break;
     case Path::CtrlV:
         QGuiApplication::clipboard()->setText(text);
@@ -68,12 +87,12 @@ void Enter(Path path, QWidget *keyTarget, QLineEdit *edit, const QString &text)
         // Where the platform has no selection to paste, the click must still insert nothing.
         if (QGuiApplication::clipboard()->supportsSelection())
             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(1, edit->height() / 2));
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
         break;
     case Path::Drop: {
         QMimeData data;
         data.setText(text);
-        const QPoint at(1, edit->height() / 2);
+        const QPoint at(x, edit->height() / 2);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &enter);
         QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -101,20 +120,24 @@ protected:
         FlottaTest::SetUp();
         trip = std::make_unique<TfrmServizi>();
         frmServizi = trip.get();
+        frmFlotta = card.get();
         trip->lblFile->setText(trips::YearArchivePath(QStringLiteral("2026")));
         trip->show();
     }
     void TearDown() override
     {
         frmServizi = nullptr;
+        frmFlotta = nullptr;
         trip.reset();
         FlottaTest::TearDown();
     }
     std::unique_ptr<TfrmServizi> trip;
 };
 
-// Every input kind along every way in: the text never passes the field's width, never holds a
-// refused character, and is what typing the same characters at the caret would give.
+// Every input kind along every way in: the text never passes the field's width and never holds
+// a refused character. A text field takes what typing the same characters at the caret would
+// give; a number field takes typed keys one by one and anything else whole or not at all, and
+// the paste keys not at all.
 TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
 {
     const std::function<bool(QChar)> any = [](QChar c) { return !IsControl(c); };
@@ -127,15 +150,16 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
         int width;
         std::function<bool(QChar)> accepts;
         QString seed;
+        bool number;
     } kinds[] = {
-        {"plain text (Ora partenza)", trip->txtOraPartenza, trip->txtOraPartenza, 5, any, QStringLiteral("Z")},
-        {"plain text (Codice fiscale)", card->txtCodFisc, card->txtCodFisc, 16, any, QStringLiteral("Z")},
-        {"digits (Litri 01)", trip->txtLitri01, trip->txtLitri01, 5, digits, QStringLiteral("7")},
-        {"digits (Km alla partenza)", trip->txtKmPartenza, trip->txtKmPartenza, 15, digits, QStringLiteral("7")},
-        {"digits (Km al litro)", card->txtLitro, card->txtLitro, 30, digits, QStringLiteral("7")},
-        {"amount (Importo 01)", trip->txtImporto01, trip->txtImporto01, 15, amount, QStringLiteral("7")},
-        {"plate (Targa)", card->txtTarga, card->txtTarga, 30, any, QStringLiteral("Z")},
-        {"pick list (Tipo veicolo)", card->txtVeicolo, card->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z")},
+        {"plain text (Ora partenza)", trip->txtOraPartenza, trip->txtOraPartenza, 5, any, QStringLiteral("Z"), false},
+        {"plain text (Codice fiscale)", card->txtCodFisc, card->txtCodFisc, 16, any, QStringLiteral("Z"), false},
+        {"digits (Litri 01)", trip->txtLitri01, trip->txtLitri01, 5, digits, QStringLiteral("7"), true},
+        {"digits (Km alla partenza)", trip->txtKmPartenza, trip->txtKmPartenza, 15, digits, QStringLiteral("7"), true},
+        {"digits (Km al litro)", card->txtLitro, card->txtLitro, 30, digits, QStringLiteral("7"), true},
+        {"amount (Importo 01)", trip->txtImporto01, trip->txtImporto01, 15, amount, QStringLiteral("7"), true},
+        {"plate (Targa)", card->txtTarga, card->txtTarga, 30, any, QStringLiteral("Z"), false},
+        {"pick list (Tipo veicolo)", card->txtVeicolo, card->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z"), false},
     };
     // Letters, blanks, separators and line breaks among digits; longer than any width.
     const QString payload = QStringLiteral("12.000,5 AB\t\n3-4").repeated(5);
@@ -145,7 +169,7 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
         for (Path path : paths) {
             SCOPED_TRACE(std::string(k.kind) + ", " + PathName(path));
             k.keyTarget->setFocus(Qt::MouseFocusReason);
-            k.edit->setText(k.seed); // set by the program: the caret stands at its start
+            forms::SetProgramText(k.edit, k.seed); // the caret stands at its start
             Enter(path, k.keyTarget, k.edit, payload);
 
             const QString text = k.edit->text();
@@ -162,6 +186,9 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
                     admitted += c;
             admitted.truncate(k.width - k.seed.size());
             if (path == Path::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+                admitted.clear();
+            // The payload holds letters and signs: a number field takes none of it but by typing.
+            if (k.number && path != Path::Typed)
                 admitted.clear();
             EXPECT_EQ(text, admitted + k.seed);
             EXPECT_EQ(k.edit->cursorPosition(), admitted.size()) << "the caret follows what went in";
@@ -203,18 +230,24 @@ TEST_F(FieldInputTest, WhatDoesNotFitIsCutAtTheInsertionPoint)
     QTest::keyClick(cf, Qt::Key_X);
     EXPECT_EQ(cf->text(), QStringLiteral("123DEFGHIJKLMNOPQRS"));
 
-    // "12.000" pasted into Km alla partenza keeps its digits; a km field takes no comma.
+    // A number is never cut or stripped into another one: "12.000,5" pasted into Km alla
+    // partenza and "1234567" into the five digits of Litri 01 go in not at all.
     QLineEdit *km = trip->txtKmPartenza;
     km->setText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("12.000,5"));
-    QTest::keyClick(km, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(km->text(), QStringLiteral("120005"));
-    // Litri 01 holds five digits: "1234567" pasted stops at five, as typing would.
+    km->paste();
+    EXPECT_EQ(km->text(), QString());
     QLineEdit *litri = trip->txtLitri01;
     litri->setText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
-    QTest::keyClick(litri, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(litri->text(), QStringLiteral("12345"));
+    litri->paste();
+    EXPECT_EQ(litri->text(), QString());
+    // Nor does a paste that is refused take away the selection it would have replaced.
+    litri->setText(QStringLiteral("45"));
+    litri->selectAll();
+    litri->paste();
+    EXPECT_EQ(litri->text(), QStringLiteral("45"));
+    EXPECT_EQ(litri->selectedText(), QStringLiteral("45"));
 }
 
 // Values set by the program read from their start: a loaded card, and its field that has the
@@ -251,4 +284,264 @@ TEST_F(FieldInputTest, TextSetByTheProgramShowsItsStart)
     QTest::keyClicks(card->txtTarga, QStringLiteral("ab12"));
     EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
     EXPECT_EQ(card->txtTarga->cursorPosition(), 4);
+}
+
+namespace {
+
+// A field the user fills, the widget its keys go to, and whether it is a plate (upper-cased).
+struct EntryField {
+    QString name;
+    QWidget *keyTarget;
+    QLineEdit *edit;
+    bool plate;
+};
+
+} // namespace
+
+// Every record-backed text field of both cards and the attachment descriptions take, by every
+// way in, only the characters the archive holds: the letters Windows-1252 lacks and an emoji go
+// in not at all, "€" and "è" go in; the saved records hold no "?".
+TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
+{
+    TfrmAllegaCartella attachments(card.get());
+    attachments.lblMemory->setText(QStringLiteral("flotta"));
+    attachments.show();
+
+    QList<EntryField> fields;
+    for (int f = 0; f <= fleet::Note; ++f) {
+        QWidget *w = card->FieldWidget(f);
+        if (!w || w == card->txtLitro)
+            continue;
+        auto *combo = qobject_cast<QComboBox *>(w);
+        fields.append({w->objectName(), w, combo ? combo->lineEdit() : static_cast<QLineEdit *>(w),
+                       w == card->txtTarga || w == card->txtCodFisc});
+    }
+    for (int f = 0; f < trips::ViaggioInCorso; ++f) {
+        QLineEdit *e = trip->FieldEdit(f);
+        const bool number = f == trips::TotViaggiatori || f == trips::KmPartenza || f == trips::KmRientro
+                            || (f >= trips::FirstRifornimento && f < trips::LitriTot
+                                && ((f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Litri
+                                    || (f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Importo));
+        if (!e->isReadOnly() && !number)
+            fields.append({QStringLiteral("trip ") + e->objectName(), e, e, e == trip->txtTarga});
+    }
+    for (QLineEdit *e : {attachments.txtDesc01, attachments.txtDesc02, attachments.txtDesc03})
+        fields.append({QStringLiteral("attachment ") + e->objectName(), e, e, false});
+    ASSERT_EQ(fields.size(), 29 + 21 + 3);
+
+    const struct {
+        QString entered, kept;
+    } samples[] = {
+        {QStringLiteral("Łódź"), QStringLiteral("ód")},
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), QString()},
+        {QStringLiteral("€"), QStringLiteral("€")},
+        {QStringLiteral("è"), QStringLiteral("è")},
+    };
+    const Path paths[] = {Path::Typed, Path::CtrlV, Path::MenuPaste, Path::Drop, Path::InputMethod};
+    for (const EntryField &f : fields) {
+        for (Path path : paths) {
+            SCOPED_TRACE(qPrintable(f.name + QStringLiteral(", ") + QLatin1String(PathName(path))));
+            f.edit->setText(QString());
+            QString expected;
+            for (const auto &sample : samples) {
+                f.edit->end(false);
+                // A drop lands after the text, where the caret is for the other ways in.
+                Enter(path, f.keyTarget, f.edit, sample.entered, f.edit->width() - 4);
+                expected += sample.kept;
+                EXPECT_EQ(f.edit->text(), f.plate ? rt::UpperAZ(expected) : expected) << qPrintable(sample.entered);
+            }
+        }
+    }
+
+    attachments.btnApplicaClick();
+    card->cmdSalvaClick();
+    trip->cmdSalvaClick();
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    for (const auto &shown : dialogs.shown)
+        EXPECT_EQ(shown.text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+    // Every text stored is the one shown: no "?" anywhere in either record.
+    EXPECT_FALSE(archiveBytes().contains('?'));
+    QFile tripFile(file(QStringLiteral("2026.via")));
+    ASSERT_TRUE(tripFile.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(tripFile.readAll().contains('?'));
+    const fleet::TSchedaAutomezzo vehicle = readRecord(1);
+    trips::TSchedaViaggio tripRecord;
+    rt::RecordFile tripArchive(file(QStringLiteral("2026.via")), trips::kSchedaViaggioSize);
+    tripArchive.open(rt::RecordFile::ReadAction);
+    tripArchive.read(tripRecord);
+    tripArchive.close();
+    for (int f : {int(fleet::Marca), int(fleet::Modello), int(fleet::Note), int(fleet::Desc01), int(fleet::Desc03)})
+        EXPECT_EQ(vehicle.text(f), QStringLiteral("ód€è")) << f;
+    EXPECT_EQ(vehicle.text(fleet::Targa), QStringLiteral("óD€è"));
+    EXPECT_EQ(tripRecord.text(trips::Luogo), QStringLiteral("ód€è"));
+    EXPECT_EQ(tripRecord.text(trips::Targa), QStringLiteral("óD€è"));
+}
+
+// A pasted number goes in as it is or not at all. The paste keys do nothing in a number field,
+// as its key filter discards every key but its own; the menu's "Incolla", a drop, the middle
+// button and an input method insert a text only when each of its characters is one the field
+// takes and it fits, so "1.5" never becomes 15 nor "-5" 5.
+TEST_F(FieldInputTest, NumberFieldsTakeAPasteWholeOrNotAtAll)
+{
+    const struct {
+        QLineEdit *edit;
+        int width;
+        bool comma;
+        QString shown; // what a new card shows
+    } fields[] = {
+        {trip->txtImporto02, 15, true, QStringLiteral("0,00")},
+        {trip->txtLitri02, 5, false, QStringLiteral("0")},
+        {trip->txtKmPartenza, 15, false, QStringLiteral("0")},
+        {trip->txtKmRientro, 15, false, QStringLiteral("0")},
+    };
+    const QString samples[] = {QStringLiteral("1.5"),   QStringLiteral("-5"),    QStringLiteral("1e3"),
+                               QStringLiteral("12.350"), QStringLiteral(" 12 "), QStringLiteral("12,50"),
+                               QStringLiteral("1234567"), QStringLiteral("1.5x")};
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const auto &f : fields) {
+        for (const QString &sample : samples) {
+            SCOPED_TRACE(qPrintable(f.edit->objectName() + QStringLiteral(" <- \"") + sample + u'"'));
+            bool takes = sample.size() <= f.width;
+            for (QChar c : sample)
+                takes = takes && ((c >= u'0' && c <= u'9') || (f.comma && c == u','));
+
+            // Ctrl+V and Shift+Insert over the whole text, as Tab leaves it: nothing happens.
+            forms::SetProgramText(f.edit, f.shown);
+            f.edit->setFocus(Qt::TabFocusReason);
+            f.edit->selectAll();
+            QGuiApplication::clipboard()->setText(sample);
+            QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(f.edit, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(f.edit->text(), f.shown) << "paste keys";
+            EXPECT_EQ(f.edit->selectedText(), f.shown) << "paste keys";
+
+            // "Incolla" over the whole text replaces it with the number, or leaves it all.
+            Enter(Path::MenuPaste, f.edit, f.edit, sample);
+            EXPECT_EQ(f.edit->text(), takes ? sample : f.shown) << "Incolla";
+
+            // The other ways into an empty field.
+            for (Path path : {Path::Drop, Path::InputMethod, Path::MiddleClick}) {
+                if (path == Path::MiddleClick && !selection)
+                    continue;
+                forms::SetProgramText(f.edit, QString());
+                Enter(path, f.edit, f.edit, sample);
+                EXPECT_EQ(f.edit->text(), takes ? sample : QString()) << PathName(path);
+            }
+        }
+    }
+    // In the middle of a number too: "1.5x" clicked into "0,00" leaves "0,00".
+    if (selection) {
+        forms::SetProgramText(trip->txtImporto02, QStringLiteral("0,00"));
+        Enter(Path::MiddleClick, trip->txtImporto02, trip->txtImporto02, QStringLiteral("1.5x"), 1);
+        EXPECT_EQ(trip->txtImporto02->text(), QStringLiteral("0,00"));
+    }
+}
+
+// A plate (and the tax code) takes its case, trimmed, as soon as the text comes in, by whatever
+// way: a card saved straight after a paste with the mouse stores it upper-cased.
+TEST_F(FieldInputTest, PlatesTakeTheirCaseAtOnceByEveryWayIn)
+{
+    const QString pasted = QStringLiteral("  ab12 cd ");
+    const QString shown = QStringLiteral("AB12 CD");
+    QList<Path> paths = {Path::MenuPaste, Path::Drop, Path::InputMethod};
+    if (QGuiApplication::clipboard()->supportsSelection())
+        paths.append(Path::MiddleClick);
+    for (QLineEdit *plate : {card->txtTarga, card->txtCodFisc, trip->txtTarga}) {
+        for (Path path : paths) {
+            SCOPED_TRACE(qPrintable(plate->objectName() + QStringLiteral(", ") + QLatin1String(PathName(path))));
+            forms::SetProgramText(plate, QString());
+            Enter(path, plate, plate, pasted);
+            EXPECT_EQ(plate->text(), shown);
+            EXPECT_EQ(plate->cursorPosition(), shown.size());
+        }
+        // Ctrl+V: before its key is released.
+        forms::SetProgramText(plate, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyPress(plate, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(plate->text(), shown) << qPrintable(plate->objectName());
+        QTest::keyRelease(plate, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Loaded from the program, a plate keeps its case.
+    trip->txtTarga->setText(QStringLiteral("ab12cd"));
+    EXPECT_EQ(trip->txtTarga->text(), QStringLiteral("ab12cd"));
+
+    // Pasted with the mouse and saved at once.
+    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->SetFieldText(fleet::Modello, QStringLiteral("Panda"));
+    forms::SetProgramText(card->txtTarga, QString());
+    Enter(Path::Drop, card->txtTarga, card->txtTarga, pasted);
+    card->cmdSalvaClick();
+    EXPECT_EQ(readRecord(1).text(fleet::Targa), shown);
+}
+
+// A field filled by the program shows the start of its text also when it held that text
+// already, which Qt does not report: a long text saved, duplicated and saved again reads from
+// its start on both cards as the arrows go from one to the other; so does a vehicle picked
+// twice into the trip card.
+TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
+{
+    const auto longText = [](const char *words, int width) {
+        return QString::fromUtf8(words).repeated(width).left(width);
+    };
+    const auto showsStart = [](QLineEdit *e, const char *when) {
+        EXPECT_EQ(e->cursorPosition(), 0) << qPrintable(e->objectName()) << " " << when;
+        EXPECT_LT(CaretRect(e).left(), e->fontMetrics().averageCharWidth() * 2)
+            << qPrintable(e->objectName()) << " " << when;
+    };
+
+    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->SetFieldText(fleet::Modello, QStringLiteral("Ducato"));
+    card->SetFieldText(fleet::Targa, QStringLiteral("AB123CD"));
+    const struct {
+        QLineEdit *edit;
+        QString text;
+    } vehicleFields[] = {
+        {card->txtImpianti, longText("Gancio traino, climatizzatore, navigatore satellitare; ", 250)},
+        {card->txtOfficina, longText("Libretto n. 123456 del 12/03/2019, certificato n. 789; ", 250)},
+        {card->txtCompagnia, longText("Assicurazioni Generali Agenzia di Milano Centro ", 50)},
+    };
+    for (const auto &f : vehicleFields) {
+        f.edit->setText(f.text);
+        f.edit->end(false); // where typing leaves the caret
+    }
+    card->cmdSalvaClick();
+    card->cmdDuplicaClick();
+    card->cmdSalvaClick();
+    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    card->cmdPrimoClick();
+    for (const auto &f : vehicleFields)
+        showsStart(f.edit, "first card");
+    for (const auto &f : vehicleFields)
+        f.edit->end(false);
+    card->cmdAvantiClick();
+    for (const auto &f : vehicleFields) {
+        EXPECT_EQ(f.edit->text(), f.text);
+        showsStart(f.edit, "next card");
+    }
+
+    trip->txtLuogo->setText(QStringLiteral("Milano"));
+    const QString route = longText("Milano, Bologna, Firenze, Roma e ritorno per la costa; ", 250);
+    trip->txtItinerario->setText(route);
+    trip->txtItinerario->end(false);
+    fleet::TSchedaAutomezzo vehicle;
+    vehicle.setText(fleet::Marca, QStringLiteral("Mercedes-Benz Veicoli Commerciali"));
+    vehicle.setText(fleet::Modello, QStringLiteral("Sprinter 316 CDI furgone tetto alto"));
+    vehicle.setText(fleet::Targa, QStringLiteral("AB123CD"));
+    for (int pick = 0; pick < 2; ++pick) {
+        trip->txtVeicolo->end(false);
+        fleet::LoadIntoTripCard(trip.get(), vehicle);
+        showsStart(trip->txtVeicolo, "vehicle picked");
+    }
+    trip->cmdSalvaClick();
+    trip->cmdDuplicaClick();
+    trip->cmdSalvaClick();
+    ASSERT_EQ(trip->lblPosizione->text(), QStringLiteral("2"));
+    trip->cmdPrimoClick();
+    trip->txtItinerario->end(false);
+    trip->cmdAvantiClick();
+    for (QLineEdit *e : {trip->txtItinerario, trip->txtVeicolo})
+        showsStart(e, "next trip");
 }

@@ -27,6 +27,16 @@ TEST(Cp1252, KnownCharactersAndReplacement)
     EXPECT_EQ(ToCp1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
 }
 
+// What the code page holds is exactly what comes back from its bytes; a typed "?" is held too.
+TEST(Cp1252, IsCp1252AgreesWithTheBytes)
+{
+    for (int b = 0; b < 256; ++b)
+        EXPECT_TRUE(IsCp1252(FromCp1252(QByteArray(1, char(b))).at(0))) << "byte " << b;
+    const QString lacking = QStringLiteral("\u0141\u017A\u4E2D\u0080\u2212") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (QChar c : lacking)
+        EXPECT_FALSE(IsCp1252(c)) << int(c.unicode());
+}
+
 TEST(Text, TrimRemovesCodesUpTo32Only)
 {
     EXPECT_EQ(Trim(QStringLiteral(" \t\r\n\x01 abc d \x1F")), QStringLiteral("abc d"));

@@ -7,10 +7,12 @@
 #include <QCalendarWidget>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
+#include <functional>
 #include <random>
 
 using namespace tripfix;
@@ -199,12 +201,16 @@ TEST_F(CalendarioTest, TypedDigitsFillTheDayMonthAndYearBoxesWithRealDatesOnly)
         {"0 5 0 2", "05/02/2025"},
         {"0 5 1 3", "05/03/2025"},             // no month 13
         {"3 1 0 4", "30/04/2025"},             // April keeps the day within its 30
-        {"2 9 0 2 2 0 2 4", "28/02/2024"},     // no 29 February 2025 on the way
+        {"2 9 0 2 2 0 2 4", "29/02/2024"},     // the day typed comes back with a year that has it
+        {"2 9 0 2 2 0 2 8", "29/02/2028"},     // also when the year passes through 2022 on the way
+        {"2 9 0 2 2 0 2 5", "28/02/2025"},     // a complete date without it fits the month
+        {"3 1 0 2 Left 0 3", "31/03/2025"},    // a month typed again after a short one
+        {"3 1 0 9", "30/09/2025"},
         {"1 2 1 2 2 0 5 0", "12/12/2050"},     // the year's digits replace its last ones
         {"1 2 1 2 0 0 0 0", "12/12/2000"},     // no year 0000
         {"1 2 1 2 9 9 9 9 9", "12/12/9999"},
         {"a b 1 x 7 - ,", "17/01/2025"},       // letters and signs are no date
-        {"3 1 Up Down Down Right Up", "28/12/2026"},
+        {"3 1 Up Down Down Right Up", "31/12/2026"},   // the day typed outlives February
         {"5 Right Right Left Left Down Down", "03/01/2025"},
         {"1 2 Bksp Bksp 9", "09/01/2025"},     // back to the day box, typed again
         {"1 2 Esc", "31/01/2025"},             // Escape puts the date back
@@ -260,6 +266,83 @@ TEST_F(CalendarioTest, AnyKeysLeaveARealDate)
         EXPECT_EQ(written, rt::DateToStr(picked)) << typed.toStdString();
         EXPECT_TRUE(QDate::fromString(written, QStringLiteral("dd/MM/yyyy")).isValid()) << typed.toStdString();
     }
+}
+
+// The header's month and year, its arrows and the wheel take the picked day along: the page
+// always shows the date that "Importa" writes, marked.
+TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
+{
+    auto yearButton = [&] { return win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton")); };
+    const struct {
+        const char *how;
+        std::function<void()> move;
+        const char *written;
+    } cases[] = {
+        {"year 1 typed into the header",
+         [&] {
+             QTest::mouseClick(yearButton(), Qt::LeftButton);
+             auto *year = win->calAppuntamenti->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+             year->selectAll();
+             QTest::keyClicks(year, "1");
+             QTest::keyClick(year, Qt::Key_Return);
+         },
+         "13/12/0001"},
+        {"year 2024 typed into the header",
+         [&] {
+             QTest::mouseClick(yearButton(), Qt::LeftButton);
+             auto *year = win->calAppuntamenti->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+             year->selectAll();
+             QTest::keyClicks(year, "2024");
+             QTest::keyClick(year, Qt::Key_Return);
+         },
+         "13/12/2024"},
+        {"the month chosen from the header's menu",
+         [&] {
+             auto *month = win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+             month->menu()->actions().at(1)->trigger(); // February
+         },
+         "13/02/2026"},
+        {"the next-month arrow",
+         [&] { QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton); },
+         "13/01/2027"},
+        {"the previous-month arrow twice",
+         [&] {
+             auto *previous = win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+             QTest::mouseClick(previous, Qt::LeftButton);
+             QTest::mouseClick(previous, Qt::LeftButton);
+         },
+         "13/10/2026"},
+    };
+    for (const auto &c : cases) {
+        open(QStringLiteral("datarientro"));
+        win->calAppuntamenti->setSelectedDate(QDate(2026, 12, 13));
+        c.move();
+        const QDate picked = win->calAppuntamenti->selectedDate();
+        EXPECT_EQ(win->calAppuntamenti->yearShown(), picked.year()) << c.how;
+        EXPECT_EQ(win->calAppuntamenti->monthShown(), picked.month()) << c.how;
+        click("btnImportaData");
+        EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QLatin1String(c.written)) << c.how;
+    }
+    // Turned while a date is being typed, the page ends the typing and takes its day along.
+    open(QStringLiteral("datarientro"));
+    win->calAppuntamenti->setSelectedDate(QDate(2026, 12, 13));
+    QWidget *view = win->calAppuntamenti->focusProxy();
+    view->setFocus();
+    QTest::keyClick(view, '2');
+    QTest::keyClick(view, '9');
+    QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+    EXPECT_TRUE(TypedText(win.get()).isEmpty());
+    EXPECT_EQ(win->calAppuntamenti->selectedDate(), QDate(2027, 1, 29));
+    QTest::keyClick(view, '5'); // a new date typed from the page shown
+    click("btnImportaData");
+    EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QStringLiteral("05/01/2027"));
+
+    // A day the month lacks comes down to its last one.
+    open(QStringLiteral("datarientro"));
+    win->calAppuntamenti->setSelectedDate(QDate(2024, 3, 31));
+    QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")), Qt::LeftButton);
+    click("btnImportaData");
+    EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QStringLiteral("29/02/2024"));
 }
 
 // The calendar's own year box takes only years of four digits at most, from 1.
