@@ -372,7 +372,8 @@ void RecordFile::recoverJournal()
         FdCloser closer{jfd};
         if (::fstat(jfd, &st) != 0 || !S_ISREG(st.st_mode))
             throw ArchiveError(QStringLiteral("%1 is not a journal").arg(journalPath));
-        // Any other size is a journal cut short while it was written, before the record was touched.
+        // Any other size is a journal cut short while it was written, before the record was
+        // touched (or a file that was never one): it is only removed.
         if (st.st_size == JournalSize1(m_recordSize) || st.st_size == JournalSize2(m_recordSize)) {
             data.resize(qsizetype(st.st_size));
             if (!ReadAll(jfd, data.data(), data.size(), 0))
@@ -535,22 +536,23 @@ void RecordFile::updateInPlace(const QByteArray &bytes)
 void RecordFile::abandonUpdate(int jfd, const QByteArray &journal, qint64 at, const QByteArray &old, bool recordTouched)
 {
     // The save is reported as failed, so nothing may complete it later. The journal is first
-    // turned round to put the old record back; then the old record is written back. Where that
-    // write fails, the turned journal stays and the next open finishes the rollback.
+    // turned round to put the old record back (one byte in place: it needs no new room on the
+    // disk); then the old record is written back. Where that write fails, the turned journal
+    // stays and the next open finishes the rollback.
+    const bool turned = ::pwrite(jfd, &kPutOld, 1, off_t(JournalSize2(m_recordSize) - 1)) == 1 && ::fsync(jfd) == 0;
+    bool restored = !recordTouched;
     if (recordTouched) {
-        const bool turned = ::pwrite(jfd, &kPutOld, 1, off_t(JournalSize2(m_recordSize) - 1)) == 1 && ::fsync(jfd) == 0;
-        bool restored = false;
         try {
             WriteAll(m_fd, old.constData(), m_recordSize, at, m_path);
             Sync(m_fd, m_path);
             restored = true;
         } catch (const ArchiveError &) {
         }
-        if (turned && !restored)
-            return;
     }
-    // The archive holds the old record (or the journal could not be turned, and must not
-    // complete the save either way). A journal whose name cannot be removed is emptied, which
+    if (turned && !restored)
+        return;
+    // The archive holds the old record, or the journal could not be turned and must not
+    // complete the save either way. A journal whose name cannot be removed is emptied, which
     // no open takes for a journal.
     if (!RemoveJournal(journal) && ::ftruncate(jfd, 0) == 0)
         ::fsync(jfd);
