@@ -18,10 +18,21 @@ namespace rt {
 namespace {
 
 // The journal of an update in place: magic, record size (32 bits), record index (64 bits),
-// both little-endian, the record, then the BLAKE2b-256 of everything before it.
-constexpr char kJournalMagic[8] = {'T', 'R', 'G', 'J', 'N', 'L', '0', '1'};
+// both little-endian, the record as it was, the new record, the BLAKE2b-256 of everything
+// before it, and one state byte outside the sum. The state says which of the two records the
+// next open puts in place: the new one (the save goes on) or the old one (the save failed and
+// its rollback could not be written). It is the journal's last byte, so a journal cut off
+// while being written is short, and turning it round later is one byte written in place.
+//
+// Journals of the first format (magic ...01) hold the new record only and are applied as they
+// always were; a journal left by an earlier version of the program is still completed. The
+// two formats differ in their magic and in their size, and both must agree.
+constexpr char kJournalMagic1[8] = {'T', 'R', 'G', 'J', 'N', 'L', '0', '1'};
+constexpr char kJournalMagic2[8] = {'T', 'R', 'G', 'J', 'N', 'L', '0', '2'};
 constexpr int kJournalHeader = 8 + 4 + 8;
 constexpr int kJournalSum = 32;
+constexpr char kPutNew = 'N';
+constexpr char kPutOld = 'O';
 
 QByteArray NativePath(const QString &path) { return QFile::encodeName(path); }
 
@@ -77,54 +88,87 @@ void SyncFolder(const QString &path)
     ::close(dfd);
 }
 
-QByteArray JournalSum(const QByteArray &headerAndRecord)
+QByteArray JournalSum(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(headerAndRecord, QCryptographicHash::Blake2b_256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
-QByteArray MakeJournal(qint64 index, const QByteArray &record)
+qint64 JournalSize1(int recordSize) { return kJournalHeader + qint64(recordSize) + kJournalSum; }
+qint64 JournalSize2(int recordSize) { return kJournalHeader + 2 * qint64(recordSize) + kJournalSum + 1; }
+
+QByteArray MakeJournal(qint64 index, const QByteArray &old, const QByteArray &record)
 {
     QByteArray j(kJournalHeader, '\0');
-    std::memcpy(j.data(), kJournalMagic, 8);
+    std::memcpy(j.data(), kJournalMagic2, 8);
     qToLittleEndian<quint32>(quint32(record.size()), j.data() + 8);
     qToLittleEndian<quint64>(quint64(index), j.data() + 12);
+    j += old;
     j += record;
-    return j + JournalSum(j);
+    j += JournalSum(j);
+    j += kPutNew;
+    return j;
 }
 
 struct JournalEntry {
     qint64 index = -1;
-    QByteArray record;
+    QByteArray old;    // empty in a journal of the first format
+    QByteArray record; // the new record
+    char put = kPutNew;
 };
 
-qint64 JournalSize(int recordSize) { return kJournalHeader + qint64(recordSize) + kJournalSum; }
-
-// The entry of a whole journal of records of recordSize bytes; index -1 for anything else
-// (cut short, damaged, not ours).
+// The entry of a whole journal of records of recordSize bytes, in either format; index -1 for
+// anything else (cut short, damaged, not ours).
 JournalEntry ParseJournal(const QByteArray &j, int recordSize)
 {
     JournalEntry e;
-    if (j.size() != JournalSize(recordSize) || std::memcmp(j.constData(), kJournalMagic, 8) != 0)
+    const bool first = j.size() == JournalSize1(recordSize);
+    const bool second = j.size() == JournalSize2(recordSize);
+    if (!(first && std::memcmp(j.constData(), kJournalMagic1, 8) == 0)
+        && !(second && std::memcmp(j.constData(), kJournalMagic2, 8) == 0))
         return e;
     const quint32 size = qFromLittleEndian<quint32>(j.constData() + 8);
     const quint64 index = qFromLittleEndian<quint64>(j.constData() + 12);
     if (size != quint32(recordSize) || index > quint64(INT64_MAX / size))
         return e;
-    const qsizetype body = kJournalHeader + qsizetype(size);
-    if (JournalSum(j.left(body)) != j.mid(body))
+    const qsizetype body = kJournalHeader + (second ? 2 : 1) * qsizetype(size);
+    if (JournalSum(j.left(body)) != j.mid(body, kJournalSum))
         return e;
+    if (second) {
+        e.put = j.at(body + kJournalSum);
+        if (e.put != kPutNew && e.put != kPutOld)
+            return e;
+        e.old = j.mid(kJournalHeader, size);
+    }
+    e.record = j.mid(body - qsizetype(size), size);
     e.index = qint64(index);
-    e.record = j.mid(kJournalHeader, size);
     return e;
 }
 
-// Removes a journal; where it cannot be removed it is emptied, which reads as no journal.
-void DiscardJournal(const QByteArray &journal)
+// Whether every byte of now is the byte of a or of b in its place: a record as a write of b
+// over a, or of a over b, leaves it when cut off anywhere.
+bool MadeOfPiecesOf(const QByteArray &now, const QByteArray &a, const QByteArray &b)
 {
-    if (::unlink(journal.constData()) == 0 || errno == ENOENT)
-        return;
-    ::truncate(journal.constData(), 0);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now[i] != a[i] && now[i] != b[i])
+            return false;
+    return true;
 }
+
+// Removes the journal's name, and only its name; false when it is still there.
+bool RemoveJournal(const QByteArray &journal)
+{
+    return ::unlink(journal.constData()) == 0 || errno == ENOENT;
+}
+
+// Closes a file descriptor at the end of its scope.
+struct FdCloser {
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -281,9 +325,10 @@ void RecordFile::open(Mode mode)
     try {
         lock(mode == WriteAction ? LOCK_EX : LOCK_SH);
         // A journal seen under the lock belongs to a write that was cut off: no live writer
-        // holds the lock. Finishing it needs the archive to itself.
+        // holds the lock. Finishing it needs the archive to itself. Whatever holds the journal's
+        // name is looked at itself, a link included.
         struct stat st {};
-        if (::stat(NativePath(JournalPath(m_path)).constData(), &st) == 0) {
+        if (::lstat(NativePath(JournalPath(m_path)).constData(), &st) == 0 || errno != ENOENT) {
             if (mode != WriteAction)
                 lock(LOCK_EX);
             recoverJournal();
@@ -302,30 +347,64 @@ void RecordFile::open(Mode mode)
 
 void RecordFile::recoverJournal()
 {
-    const QByteArray journal = NativePath(JournalPath(m_path));
-    const int jfd = ::open(journal.constData(), O_RDONLY | O_CLOEXEC);
-    if (jfd < 0) {
+    const QString journalPath = JournalPath(m_path);
+    const QByteArray journal = NativePath(journalPath);
+    // Only a regular file of our own is ever a journal. Anything else under its name (a link,
+    // a FIFO, a folder) is neither followed, nor opened, nor removed: the action stops with
+    // the archive error until someone clears it. The open does not follow a link nor wait on
+    // a FIFO put there after the look.
+    struct stat st {};
+    if (::lstat(journal.constData(), &st) != 0) {
         if (errno == ENOENT)
             return; // finished by another copy of the program meanwhile
         throw ArchiveError(QStringLiteral("journal of %1: %2").arg(m_path, Errno()));
     }
-    struct stat st {};
-    QByteArray data;
-    if (::fstat(jfd, &st) == 0 && st.st_size == JournalSize(m_recordSize)) {
-        data.resize(qsizetype(st.st_size));
-        if (!ReadAll(jfd, data.data(), data.size(), 0))
-            data.clear();
+    if (!S_ISREG(st.st_mode))
+        throw ArchiveError(QStringLiteral("%1 is not a journal").arg(journalPath));
+    const int jfd = ::open(journal.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (jfd < 0) {
+        if (errno == ENOENT)
+            return;
+        throw ArchiveError(QStringLiteral("journal of %1: %2").arg(m_path, Errno()));
     }
-    ::close(jfd);
+    QByteArray data;
+    {
+        FdCloser closer{jfd};
+        if (::fstat(jfd, &st) != 0 || !S_ISREG(st.st_mode))
+            throw ArchiveError(QStringLiteral("%1 is not a journal").arg(journalPath));
+        // Any other size is a journal cut short while it was written, before the record was
+        // touched (or a file that was never one): it is only removed.
+        if (st.st_size == JournalSize1(m_recordSize) || st.st_size == JournalSize2(m_recordSize)) {
+            data.resize(qsizetype(st.st_size));
+            if (!ReadAll(jfd, data.data(), data.size(), 0))
+                throw ArchiveError(QStringLiteral("read %1").arg(journalPath));
+        }
+    }
 
     const JournalEntry e = ParseJournal(data, m_recordSize);
     // Only whole records are ever updated in place.
     if (e.index >= 0 && e.index < count()) {
-        WriteAll(m_fd, e.record.constData(), m_recordSize, off_t(e.index) * m_recordSize, m_path);
-        Sync(m_fd, m_path);
+        const off_t at = off_t(e.index) * m_recordSize;
+        if (e.old.isEmpty()) {
+            WriteAll(m_fd, e.record.constData(), m_recordSize, at, m_path);
+            Sync(m_fd, m_path);
+        } else {
+            QByteArray now(m_recordSize, '\0');
+            if (!ReadAll(m_fd, now.data(), m_recordSize, at))
+                throw ArchiveError(QStringLiteral("read %1").arg(m_path));
+            const QByteArray &put = e.put == kPutNew ? e.record : e.old;
+            // A record that is neither version nor pieces of both was saved again after the
+            // journal was made: the journal is stale and the record stays.
+            if (now != put && MadeOfPiecesOf(now, e.old, e.record)) {
+                WriteAll(m_fd, put.constData(), m_recordSize, at, m_path);
+                Sync(m_fd, m_path);
+            }
+        }
     }
-    // Applied, or cut short before the update began: either way the archive is whole now.
-    DiscardJournal(journal);
+    // Applied, cut short before the update began, or stale: either way the archive is whole
+    // now, and the journal must go before anything else is read or written.
+    if (!RemoveJournal(journal))
+        throw ArchiveError(QStringLiteral("remove %1: %2").arg(journalPath, Errno()));
 }
 
 qint64 RecordFile::count() const
@@ -420,21 +499,21 @@ void RecordFile::updateInPlace(const QByteArray &bytes)
 
     const QString journalPath = JournalPath(m_path);
     const QByteArray journal = NativePath(journalPath);
-    const QByteArray entry = MakeJournal(m_pos, bytes);
-    const int jfd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const QByteArray entry = MakeJournal(m_pos, old, bytes);
+    // A file of its own, made new: whatever holds the name now (a link, another user's file)
+    // loses the name and is never written into. Should something take the name back before
+    // the creation, the creation fails.
+    RemoveJournal(journal);
+    const int jfd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (jfd < 0)
         throw ArchiveError(QStringLiteral("journal of %1: %2").arg(m_path, Errno()));
+    FdCloser closer{jfd};
     try {
         WriteAll(jfd, entry.constData(), entry.size(), 0, journalPath);
         Sync(jfd, journalPath);
     } catch (...) {
-        ::close(jfd);
-        DiscardJournal(journal);
+        abandonUpdate(jfd, journal, at, old, false);
         throw;
-    }
-    if (::close(jfd) != 0) {
-        DiscardJournal(journal);
-        throw ArchiveError(QStringLiteral("close %1").arg(journalPath));
     }
     SyncFolder(journalPath);
 
@@ -442,18 +521,41 @@ void RecordFile::updateInPlace(const QByteArray &bytes)
         WriteAll(m_fd, bytes.constData(), m_recordSize, at, m_path);
         Sync(m_fd, m_path);
     } catch (...) {
-        // The save is reported as failed, so the old record goes back and the journal with
-        // the new one goes away. Should that fail too, the journal stays and the next open
-        // completes the new record: one whole version either way.
+        abandonUpdate(jfd, journal, at, old, true);
+        throw;
+    }
+    // A journal that cannot be removed would stay beside the archive: the save is undone
+    // and reported as failed.
+    if (!RemoveJournal(journal)) {
+        const QString why = Errno();
+        abandonUpdate(jfd, journal, at, old, true);
+        throw ArchiveError(QStringLiteral("remove %1: %2").arg(journalPath, why));
+    }
+}
+
+void RecordFile::abandonUpdate(int jfd, const QByteArray &journal, qint64 at, const QByteArray &old, bool recordTouched)
+{
+    // The save is reported as failed, so nothing may complete it later. The journal is first
+    // turned round to put the old record back (one byte in place: it needs no new room on the
+    // disk); then the old record is written back. Where that write fails, the turned journal
+    // stays and the next open finishes the rollback.
+    const bool turned = ::pwrite(jfd, &kPutOld, 1, off_t(JournalSize2(m_recordSize) - 1)) == 1 && ::fsync(jfd) == 0;
+    bool restored = !recordTouched;
+    if (recordTouched) {
         try {
             WriteAll(m_fd, old.constData(), m_recordSize, at, m_path);
             Sync(m_fd, m_path);
-            DiscardJournal(journal);
-        } catch (...) {
+            restored = true;
+        } catch (const ArchiveError &) {
         }
-        throw;
     }
-    DiscardJournal(journal);
+    if (turned && !restored)
+        return;
+    // The archive holds the old record, or the journal could not be turned and must not
+    // complete the save either way. A journal whose name cannot be removed is emptied, which
+    // no open takes for a journal.
+    if (!RemoveJournal(journal) && ::ftruncate(jfd, 0) == 0)
+        ::fsync(jfd);
 }
 
 void RecordFile::append(const QByteArray &bytes, qint64 wholeRecords)

@@ -120,11 +120,16 @@ private:
 // ahead in large blocks. Counts and indexes are 64-bit: an archive may pass 2^31 records.
 //
 // A write is whole or not at all, also when the program is killed half-way. An append that
-// fails is cut back to the last whole record. An update in place first puts the new record,
-// its number and a checksum into a journal beside the archive (JournalPath), flushed, then
-// writes the record and removes the journal; every open finds a journal left by a write that
-// did not finish and applies it when it is whole, or drops it when it is not, before anything
-// else, so no reader ever sees a record that mixes two versions.
+// fails is cut back to the last whole record. An update in place first puts the record as it
+// was, the new record, its number and a checksum into a journal beside the archive
+// (JournalPath), a new file made for it and flushed, then writes the record and removes the
+// journal. Every open finds a journal left by a write that did not finish, before anything
+// else: a whole one is applied while the record in place is still the old version, the new
+// one or pieces of both, and dropped otherwise (a later save replaced the record); one cut
+// short is dropped. An update that fails puts the old record back, and where it cannot, it
+// turns its journal round so that the next open does, never completing the failed save.
+// Anything under the journal's name that is not a regular file, or a journal that cannot be
+// applied and removed, fails the open with an ArchiveError and leaves the archive as it is.
 class RecordFile {
 public:
     enum Mode { ReadAction, WriteAction };
@@ -165,6 +170,7 @@ private:
     void lock(int operation);
     void recoverJournal();
     void updateInPlace(const QByteArray &bytes);
+    void abandonUpdate(int journalFd, const QByteArray &journal, qint64 at, const QByteArray &old, bool recordTouched);
     void append(const QByteArray &bytes, qint64 wholeRecords);
 
     QString m_path;

@@ -341,6 +341,45 @@ TEST_F(FlottaTest, UnwritableArchiveGivesTheArchiveErrorAndKeepsTheCard)
     EXPECT_EQ(archiveBytes(), before);
 }
 
+// Another user's link under the journal's name: a save, a change or a new card, ends with the
+// archive error box and the card keeps its number; neither the archive nor the file the link
+// points to changes.
+TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
+{
+    writeArchive(2);
+    card->cmdUltimoClick();
+    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    const QByteArray before = archiveBytes();
+    const QString theirs = file(QStringLiteral("suo.txt"));
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bytes of another user\n");
+    }
+    ASSERT_TRUE(QFile::link(theirs, rt::RecordFile::JournalPath(archive())));
+
+    card->txtMarca->setText(QStringLiteral("Cambiata"));
+    dialogs.shown.clear();
+    card->cmdSalvaClick();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+
+    card->cmdNuovoClick();
+    fillMandatory();
+    dialogs.shown.clear();
+    card->cmdSalvaClick();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(card->lblPosizione->text(), QString());
+
+    EXPECT_EQ(archiveBytes(), before);
+    QFile f(theirs);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("bytes of another user\n"));
+}
+
 TEST_F(FlottaTest, UnwritableFolderGivesTheArchiveError)
 {
     if (!MakeUnwritable(dir.path()))

@@ -221,6 +221,27 @@ TEST_F(ServiziTest, AnArchiveThatCannotBeWrittenGivesTheErrorBoxAndKeepsTheNumbe
     EXPECT_TRUE(readRecord(2).text(Merce).isEmpty());
 }
 
+// A link under the journal's name to a file that does not exist yet: the save ends with the
+// archive error box, the card keeps its number, the archive stays as it was and no file is made
+// where the link points.
+TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoFile)
+{
+    writeArchive(2);
+    card->cmdUltimo->click();
+    const QByteArray before = archiveBytes();
+    const QString target = file(QStringLiteral("nuovo.txt"));
+    ASSERT_TRUE(QFile::link(target, rt::RecordFile::JournalPath(archive())));
+    card->txtMerce->setText(QStringLiteral("nuova"));
+    dialogs.shown.clear();
+    card->cmdSalva->click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
+    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(archiveBytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 TEST_F(ServiziTest, AMissingFolderFailsEveryMoveWithTheErrorBoxAndNeverLeavesAZeroNumber)
 {
     card->lblFile->setText(file(QStringLiteral("manca/2026.via")));
