@@ -89,7 +89,7 @@ void ListLines::add(const QString &text, qint64 record)
 std::string_view ListLines::bytes(qsizetype i) const
 {
     const Line &l = m_lines[size_t(i)];
-    return std::string_view(m_bytes.constData() + l.offset(), size_t(l.length()));
+    return std::string_view(m_bytes.constData() + l.offset, size_t(l.length));
 }
 
 QString ListLines::text(qsizetype i) const
@@ -242,13 +242,13 @@ void ListLines::sort()
     // How many bytes from depth on every line of a run shares, a-z taken as A-Z: at most the
     // rest of its shortest line. No further than the first lines that differ.
     const auto sharedFrom = [&](const Line *first, size_t count, qsizetype depth) {
-        const char *const ref = bytes + first[0].offset() + depth;
-        qsizetype shared = first[0].length() - depth;
+        const char *const ref = bytes + first[0].offset + depth;
+        qsizetype shared = first[0].length - depth;
         for (size_t i = 1; i < count && shared > 0; ++i) {
             // The lines of a run lie anywhere in the array: ask for the next ones early.
             if (i + kAhead < count)
-                __builtin_prefetch(bytes + first[i + kAhead].offset() + depth);
-            shared = SharedFolded(ref, bytes + first[i].offset() + depth, qMin(shared, first[i].length() - depth));
+                __builtin_prefetch(bytes + first[i + kAhead].offset + depth);
+            shared = SharedFolded(ref, bytes + first[i].offset + depth, qMin(shared, first[i].length - depth));
         }
         return qMax<qsizetype>(shared, 0);
     };
@@ -256,9 +256,9 @@ void ListLines::sort()
     const auto keysFrom = [&](Line *first, size_t count, qsizetype depth) {
         for (size_t i = 0; i < count; ++i) {
             if (i + kAhead < count)
-                __builtin_prefetch(bytes + first[i + kAhead].offset() + depth);
+                __builtin_prefetch(bytes + first[i + kAhead].offset + depth);
             Line &l = first[i];
-            l.key = KeyOf(rank, reinterpret_cast<const unsigned char *>(bytes + l.offset() + depth), l.length() - depth);
+            l.key = KeyOf(rank, reinterpret_cast<const unsigned char *>(bytes + l.offset + depth), l.length - depth);
         }
     };
 
@@ -283,14 +283,14 @@ void ListLines::sort()
         sortRun(first, count, 7, spare.get());
         for (size_t from = 0; from < count;) {
             size_t to = from + 1;
-            bool longer = first[from].length() > depth + kKeyBytes;
+            bool longer = first[from].length > depth + kKeyBytes;
             for (; to < count && first[to].key == first[from].key; ++to)
-                longer = longer || first[to].length() > depth + kKeyBytes;
+                longer = longer || first[to].length > depth + kKeyBytes;
             if (to - from > 1) {
                 if (longer)
                     runs.push_back({run.from + from, run.from + to, depth + kKeyBytes});
                 else // equal lines, back in the order of adding: their order in the array
-                    std::sort(first + from, first + to, [](const Line &a, const Line &b) { return a.place < b.place; });
+                    std::sort(first + from, first + to, [](const Line &a, const Line &b) { return a.offset < b.offset; });
             }
             from = to;
         }

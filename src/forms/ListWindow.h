@@ -15,7 +15,6 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +86,7 @@ public:
         const qsizetype offset = m_used;
         m_used += length > 0 ? length : 1;
         // The line's first sort key, taken while its bytes are at hand.
-        m_lines.push_back({place(offset, length), record, sortKey(at, length)});
+        m_lines.push_back({offset, length, record, sortKey(at, length)});
     }
     // A line given as text (Windows-1252 holds every character of a list line).
     void add(const QString &text, qint64 record);
@@ -109,23 +108,14 @@ public:
 
 private:
     struct Line {
-        quint64 place; // its offset in the array times 2^24, plus its length
+        qsizetype offset; // in the array
+        qsizetype length;
         qint64 record;
         quint64 key; // for sort(): eight folded bytes of the line, from the depth being sorted
-        qsizetype offset() const { return qsizetype(place >> 24); }
-        qsizetype length() const { return qsizetype(place & 0xFFFFFF); }
     };
     // Bytes kept free after the last line.
     static constexpr qsizetype kSlack = 8;
     char *room(qsizetype bytes);
-    // Where a line lies as a Line holds it; std::length_error for a line of 16 MiB or more or
-    // for an array past 1 TiB.
-    static quint64 place(qsizetype offset, qsizetype length)
-    {
-        if (length < 0 || length > 0xFFFFFF || offset < 0 || offset >= (qsizetype(1) << 40))
-            throw std::length_error("list line or list too long");
-        return (quint64(offset) << 24) | quint64(length);
-    }
     // The eight bytes of a line from its start as a sort key (see sort()).
     static quint64 sortKey(const char *line, qsizetype length);
     static void sortRun(Line *lines, size_t count, int byte, Line *spare);
