@@ -225,6 +225,11 @@ void ListLines::sortRun(Line *lines, size_t count, int byte, Line *spare)
     }
 }
 
+// Hand-made because the plain sort costs more than the whole reading of the archive: on the
+// benchmark's 100 000 lines this takes 8 ms (fleet) and 14-18 ms (trips), where every line's key
+// folded once and std::stable_sort take 50-55 ms (keys as rank bytes) or 140 ms (keys as QString),
+// which would put a search that lists a whole archive at 3.5 to 5 times a raw read of its file,
+// against 2 to 3 times with this one.
 void ListLines::sort()
 {
     // Sorted eight key bytes at a time, most significant first: the lines by the first eight of
