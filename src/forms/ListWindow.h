@@ -152,11 +152,6 @@ class ListLinesModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
-    // The view asks for every row's index as it lays out the list: without the generic checks.
-    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
-    {
-        return row >= 0 && row < m_lines.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
-    }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
