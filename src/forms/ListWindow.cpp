@@ -1,43 +1,18 @@
 #include "forms/ListWindow.h"
 
 #include "dialogs/Dialogs.h"
+#include "forms/EventHook.h"
 #include "runtime/Text.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QWindow>
+#include <memory>
 
 namespace forms {
 
 using namespace dialogs;
-
-namespace {
-
-// Runs a message once the window it belongs to is exposed, after the window's own painting.
-class ExposeWatcher : public QObject {
-public:
-    ExposeWatcher(QWidget *widget, QWindow *window, QString text)
-        : QObject(window), m_widget(widget), m_text(std::move(text))
-    {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed()) {
-            o->removeEventFilter(this);
-            QMetaObject::invokeMethod(m_widget, [text = m_text] { ShowMessage(text); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    QString m_text;
-};
-
-} // namespace
 
 void ShowMessageWhenShown(QWidget *window, const QString &text)
 {
@@ -46,7 +21,16 @@ void ShowMessageWhenShown(QWidget *window, const QString &text)
         ShowMessage(text);
         return;
     }
-    new ExposeWatcher(window, handle, text);
+    // Once, on the first exposure, after the window's own painting.
+    const auto hook = std::make_shared<QObject *>();
+    *hook = OnEvent(handle, QEvent::Expose, [window, handle, text, hook](QEvent *) {
+        if (handle->isExposed()) {
+            handle->removeEventFilter(*hook);
+            (*hook)->deleteLater();
+            QMetaObject::invokeMethod(window, [text] { ShowMessage(text); }, Qt::QueuedConnection);
+        }
+        return false;
+    });
 }
 
 QString EmptyListNotice()
@@ -73,39 +57,29 @@ void FindNext(RecordList &list, const QLineEdit *txtTrova, QString &lastSearchKe
 
 namespace {
 
-class EventHook : public QObject {
-public:
-    EventHook(QObject *target, QEvent::Type type, std::function<void()> handler)
-        : QObject(target), m_type(type), m_handler(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() != m_type)
-            return false;
+// handler on a press of the left button; whether the event stops here.
+EventHandler OnLeftButton(std::function<void()> handler, bool stop)
+{
+    return [handler = std::move(handler), stop](QEvent *e) {
         if (auto *m = dynamic_cast<QMouseEvent *>(e); m && m->button() != Qt::LeftButton)
             return false;
-        m_handler();
-        // A double click is the list window's own; a press goes on to the button.
-        return m_type == QEvent::MouseButtonDblClick;
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_handler;
-};
+        handler();
+        return stop;
+    };
+}
 
 } // namespace
 
 void OnDoubleClick(QListView *list, std::function<void()> handler)
 {
-    new EventHook(list->viewport(), QEvent::MouseButtonDblClick, std::move(handler));
+    // A double click is the list window's own.
+    OnEvent(list->viewport(), QEvent::MouseButtonDblClick, OnLeftButton(std::move(handler), true));
 }
 
 void OnMouseDown(QWidget *w, std::function<void()> handler)
 {
-    new EventHook(w, QEvent::MouseButtonPress, std::move(handler));
+    // The press goes on to the button.
+    OnEvent(w, QEvent::MouseButtonPress, OnLeftButton(std::move(handler), false));
 }
 
 void DressListWindow(QWidget *window, const QList<QWidget *> &panels)

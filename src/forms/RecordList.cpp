@@ -1,10 +1,13 @@
 #include "forms/RecordList.h"
 
+#include "forms/EventHook.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <utility>
 
 namespace forms {
 
@@ -69,36 +72,6 @@ void ListLinesModel::setItemWidth(int width)
 
 // --- RecordList --------------------------------------------------------------------------
 
-namespace {
-
-// Keeps a press (and its release) on the list's empty space from the view, which would clear
-// the selection with it.
-class EmptySpacePress : public QObject {
-public:
-    explicit EmptySpacePress(QListView *view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            m_kept = !m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint()).isValid();
-            return m_kept;
-        case QEvent::MouseButtonRelease: {
-            const bool kept = m_kept;
-            m_kept = false;
-            return kept;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    QListView *m_view;
-    bool m_kept = false;
-};
-
-} // namespace
-
 RecordList::RecordList(QListView *view)
     : m_view(view), m_model(new ListLinesModel(view))
 {
@@ -110,7 +83,14 @@ RecordList::RecordList(QListView *view)
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Set here, the step stays: the view would make it the whole width of a line.
     m_view->horizontalScrollBar()->setSingleStep(kScrollCharacters * QFontMetrics(ListItemFont()).horizontalAdvance(u'0'));
-    new EmptySpacePress(m_view);
+    // A press (and its release) on the list's empty space is kept from the view, which would
+    // clear the selection with it.
+    OnEvents(m_view->viewport(), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
+             [view = m_view, kept = false](QEvent *e) mutable {
+                 if (e->type() == QEvent::MouseButtonPress)
+                     return kept = !view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint()).isValid();
+                 return std::exchange(kept, false);
+             });
 }
 
 void RecordList::fill(ListLines lines)
