@@ -1,4 +1,4 @@
-#include "forms/ListMatch.h"
+#include "forms/rules/ListMatch.h"
 
 #include "runtime/Text.h"
 

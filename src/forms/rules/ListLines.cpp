@@ -1,4 +1,4 @@
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 
 #include "runtime/Text.h"
 

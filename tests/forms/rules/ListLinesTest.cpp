@@ -1,9 +1,9 @@
-#include "TestEnv.h"
 #include "LinesOf.h"
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 
 #include "runtime/Text.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // List lines made from texts, numbered 1 up in the order given.
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 
 #include <QStringList>
 

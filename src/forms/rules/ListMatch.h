@@ -1,7 +1,7 @@
 #pragma once
 // The matching of the list windows: the partial-key match of a search over the records, and the
 // find-next over the lines of a list. On QtCore alone.
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 #include "runtime/RecordFile.h"
 
 #include <QList>

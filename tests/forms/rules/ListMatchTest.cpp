@@ -1,6 +1,7 @@
-#include "TestEnv.h"
 #include "LinesOf.h"
-#include "forms/ListMatch.h"
+#include "forms/rules/ListMatch.h"
+
+#include <gtest/gtest.h>
 
 using forms::ListLines;
 
