@@ -5,7 +5,7 @@
 // held before it.
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/ProgramDir.h"

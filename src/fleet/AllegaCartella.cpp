@@ -4,7 +4,7 @@
 #include "shared/Picture.h"
 #include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"

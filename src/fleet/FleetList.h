@@ -1,7 +1,7 @@
 #pragma once
 // The fleet list line and the readings of the fleet archive that the fleet search and the list
 // of available vehicles fill their lists with and load a chosen card from.
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/rules/ListLines.h"
 
 #include <QString>

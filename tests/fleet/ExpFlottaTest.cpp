@@ -5,7 +5,7 @@
 #include "fleet/Flotta.h"
 #include "shared/Guida.h"
 #include <QPlainTextEdit>
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 

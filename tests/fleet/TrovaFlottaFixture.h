@@ -2,7 +2,7 @@
 // Small fleet archives and stand-ins for the windows that a chosen vehicle is loaded into.
 #include "ListWindowFixture.h"
 #include "fleet/Flotta.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 
 #include <QCheckBox>
 

@@ -1,4 +1,4 @@
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 
 #include "runtime/ProgramDir.h"
 
