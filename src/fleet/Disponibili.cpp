@@ -2,6 +2,7 @@
 #include "ui_Disponibili.h"
 
 #include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 
 using namespace fleet;
 

@@ -2,6 +2,7 @@
 #include "ui_TrovaFlotta.h"
 
 #include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 
 using namespace fleet;
 
