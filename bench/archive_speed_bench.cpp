@@ -13,7 +13,7 @@
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/TrovaServizi.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "runtime/Text.h"
 #include "summary/RiepCosti.h"
 #include "summary/SummaryRules.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -3,7 +3,7 @@
 // archive named in lblFile; its controls are the only working copy of the card.
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QWidget>
 #include <memory>

@@ -2,7 +2,7 @@
 // The trip list line and the readings of a year's trip archive that the trip search and the list
 // of trips in progress fill their lists with and load a chosen trip from.
 #include "forms/rules/ListLines.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QString>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "runtime/Text.h"
 #include "summary/SummaryRules.h"
 #include "trips/RepViaggio.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/ServiziCalcoli.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
 

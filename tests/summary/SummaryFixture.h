@@ -4,7 +4,7 @@
 #include "runtime/RecordFile.h"
 #include "summary/MenuRiepCosti.h"
 #include "summary/RiepCosti.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Small trip archives and the trip card to load them into, for the trip lists and the date picker.
 #include "ListWindowFixture.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
 
 #include <QCheckBox>

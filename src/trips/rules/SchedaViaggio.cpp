@@ -1,4 +1,4 @@
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include "runtime/ProgramDir.h"
 #include "runtime/Text.h"

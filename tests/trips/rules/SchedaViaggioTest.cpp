@@ -1,4 +1,4 @@
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <gtest/gtest.h>
 
