@@ -5,7 +5,7 @@
 #include "fleet/AllegaCartella.h"
 #include "fleet/TrovaFlotta.h"
 #include "trips/MenuServizi.h"
-#include "trips/ServiziCalcoli.h"
+#include "trips/rules/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"

@@ -12,7 +12,7 @@
 #include "summary/SummaryRules.h"
 #include "trips/RepViaggio.h"
 #include "trips/rules/SchedaViaggio.h"
-#include "trips/ServiziCalcoli.h"
+#include "trips/rules/ServiziCalcoli.h"
 
 #include <functional>
 #include <ostream>

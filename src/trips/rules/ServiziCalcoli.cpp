@@ -1,4 +1,4 @@
-#include "trips/ServiziCalcoli.h"
+#include "trips/rules/ServiziCalcoli.h"
 
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
