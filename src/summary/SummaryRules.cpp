@@ -5,7 +5,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "trips/TripList.h"
+#include "trips/rules/TripList.h"
 
 #include <cmath>
 #include <optional>
