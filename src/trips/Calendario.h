@@ -1,7 +1,7 @@
 #pragma once
 // The date picker: a month calendar whose "Importa" writes the picked date into the trip card's
 // date field that the mode word in lblMemory names.
-#include "trips/CalendarioDigitazione.h"
+#include "trips/rules/CalendarioDigitazione.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "trips/CalendarioDigitazione.h"
+#include "trips/rules/CalendarioDigitazione.h"
 
 #include <algorithm>
 
