@@ -10,7 +10,7 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 #include "summary/RiepCosti.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 #include "trips/rules/SchedaViaggio.h"
 
 #include <QCloseEvent>

@@ -9,7 +9,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 #include "trips/RepViaggio.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/rules/ServiziCalcoli.h"

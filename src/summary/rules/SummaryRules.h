@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the fuel summary that need no window: the year and the range dates of the query,
 // the summary line and the reading of a year's trip archive with its three sums.
-#include "forms/ListWindow.h"
+#include "forms/rules/ListMatch.h"
 #include "trips/rules/SchedaViaggio.h"
 
 #include <QDate>

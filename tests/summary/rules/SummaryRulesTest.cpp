@@ -1,11 +1,12 @@
-#include "SummaryFixture.h"
+#include "SummaryTrips.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace fixture;
 using namespace summary;

@@ -1,4 +1,4 @@
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
