@@ -1,4 +1,4 @@
-#include "app/Crypt.h"
+#include "app/rules/Crypt.h"
 
 #include "runtime/Numbers.h"
 
