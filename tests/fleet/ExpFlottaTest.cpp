@@ -6,7 +6,7 @@
 #include "shared/Guida.h"
 #include <QPlainTextEdit>
 #include "fleet/rules/SchedaAutomezzo.h"
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The spreadsheet export shared by the fleet and the trip register: an HTML table behind the
 // Excel worksheet preamble, one line, Windows-1252, written piece by piece. Every cell is marked
 // as text for LibreOffice (sdnum), which would otherwise read "0511" as a number and "=1+1" as
-// a formula; the other spreadsheet program reads the table's x:str.
+// a formula; the other spreadsheet program reads the table's x:str. On QtCore alone.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace forms {
-
-class ExportGridModel;
 
 struct SheetColumn {
     QString title;
@@ -50,10 +48,6 @@ using SheetRow = std::function<const std::vector<SheetCell> &(qint64 row)>;
 // every byte is on disk, so a failure leaves the old file whole. Returns false on any failure;
 // a row that cannot be read throws.
 bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row);
-
-// The export command of an export window: asks first, writes the grid's cells as they stand
-// into the program-folder file, then offers to open it. Failures end in the export error box.
-void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout);
 
 // The export error text: two sentences joined by LF, CR, LF, CR.
 QString SpreadsheetErrorMessage();

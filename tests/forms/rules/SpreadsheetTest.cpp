@@ -1,11 +1,11 @@
-#include "TestEnv.h"
-
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 #include "runtime/Text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>

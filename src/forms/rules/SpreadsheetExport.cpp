@@ -1,9 +1,5 @@
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 
-#include "dialogs/Dialogs.h"
-#include "forms/ExportWindowGrid.h"
-#include "runtime/Misc.h"
-#include "runtime/ProgramDir.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "runtime/WholeFile.h"
@@ -18,7 +14,6 @@
 
 namespace forms {
 
-using namespace dialogs;
 namespace {
 
 // The longest entity: a text takes at most six times its bytes once escaped.
@@ -335,33 +330,6 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
     // The old file is replaced only once every byte is on the disk; an uncommitted temporary
     // file goes with the QSaveFile.
     return put.flush() && rt::CommitWhole(file);
-}
-
-void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout)
-{
-    const QString question = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
-                                            "del numero di schede presenti in archivio.")
-                           + QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole esportare i dati adesso?");
-    if (MessageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
-        return;
-
-    const QString path = rt::ProgramFile(layout.fileName);
-    try {
-        const bool written = WriteSpreadsheet(path, layout, grid.rowCount(),
-                                              [&grid](qint64 row) -> const std::vector<SheetCell> & {
-                                                  return grid.rowCells(int(row));
-                                              });
-        if (!written) {
-            ShowMessage(SpreadsheetErrorMessage());
-            return;
-        }
-        const QString done = QStringLiteral("Le schede in archivio sono state esportate con successo.")
-                           + QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole aprire il file di Excel?");
-        if (MessageDlg(done, MsgType::Confirmation, MsgButtons::YesNo) == MsgResult::Yes)
-            TMisc::Open(u'"' + path + u'"');
-    } catch (...) {
-        ShowMessage(SpreadsheetErrorMessage());
-    }
 }
 
 } // namespace forms
