@@ -193,4 +193,15 @@ void RecordFile::close()
         throw ArchiveError(QStringLiteral("close %1").arg(m_path));
 }
 
+void ReadRecordNumber(const QString &path, qint64 number, Record &rec)
+{
+    RecordFile file(path, rec.layout().recordSize());
+    file.open(RecordFile::ReadAction);
+    if (number < 1 || number > file.count())
+        throw ArchiveError(QStringLiteral("no record %1").arg(number));
+    file.seek(number - 1);
+    file.read(rec);
+    file.close();
+}
+
 } // namespace rt

@@ -71,4 +71,17 @@ private:
     qint64 m_blockRecords = 0;
 };
 
+// Reads record number (1-based) of the archive at path afresh into rec, in a read action of its
+// own; an ArchiveError when it cannot or when the archive holds no such record.
+void ReadRecordNumber(const QString &path, qint64 number, Record &rec);
+
+// The same for a record type of its own (TSchedaAutomezzo, TSchedaViaggio).
+template <class Rec>
+Rec ReadRecordNumber(const QString &path, qint64 number)
+{
+    Rec rec;
+    ReadRecordNumber(path, number, rec);
+    return rec;
+}
+
 } // namespace rt

@@ -204,6 +204,22 @@ TEST_F(RecordFileTest, CountsAndIndexesPastTwoToTheThirtyOneRecords)
     EXPECT_EQ(last, (QStringList{"mid", "end", "new"}));
 }
 
+// A card is read again by its number, 1 for the first record; any number outside the archive
+// is the archive error, never another record.
+TEST_F(RecordFileTest, ARecordIsReadByItsNumberFromOne)
+{
+    const QString path = file(QStringLiteral("n.pro"));
+    for (const char *a : {"one", "two", "three"})
+        append(path, kSmall, QString::fromLatin1(a));
+    Record r(kSmall);
+    ReadRecordNumber(path, 1, r);
+    EXPECT_EQ(r.text(0), QStringLiteral("one"));
+    ReadRecordNumber(path, 3, r);
+    EXPECT_EQ(r.text(0), QStringLiteral("thre"));
+    for (const qint64 number : {qint64(0), qint64(-1), qint64(4)})
+        EXPECT_THROW(ReadRecordNumber(path, number, r), ArchiveError) << number;
+}
+
 TEST_F(RecordFileTest, AnAppendThatFailsOnAFullDiskLeavesTheArchiveAsItWas)
 {
     SmallDisk disk(dir.filePath(QStringLiteral("disco")), 64);
