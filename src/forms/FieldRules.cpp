@@ -105,6 +105,23 @@ private:
     std::function<bool(QKeyEvent *)> m_handler;
 };
 
+class KeyUpFilter : public QObject {
+public:
+    KeyUpFilter(QWidget *w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease)
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
 bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 constexpr const char *kRuleProperty = "tragoraInputRule";
@@ -376,6 +393,11 @@ void FocusField(QWidget *field)
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)
 {
     new KeyDownFilter(w, std::move(handler));
+}
+
+void OnKeyUp(QWidget *w, std::function<void()> handler)
+{
+    new KeyUpFilter(w, std::move(handler));
 }
 
 void FocusOnReturn(QWidget *field, QWidget *target)
