@@ -204,6 +204,47 @@ TEST_F(RecordFileTest, CountsAndIndexesPastTwoToTheThirtyOneRecords)
     EXPECT_EQ(last, (QStringList{"mid", "end", "new"}));
 }
 
+// The lists read an archive in sequence, about a megabyte of records at a time: an archive of
+// three and a half such blocks, read whole in one action, gives every record in its place, the
+// ones on both sides of each block's edge included, in place (readView) or copied (read); a
+// seek in the middle starts over from there.
+TEST_F(RecordFileTest, ReadInSequenceAcrossManyReadAheadBlocksEveryRecordIsInItsPlace)
+{
+    const QString path = file(QStringLiteral("lungo.pro"));
+    constexpr int kRecords = 1000; // 3.6 MB of records of 3635 bytes
+    QByteArray all;
+    for (int i = 0; i < kRecords; ++i)
+        all += Version(i, 7);
+    WriteBytes(path, all + Version(kRecords, 7).left(1000)); // and a part record at the end
+
+    RecordFile f(path, kCard.recordSize());
+    f.open(RecordFile::ReadAction);
+    ASSERT_EQ(f.count(), kRecords);
+    int n = 0;
+    while (!f.atEnd()) {
+        const RecordView v = f.readView(kCard);
+        ASSERT_EQ(QByteArray(v.data(), kCard.recordSize()), Version(n, 7)) << "record " << n;
+        ++n;
+    }
+    EXPECT_EQ(n, kRecords);
+
+    f.seek(0);
+    Record r(kCard);
+    for (n = 0; !f.atEnd(); ++n) {
+        f.read(r);
+        ASSERT_EQ(r.bytes(), Version(n, 7)) << "record " << n;
+    }
+    EXPECT_EQ(n, kRecords);
+
+    for (const int from : {1, 500, 998}) {
+        f.seek(from);
+        for (n = from; !f.atEnd(); ++n)
+            ASSERT_EQ(QByteArray(f.readView(kCard).data(), kCard.recordSize()), Version(n, 7)) << from << ", " << n;
+        EXPECT_EQ(n, kRecords) << from;
+    }
+    f.close();
+}
+
 // A card is read again by its number, 1 for the first record; any number outside the archive
 // is the archive error, never another record.
 TEST_F(RecordFileTest, ARecordIsReadByItsNumberFromOne)
