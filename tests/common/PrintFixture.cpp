@@ -1,6 +1,9 @@
 #include "PrintFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -70,6 +73,15 @@ bool FilledPrintDialog::printDialog(QPrinter *target, QWidget *parent)
     copiesBox->setValue(copies);
     collateBox->setChecked(collate);
     reverseBox->setChecked(reverse);
+    // The dialog may refuse its OK with a message box of its own (pages it finds invalid): that
+    // box is closed, as a failure, rather than left waiting for a user.
+    QTimer::singleShot(0, &dlg, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            const auto *message = qobject_cast<QMessageBox *>(box);
+            ADD_FAILURE() << "the print dialog asked: " << (message ? message->text() : box->windowTitle()).toStdString();
+            box->close();
+        }
+    });
     dlg.accept();
     return dlg.result() == QDialog::Accepted;
 }
