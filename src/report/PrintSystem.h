@@ -12,7 +12,7 @@ class QPrinter;
 namespace report {
 
 // The pages the print dialog told the print system to take from the document (the "Pages"
-// field on a CUPS printer, the job option page-ranges); null when the program chooses them.
+// field on a CUPS printer, the job option page-ranges); empty when the program chooses them.
 QPageRanges PrintSystemPageRanges(const QPrinter &printer);
 
 // Whether the print system has this printer ("name" or "name/instance") and it accepts jobs now.

@@ -72,6 +72,7 @@ CupsScheduler::CupsScheduler()
     const QString conf = root + QStringLiteral("/conf");
 
     // Only the local socket; nothing announced or looked for on the network; anyone may do anything.
+    // Every file it writes is in its folder, the list of queues too (by default the machine's).
     const bool written =
         Write(conf + QStringLiteral("/cupsd.conf"),
               QStringLiteral("LogLevel info\n"
@@ -86,7 +87,7 @@ CupsScheduler::CupsScheduler()
         Write(conf + QStringLiteral("/cups-files.conf"),
               QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
                              "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                             "PageLog %1/log/page_log\nSystemGroup root\n")
+                             "PageLog %1/log/page_log\nPrintcap %1/state/printcap\nSystemGroup root\n")
                   .arg(root)) &&
         // What cups-pdf reads as /etc/cups/cups-pdf.conf inside the scheduler's namespace.
         Write(conf + QStringLiteral("/cups-pdf.conf"),
