@@ -22,7 +22,7 @@ TfrmAvvio *frmAvvio = nullptr;
 
 TfrmAvvio::TfrmAvvio(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , ui(new Ui::TfrmAvvio)
+    , ui(std::make_unique<Ui::TfrmAvvio>())
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
@@ -44,10 +44,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(ui->imgGuida, &TImage::clicked, this, &TfrmAvvio::imgGuidaClick);
 }
 
-TfrmAvvio::~TfrmAvvio()
-{
-    delete ui;
-}
+TfrmAvvio::~TfrmAvvio() = default;
 
 void TfrmAvvio::resizeEvent(QResizeEvent *e)
 {

@@ -2,6 +2,7 @@
 // The start menu: the three applications, help, information, splash, the maker's site, exit.
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 namespace Ui { class TfrmAvvio; }
 
@@ -27,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    Ui::TfrmAvvio *ui;
+    std::unique_ptr<Ui::TfrmAvvio> ui;
 };
 
 extern TfrmAvvio *frmAvvio;

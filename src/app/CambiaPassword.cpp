@@ -15,7 +15,7 @@ TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , ui(new Ui::TfrmCambiaPassword)
+    , ui(std::make_unique<Ui::TfrmCambiaPassword>())
 {
     ui->setupUi(this);
     shared::UseDesignFontSizes(this);
@@ -36,10 +36,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::SetupButtons(this);
 }
 
-TfrmCambiaPassword::~TfrmCambiaPassword()
-{
-    delete ui;
-}
+TfrmCambiaPassword::~TfrmCambiaPassword() = default;
 
 void TfrmCambiaPassword::showEvent(QShowEvent *e)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The change-password window, opened from the login window.
 #include <QWidget>
+#include <memory>
 
 namespace Ui { class TfrmCambiaPassword; }
 class QLineEdit;
@@ -24,7 +25,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    Ui::TfrmCambiaPassword *ui;
+    std::unique_ptr<Ui::TfrmCambiaPassword> ui;
 };
 
 extern TfrmCambiaPassword *frmCambiaPassword;

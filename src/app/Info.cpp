@@ -3,10 +3,7 @@
 
 #include "shared/Maker.h"
 #include "shared/Picture.h"
-#include "forms/FieldRules.h"
-#include "runtime/Misc.h"
 
-#include <QShowEvent>
 #include <QUrl>
 
 QString InfoMailTarget()
@@ -19,63 +16,16 @@ QString InfoMailTarget()
         + enc(QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")) + u'"';
 }
 
-TfrmInfo::TfrmInfo(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::TfrmInfo)
+TfrmInfo::TfrmInfo(QWidget *parent) : shared::LinkWindow(parent), ui(std::make_unique<Ui::TfrmInfo>())
 {
     ui->setupUi(this);
-    lnkWeb = ui->lnkWeb;
-    shared::UseDesignFontSizes(this);
-    shared::MakeFixedWindow(this, 473, 579);
-    forms::SetVerticalGradient(this, Qt::black, Qt::white);
+    setUpLinkWindow({ui->lnkWeb, ui->imgEmail, ui->btnChiudi, {473, 579}, Qt::black, Qt::white, InfoMailTarget});
     ui->lnkWeb->setText(maker::EMail());
-    ui->lnkWeb->setColor(QColor::fromRgba(0xFF00008B));
-
-    for (QObject *link : {static_cast<QObject *>(ui->lnkWeb), static_cast<QObject *>(ui->imgEmail)}) {
-        connect(link, SIGNAL(mouseDown()), this, SLOT(lnkWebMouseDown()));
-        connect(link, SIGNAL(mouseUp()), this, SLOT(lnkWebMouseUp()));
-        connect(link, SIGNAL(clicked()), this, SLOT(lnkWebClick()));
-    }
-    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
-    // It closes through "Chiudi" only.
-    forms::SetupButtons(this);
-    forms::IgnoreEscape(this);
 }
 
-TfrmInfo::~TfrmInfo()
-{
-    delete ui;
-}
-
-void TfrmInfo::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
+TfrmInfo::~TfrmInfo() = default;
 
 void TfrmInfo::FormShow()
 {
     shared::CentreOnScreen(this);
-}
-
-void TfrmInfo::lnkWebMouseDown()
-{
-    ui->lnkWeb->setColor(QColor::fromRgba(0xFFFFA500));
-}
-
-void TfrmInfo::lnkWebMouseUp()
-{
-    ui->lnkWeb->setColor(QColor::fromRgba(0xFF00008B));
-}
-
-void TfrmInfo::lnkWebClick()
-{
-    ui->lnkWeb->setColor(QColor::fromRgba(0xFF00008B));
-    TMisc::Open(InfoMailTarget());
-}
-
-void TfrmInfo::btnChiudiClick()
-{
-    close();
 }

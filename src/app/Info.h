@@ -1,31 +1,23 @@
 #pragma once
 // The information window: the maker's e-mail link.
-#include <QDialog>
+#include "shared/LinkWindow.h"
+
+#include <memory>
 
 namespace Ui { class TfrmInfo; }
-class TLinkLabel;
 
-class TfrmInfo : public QDialog {
+class TfrmInfo : public shared::LinkWindow {
     Q_OBJECT
 
 public:
     explicit TfrmInfo(QWidget *parent = nullptr);
     ~TfrmInfo() override;
 
-    TLinkLabel *lnkWeb = nullptr;
-
 public slots:
-    void FormShow();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
-    void lnkWebClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
-    Ui::TfrmInfo *ui;
+    std::unique_ptr<Ui::TfrmInfo> ui;
 };
 
 // The mail link handed to the desktop: subject and body percent-encoded, in double quotes.

@@ -17,7 +17,7 @@ TfrmPassword *frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , ui(new Ui::TfrmPassword)
+    , ui(std::make_unique<Ui::TfrmPassword>())
 {
     ui->setupUi(this);
     txtPassword = ui->txtPassword;
@@ -47,10 +47,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     forms::SetupButtons(this);
 }
 
-TfrmPassword::~TfrmPassword()
-{
-    delete ui;
-}
+TfrmPassword::~TfrmPassword() = default;
 
 void TfrmPassword::showEvent(QShowEvent *e)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The login window, first and main window of the program.
 #include <QWidget>
+#include <memory>
 
 namespace Ui { class TfrmPassword; }
 class QLabel;
@@ -32,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    Ui::TfrmPassword *ui;
+    std::unique_ptr<Ui::TfrmPassword> ui;
     bool m_leaving = false;
 };
 

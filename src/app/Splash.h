@@ -1,29 +1,21 @@
 #pragma once
 // The splash window: the maker's banner and web site.
-#include <QDialog>
+#include "shared/LinkWindow.h"
+
+#include <memory>
 
 namespace Ui { class TfrmSplash; }
-class TLinkLabel;
 
-class TfrmSplash : public QDialog {
+class TfrmSplash : public shared::LinkWindow {
     Q_OBJECT
 
 public:
     explicit TfrmSplash(QWidget *parent = nullptr);
     ~TfrmSplash() override;
 
-    TLinkLabel *lnkWeb = nullptr;
-
 public slots:
-    void FormShow();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
-    void lnkWebClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
-    Ui::TfrmSplash *ui;
+    std::unique_ptr<Ui::TfrmSplash> ui;
 };

@@ -2,7 +2,7 @@
 // The fleet list line and the readings of the fleet archive that the fleet search and the list
 // of available vehicles fill their lists with and load a chosen card from.
 #include "fleet/SchedaAutomezzo.h"
-#include "forms/ListWindow.h"
+#include "forms/ListLines.h"
 
 #include <QString>
 #include <functional>

@@ -97,11 +97,12 @@ void ExportWindow::FormShow()
         // A grid counts its rows in an int; an archive past that is not shown whole.
         const int rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
         m_grid->reset(rows);
+        ExportRow out;
         for (int row = 0; row < rows; ++row) {
             const rt::RecordView rec = archive.readView(layout);
-            ExportRow out = m_grid->rowToFill();
+            out.clear();
             m_def.archive.cells(rec, out);
-            m_grid->rowFilled(out);
+            m_grid->appendRow(out);
         }
         archive.close();
         m_grid->endFill();

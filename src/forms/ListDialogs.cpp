@@ -2,6 +2,9 @@
 
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
+#include "forms/ListMatch.h"
+#include "forms/ListPrint.h"
+#include "forms/ListWindow.h"
 #include "forms/Placement.h"
 #include "report/ListReport.h"
 #include "report/Report.h"

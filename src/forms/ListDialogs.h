@@ -2,7 +2,9 @@
 // The two kinds of list window: a plain list of the records that one rule keeps, and a search
 // window with a panel of partial keys and a panel with the list of the matching records. Each
 // window keeps its own layout and says which archive it reads and where a chosen record goes.
-#include "forms/ListWindow.h"
+#include "forms/ListLines.h"
+#include "forms/RecordList.h"
+#include "runtime/RecordFile.h"
 
 #include <QDialog>
 #include <functional>
@@ -14,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+
+namespace report {
+class Report;
+}
 
 namespace forms {
 

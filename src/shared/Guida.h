@@ -1,14 +1,15 @@
 #pragma once
 // The one help window: the caller writes a title and a text into it and shows it modally.
-#include <QDialog>
+#include "shared/LinkWindow.h"
+
 #include <QStringList>
+#include <memory>
 
 namespace Ui { class TfrmGuida; }
 class QLabel;
 class QPlainTextEdit;
-class TLinkLabel;
 
-class TfrmGuida : public QDialog {
+class TfrmGuida : public shared::LinkWindow {
     Q_OBJECT
 
 public:
@@ -17,20 +18,12 @@ public:
 
     QLabel *lblTitolo = nullptr;
     QPlainTextEdit *txtGuida = nullptr;
-    TLinkLabel *lnkWeb = nullptr;
 
 public slots:
-    void FormShow();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
-    void lnkWebClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
-    Ui::TfrmGuida *ui;
+    std::unique_ptr<Ui::TfrmGuida> ui;
 };
 
 // The paragraphs of a help text, an empty line between two: joined by CR LF CR LF.

@@ -1,7 +1,7 @@
 #pragma once
 // The trip list line and the readings of a year's trip archive that the trip search and the list
 // of trips in progress fill their lists with and load a chosen trip from.
-#include "forms/ListWindow.h"
+#include "forms/ListLines.h"
 #include "trips/SchedaViaggio.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 
 #include "fleet/RepScheda.h"
-#include "forms/ListWindow.h"
+#include "forms/ListLines.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"

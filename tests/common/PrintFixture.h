@@ -34,6 +34,24 @@ public:
     }
 };
 
+// Qt's own print dialog, filled in as a user would and confirmed with its OK, never shown: what
+// it sets on the printer is exactly what a user's choices set.
+class FilledPrintDialog : public ScriptedDialogs {
+public:
+    QString printer;      // a printer of the print system; empty: "Print to File (PDF)" into file
+    QString file;
+    QString pages;        // the "Pages" field; empty: not chosen
+    int from = 0, to = 0; // the "from ... to" boxes; 0: not chosen
+    int copies = 1;
+    bool collate = true;
+    bool reverse = false;
+    bool printDialog(QPrinter *printer, QWidget *parent) override;
+};
+
+// The 0-based indexes of the pages of pages that a printed PDF holds, in its order (-1 for a
+// page that looks like none of them).
+QList<int> PrintedPages(const QString &pdf, const QList<report::PreparedPage> &pages);
+
 // Card is the stand-in the report reads its values from; make and fill are the report's own.
 template <class Card>
 class PrintedCardTest : public AppTest {

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "forms/ExportWindow.h"
 #include "forms/ExportWindowGrid.h"
 
 #include <random>
@@ -7,60 +8,66 @@
 
 using namespace forms;
 
-TEST(ExportRowStore, RowsComeBackWholeFromMemoryAndFromTheSpillFile)
+namespace {
+
+const ExportColumn kColumns[] = {
+    {"N.", 60, true, 0}, {"Uno", 100, false, 100}, {"Due", 100, false, 100}, {"Tre", 100, true, 100}, {"Data", 100, false, 100},
+};
+
+} // namespace
+
+TEST(ExportGrid, RowsComeBackWholeByColumn)
 {
-    // Past 4 KiB the rows go to the temporary file: most of these are read back from it.
-    ExportRowStore store(4096);
+    // Cells of any length and any byte, a few far longer than a field, some empty, and one
+    // joined from pieces: each comes back in its own column, whatever row is asked for.
+    ExportGridModel grid(kColumns);
     std::mt19937 random(7);
-    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> rows;
+    grid.reset(2000);
+    ExportRow row;
     for (int r = 0; r < 2000; ++r) {
-        std::string cells;
-        ExportRow row(cells);
-        for (int c = 0; c < 3; ++c)
-            row.cell(std::string(size_t(random() % 300), char('a' + (r + c) % 26)));
-        row.cell({"Data: ", std::to_string(r), "  Prezzo: "});
-        rows.push_back(cells);
-        store.append(cells);
-    }
-    ASSERT_EQ(store.rows(), 2000);
-    for (int r = 0; r < 2000; ++r)
-        ASSERT_EQ(store.row(r), rows[size_t(r)]) << r;
-    for (int i = 0; i < 500; ++i) {
-        const int r = int(random() % 2000);
-        ASSERT_EQ(store.row(r), rows[size_t(r)]) << r;
-    }
-    std::vector<std::string_view> cells;
-    SplitExportRow(store.row(1234), cells);
-    ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[3], "Data: 1234  Prezzo: ");
-
-    store.clear();
-    EXPECT_EQ(store.rows(), 0);
-    store.append(rows[0]);
-    EXPECT_EQ(store.row(0), rows[0]);
-}
-
-TEST(ExportRowStore, RowsMadeInPlaceComeBackWhole)
-{
-    // Rows written straight into the store, a few far longer than a spill's worth of them, and
-    // made the same way as text for comparison.
-    ExportRowStore store(4096);
-    std::mt19937 random(11);
-    std::vector<std::string> rows;
-    for (int r = 0; r < 3000; ++r) {
-        const std::string big(r % 500 == 7 ? 70000 : size_t(random() % 300), char('a' + r % 26));
-        std::string expected;
-        ExportRow text(expected);
-        ExportRow in(store);
-        for (ExportRow *row : {&text, &in}) {
-            row->cell(big);
-            row->cell({"Data: ", std::to_string(r), "  Prezzo: "});
-            row->cell("");
+        std::vector<std::string> cells;
+        for (int c = 0; c < 3; ++c) {
+            std::string bytes(r % 500 == 7 && c == 0 ? 70000 : size_t(random() % 300), '\0');
+            for (char &b : bytes)
+                b = char(random() % 256);
+            cells.push_back(bytes);
         }
-        store.closeRow(in);
-        rows.push_back(expected);
+        cells.push_back("Data: " + std::to_string(r) + "  Prezzo: ");
+        row.clear();
+        for (int c = 0; c < 3; ++c)
+            row.cell(cells[size_t(c)]);
+        row.cell({"Data: ", std::to_string(r), "  Prezzo: "});
+        grid.appendRow(row);
+        rows.push_back(cells);
     }
-    ASSERT_EQ(store.rows(), 3000);
-    for (int r = 0; r < 3000; ++r)
-        ASSERT_EQ(store.row(r), rows[size_t(r)]) << r;
+    grid.endFill();
+    ASSERT_EQ(grid.filledRows(), 2000);
+    const auto expectRow = [&](int r) {
+        const std::vector<SheetCell> &cells = grid.rowCells(r);
+        ASSERT_EQ(cells.size(), 5u);
+        EXPECT_TRUE(cells[0].bytes.empty());
+        for (size_t c = 1; c < 5; ++c) {
+            ASSERT_EQ(cells[c].bytes, rows[size_t(r)][c - 1]) << r << " " << c;
+            ASSERT_EQ(cells[c].typed, nullptr);
+        }
+    };
+    for (int r = 0; r < 2000; ++r)
+        expectRow(r);
+    for (int i = 0; i < 500; ++i)
+        expectRow(int(random() % 2000));
+    EXPECT_EQ(grid.data(grid.index(1234, 0), Qt::DisplayRole).toString(), QStringLiteral("1235"));
+    EXPECT_EQ(grid.data(grid.index(1234, 4), Qt::DisplayRole).toString(), QStringLiteral("Data: 1234  Prezzo: "));
+
+    // A typed cell stands in for the record's; a new filling forgets both.
+    ASSERT_TRUE(grid.setData(grid.index(3, 2), QStringLiteral("Città"), Qt::EditRole));
+    EXPECT_FALSE(grid.setData(grid.index(3, 3), QStringLiteral("no"), Qt::EditRole)) << "a read-only column";
+    ASSERT_NE(grid.rowCells(3)[2].typed, nullptr);
+    EXPECT_EQ(*grid.rowCells(3)[2].typed, QStringLiteral("Città"));
+    EXPECT_EQ(grid.rowCells(3)[3].bytes, rows[3][2]);
+    grid.reset(10);
+    EXPECT_EQ(grid.filledRows(), 0);
+    EXPECT_TRUE(grid.rowCells(3)[2].bytes.empty());
+    EXPECT_EQ(grid.rowCells(3)[2].typed, nullptr);
+    EXPECT_EQ(grid.data(grid.index(3, 0), Qt::DisplayRole).toString(), QString());
 }

@@ -1,0 +1,31 @@
+#include "forms/ListPrint.h"
+
+#include "dialogs/Dialogs.h"
+#include "report/Report.h"
+
+namespace forms {
+
+using namespace dialogs;
+
+void FillListReport(report::Report &rep, const QString &title, const QStringList &lines)
+{
+    rep.memo(QStringLiteral("txtTitolo"))->setText(title);
+    report::Memo *body = rep.memo(QStringLiteral("txtRiepilogo"));
+    body->clearLines();
+    for (const QString &l : lines)
+        body->addLine(l);
+    // 12.822 report units a line, and 10 more for the band.
+    body->setHeight(report::UnitsToMm(double(body->lines().size()) * 12.822));
+    rep.band(QStringLiteral("MasterData"))->setHeight(body->height() + report::UnitsToMm(10));
+}
+
+void PrintListReport(report::Report &rep, QWidget *parent, const QString &title, const QStringList &lines)
+{
+    FillListReport(rep, title, lines);
+    rep.prepare();
+    if (rep.print(parent) == report::PrintResult::Failed)
+        MessageDlg(QStringLiteral("La stampa dell'elenco non è riuscita: verificare la stampante scelta."),
+                   MsgType::Error, MsgButtons::OkCancel);
+}
+
+} // namespace forms
