@@ -1,5 +1,7 @@
 #include "FieldRules.h"
 
+#include "forms/EventHook.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -103,23 +105,6 @@ public:
 
 private:
     std::function<bool(QKeyEvent *)> m_handler;
-};
-
-class KeyUpFilter : public QObject {
-public:
-    KeyUpFilter(QWidget *w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
 };
 
 bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
@@ -397,7 +382,10 @@ void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)
 
 void OnKeyUp(QWidget *w, std::function<void()> handler)
 {
-    new KeyUpFilter(w, std::move(handler));
+    OnEvent(w, QEvent::KeyRelease, [handler = std::move(handler)](QEvent *) {
+        handler();
+        return false;
+    });
 }
 
 void FocusOnReturn(QWidget *field, QWidget *target)
