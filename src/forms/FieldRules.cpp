@@ -1,5 +1,7 @@
 #include "FieldRules.h"
 
+#include "forms/EventHook.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -376,6 +378,14 @@ void FocusField(QWidget *field)
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)
 {
     new KeyDownFilter(w, std::move(handler));
+}
+
+void OnKeyUp(QWidget *w, std::function<void()> handler)
+{
+    OnEvent(w, QEvent::KeyRelease, [handler = std::move(handler)](QEvent *) {
+        handler();
+        return false;
+    });
 }
 
 void FocusOnReturn(QWidget *field, QWidget *target)

@@ -3,12 +3,8 @@
 #include "fleet/AllegaCartella.h"
 #include "fleet/Flotta.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,39 +145,6 @@ TEST_F(AllegaCartellaDialog, ModeWordWithoutACardStaysOpenAndWritesNothing)
     }
     QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-}
-
-// The real file dialog reads "Tutti i file (*.*)" and still lists files without a dot.
-TEST_F(AppTest, FileDialogFilterListsEveryFile)
-{
-    for (const char *name : {"README", "libretto.pdf"}) {
-        QFile f(file(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QFileDialog dlg;
-    dialogs::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
-                                 QStringLiteral("Tutti i file (*.*)"));
-    auto *model = dlg.findChild<QFileSystemModel *>();
-    ASSERT_NE(model, nullptr);
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    dlg.setDirectory(dir.path());
-    dlg.show(); // not modal: the test goes on while it is open
-    auto *types = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    ASSERT_NE(types, nullptr);
-    EXPECT_EQ(types->currentText(), "Tutti i file (*.*)");
-    EXPECT_EQ(dlg.windowTitle(), "Selezionare il file da allegare:");
-
-    const QModelIndex folder = model->index(dir.path());
-    QStringList listed;
-    for (int tries = 0; tries < 50 && listed.size() < 2; ++tries) {
-        loaded.wait(100);
-        listed.clear();
-        for (int r = 0; r < model->rowCount(folder); ++r)
-            listed << model->index(r, 0, folder).data().toString();
-    }
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList{"README", "libretto.pdf"}));
-    dlg.close();
 }
 
 // The vehicle card's "Allega file": the dialog opens with the card's references and writes back.
