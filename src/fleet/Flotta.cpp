@@ -6,6 +6,7 @@
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
+#include "fleet/FleetList.h"
 #include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"
 #include "fleet/TrovaFlotta.h"
@@ -464,6 +465,9 @@ void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("flotta"));
+    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
+        fleet::LoadIntoVehicleCard(this, rec, number);
+    });
     dialogs::ShowModal(&dlg);
 }
 

@@ -374,6 +374,14 @@ void TfrmServizi::SetFieldText(int field, const QString &text)
             l->setText(text);
 }
 
+void TfrmServizi::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
+{
+    // Joined as they are: an empty make leaves a leading blank.
+    forms::SetProgramText(txtVeicolo, vehicle.text(fleet::Marca) + u' ' + vehicle.text(fleet::Modello));
+    forms::SetProgramText(txtTarga, vehicle.text(fleet::Targa));
+    forms::SetProgramText(txtConduttore, vehicle.text(fleet::Conducente));
+}
+
 QLineEdit *TfrmServizi::DateFieldForMode(const QString &mode) const
 {
     if (mode == QLatin1String("datapartenza"))
@@ -657,6 +665,7 @@ void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("servizi"));
+    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { LoadVehicle(rec); });
     dialogs::ShowModal(&dlg);
 }
 

@@ -2,6 +2,7 @@
 // The trip card: the working window of the trip register. It shows one card of the year
 // archive named in lblFile; its controls are the only working copy of the card.
 #include "forms/CardArchive.h"
+#include "fleet/SchedaAutomezzo.h"
 #include "forms/CardWindow.h"
 #include "trips/SchedaViaggio.h"
 
@@ -34,6 +35,9 @@ public:
     // Sets the text of the control of a field, whole (the typing limit does not cut it);
     // the flag field is not a text: use chkInCorso.
     void SetFieldText(int field, const QString &text);
+    // A vehicle picked from the fleet: make and model joined by a blank into txtVeicolo, the
+    // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
+    void LoadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
     // The controls other windows read and write, as they are named on the card.
     QLineEdit *txtDataPartenza, *txtOraPartenza, *txtDataRientro, *txtOraRientro, *txtLuogo, *txtItinerario,

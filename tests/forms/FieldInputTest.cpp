@@ -532,7 +532,7 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
     vehicle.setText(fleet::Targa, QStringLiteral("AB123CD"));
     for (int pick = 0; pick < 2; ++pick) {
         trip->txtVeicolo->end(false);
-        fleet::LoadIntoTripCard(trip.get(), vehicle);
+        trip->LoadVehicle(vehicle);
         showsStart(trip->txtVeicolo, "vehicle picked");
     }
     trip->cmdSalvaClick();

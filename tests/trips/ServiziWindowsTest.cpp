@@ -2,7 +2,8 @@
 #include "ServiziFixture.h"
 
 #include "fleet/AllegaCartella.h"
-#include "fleet/FleetList.h"
+#include "fleet/SchedaAutomezzo.h"
+#include "runtime/RecordFile.h"
 #include "fleet/TrovaFlotta.h"
 
 #include <QPushButton>
@@ -14,6 +15,18 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
 {
     writeArchive(2);
     card->cmdUltimo->click();
+    {
+        rt::RecordFile fleetArchive(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+        fleetArchive.open(rt::RecordFile::WriteAction);
+        fleet::TSchedaAutomezzo v;
+        v.setText(fleet::Marca, QStringLiteral("Iveco"));
+        v.setText(fleet::Modello, QStringLiteral("Daily"));
+        v.setText(fleet::Targa, QStringLiteral("ZZ999ZZ"));
+        v.setText(fleet::Conducente, QStringLiteral("Rossi Mario"));
+        for (int k = 0; k < 5; ++k)
+            fleetArchive.write(v);
+        fleetArchive.close();
+    }
     QString mode;
     QWidget *owner = nullptr;
     dialogs.onModal = [&](QWidget *w) {
@@ -23,13 +36,12 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
             return 0;
         mode = picker->lblMemory->text();
         owner = w->parentWidget();
-        // What a double-clicked line of the picker does.
-        fleet::TSchedaAutomezzo v;
-        v.setText(fleet::Marca, QStringLiteral("Iveco"));
-        v.setText(fleet::Modello, QStringLiteral("Daily"));
-        v.setText(fleet::Targa, QStringLiteral("ZZ999ZZ"));
-        v.setText(fleet::Conducente, QStringLiteral("Rossi Mario"));
-        fleet::LoadVehicle(mode, v, 5);
+        // A double-clicked line of the picker: the fifth vehicle.
+        picker->show();
+        picker->btnCercaClick();
+        picker->list().setItemIndex(4);
+        EXPECT_EQ(picker->list().record(4), 5);
+        picker->lstRecordsDblClick();
         return 0;
     };
     card->impVeicolo->click();
@@ -43,6 +55,36 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
     EXPECT_EQ(archiveBytes().size(), 2 * 3378);
     EXPECT_EQ(readRecord(2).text(Veicolo), QStringLiteral("Iveco Daily"));
     EXPECT_EQ(readRecord(2).text(Luogo), QStringLiteral("Luogo 2"));
+}
+
+TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
+{
+    for (QLineEdit *e : {card->txtVeicolo, card->txtTarga, card->txtConduttore, card->txtLuogo})
+        e->setText(QStringLiteral("prima"));
+    card->lblPosizione->setText(QStringLiteral("7"));
+    fleet::TSchedaAutomezzo v;
+    v.setText(fleet::Marca, QStringLiteral("FIAT"));
+    v.setText(fleet::Modello, QStringLiteral("Punto"));
+    v.setText(fleet::Targa, QStringLiteral("AB123CD"));
+    v.setText(fleet::Conducente, QStringLiteral("Mario Rossi"));
+    v.setText(fleet::Colore, QStringLiteral("Rosso"));
+    card->LoadVehicle(v);
+    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral("FIAT Punto"));
+    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB123CD"));
+    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("prima"));
+    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("7"));
+
+    // No make leaves a leading blank; a make and model longer than the field are shown whole.
+    v.setText(fleet::Marca, QString());
+    v.setText(fleet::Modello, QStringLiteral("Ducato"));
+    card->LoadVehicle(v);
+    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral(" Ducato"));
+    const QString make(50, u'M'), model(50, u'm');
+    v.setText(fleet::Marca, make);
+    v.setText(fleet::Modello, model);
+    card->LoadVehicle(v);
+    EXPECT_EQ(card->txtVeicolo->text(), make + u' ' + model);
 }
 
 TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
