@@ -94,15 +94,22 @@ void SetCardCommandHints(Card *card)
 // A card's hidden attachment references, as the attachment dialog takes them.
 struct Attachments {
     QLabel *file01, *desc01, *file02, *desc02, *file03, *desc03;
+
+    QLabel *file(int slot) const { return slot == 0 ? file01 : slot == 1 ? file02 : file03; }
+    QLabel *desc(int slot) const { return slot == 0 ? desc01 : slot == 1 ? desc02 : desc03; }
 };
 
-// The attachment dialog over a card, given the card's references (trimmed) and the mode word of
-// the card it hands them back to.
+// The attachment dialog over a card, given the card's references (trimmed) and the card's mode
+// word; applying the dialog writes the references back into the card's labels.
 template <class Dialog>
 void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
 {
     Dialog dlg(card);
     dlg.lblMemory->setText(mode);
+    dlg.SetDestination([a](int slot, const QString &path, const QString &description) {
+        a.file(slot)->setText(path);
+        a.desc(slot)->setText(description);
+    });
     dlg.txtFile01->setText(rt::Trim(a.file01->text()));
     dlg.txtDesc01->setText(rt::Trim(a.desc01->text()));
     dlg.txtFile02->setText(rt::Trim(a.file02->text()));

@@ -116,16 +116,13 @@ TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
     EXPECT_EQ(opened[0], QStringList{target});
 }
 
-TEST_F(AllegaCartellaDialog, ServiziWritesIntoTheTripCard)
+TEST_F(AllegaCartellaDialog, ApplyHandsTheTrimmedReferencesToItsDestination)
 {
-    QWidget trip; // stands in for the trip card, found by its name like the real one
-    trip.setObjectName(QStringLiteral("frmServizi"));
-    static const char *const names[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
-    QList<QLabel *> labels;
-    for (const char *name : names) {
-        labels << new QLabel(QStringLiteral("old"), &trip);
-        labels.last()->setObjectName(QString::fromLatin1(name));
-    }
+    QStringList texts; // slot by slot: path, description
+    w->SetDestination([&](int slot, const QString &path, const QString &description) {
+        EXPECT_EQ(slot, texts.size() / 2);
+        texts << path << description;
+    });
     w->show();
     w->lblMemory->setText(QStringLiteral(" servizi "));
     path(1)->setText(QStringLiteral("/doc/fattura.pdf "));
@@ -133,16 +130,13 @@ TEST_F(AllegaCartellaDialog, ServiziWritesIntoTheTripCard)
     w->txtDesc03->setText(QStringLiteral("Senza file"));
     QTest::mouseClick(w->btnApplica, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-    QStringList texts;
-    for (QLabel *l : labels)
-        texts << l->text();
     EXPECT_EQ(texts, (QStringList{"/doc/fattura.pdf", "Fattura", "", "", "", "Senza file"}));
 }
 
-TEST_F(AllegaCartellaDialog, ModeWordWithoutACardStaysOpenAndWritesNothing)
+TEST_F(AllegaCartellaDialog, WithoutADestinationItStaysOpenWhateverItsModeWord)
 {
     w->show();
-    for (const char *mode : {"altro", "Flotta", "servizi"}) { // no trip card here
+    for (const char *mode : {"altro", "Flotta", "servizi"}) {
         w->lblMemory->setText(QString::fromLatin1(mode));
         QTest::mouseClick(w->btnApplica, Qt::LeftButton);
         EXPECT_TRUE(w->isVisible()) << mode;

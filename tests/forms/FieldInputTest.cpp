@@ -305,6 +305,11 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 {
     TfrmAllegaCartella attachments(card.get());
     attachments.lblMemory->setText(QStringLiteral("flotta"));
+    // As the vehicle card opens it: applied, the references go back onto the card.
+    attachments.SetDestination([this](int slot, const QString &path, const QString &description) {
+        QList{card->lblFile01, card->lblFile02, card->lblFile03}[slot]->setText(path);
+        QList{card->lblDesc01, card->lblDesc02, card->lblDesc03}[slot]->setText(description);
+    });
     attachments.show();
 
     QList<EntryField> fields;
