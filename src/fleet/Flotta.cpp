@@ -488,17 +488,22 @@ void TfrmFlotta::cmdGuidaClick()
     ShowGuida(this, HelpTitle(), HelpText());
 }
 
+forms::FieldTexts TfrmFlotta::Shown() const
+{
+    return [this](int field) { return FieldText(field); };
+}
+
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    fleet::SchedaAnteprima(this);
+    fleet::SchedaAnteprima(this, Shown());
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    fleet::SchedaStampa(this);
+    fleet::SchedaStampa(this, Shown());
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    fleet::SchedaPDF(this);
+    fleet::SchedaPDF(Shown());
 }

@@ -89,6 +89,8 @@ private:
     void SetupCommands();
     void SetupHints();
     void Move(forms::CardMove move);
+    // The card as shown, field by field, for the printed card.
+    forms::FieldTexts Shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of
     // the field left behind.
     void FocusMoved() override;

@@ -33,7 +33,7 @@ void TfrmServizi::cmdEsportaClick()
 
 void TfrmServizi::cmdStampaClick()
 {
-    TfrmStampaIstruttore dlg(this); // prints the card as shown
+    TfrmStampaIstruttore dlg(this, [this](int field) { return FieldText(field); }); // prints the card as shown
     dialogs::ShowModal(&dlg);
 }
 
