@@ -3,9 +3,7 @@
 #include "fleet/Flotta.h"
 #include "runtime/Text.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <cstring>
 
 namespace fleet {
 
@@ -42,16 +40,6 @@ TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)
     file.read(rec);
     file.close();
     return rec;
-}
-
-QWidget *FindLongLivedWindow(const char *className, const char *objectName)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (std::strcmp(w->metaObject()->className(), className) == 0
-            || w->objectName() == QLatin1String(objectName))
-            return w;
-    }
-    return nullptr;
 }
 
 void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)

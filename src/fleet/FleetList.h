@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
 class TfrmFlotta;
 
 namespace fleet {
@@ -27,10 +26,6 @@ void ReadFleetLines(const QString &path, const std::function<bool(const rt::Reco
 
 // Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
 TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number);
-
-// A long-lived window among the top-level windows, by its class or its object name;
-// nullptr when it does not exist (yet).
-QWidget *FindLongLivedWindow(const char *className, const char *objectName);
 
 // Record to card on the vehicle card, then number into lblPosizione, so that its next save
 // overwrites that record.

@@ -74,7 +74,7 @@ void TfrmCalendario::FormCreate()
 void TfrmCalendario::btnImportaDataClick()
 {
     // Compared as written: no trimming, case significant. Any other word leaves the picker open.
-    auto *card = qobject_cast<TfrmServizi *>(trips::TripCard());
+    TfrmServizi *card = frmServizi;
     QLineEdit *field = card ? card->DateFieldForMode(ui->lblMemory->text()) : nullptr;
     if (!field)
         return;

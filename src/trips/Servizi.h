@@ -62,6 +62,9 @@ public:
         *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdInCorso, *cmdGuida, *cmdEsci, *impVeicolo, *icoInfo, *titInfo;
     QPushButton *btnCalcolaRif, *btnCalcolaKm;
 
+    // The year archive the card works on: lblFile, trimmed.
+    QString ArchivePath() const;
+
     // The date field that a date picker mode word names ("datapartenza", "datarientro",
     // "datarif01" .. "datarif05", compared exactly); nullptr for any other word.
     QLineEdit *DateFieldForMode(const QString &mode) const;
@@ -113,7 +116,6 @@ private:
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);
-    QString ArchivePath() const;
 
     std::unique_ptr<Ui::TfrmServizi> ui;
     std::unique_ptr<forms::CardArchive> m_archive;

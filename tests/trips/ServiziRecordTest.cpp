@@ -97,7 +97,8 @@ TEST_F(ServiziTest, ControlsCarryTheirNames)
                           "btnCalcolaKm", "panContainer"})
         EXPECT_NE(card->findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(card->objectName(), QStringLiteral("frmServizi"));
-    EXPECT_EQ(trips::TripCard(), card.get());
+    // The trip windows work on the year archive of the long-lived card.
+    EXPECT_EQ(trips::TripCardArchivePath(), trips::YearArchivePath(QStringLiteral("2026")));
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datarif03")), card->txtDataRif03);
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datapartenza")), card->txtDataPartenza);
     EXPECT_EQ(card->DateFieldForMode(QStringLiteral(" datarientro")), nullptr);
