@@ -222,7 +222,7 @@ void TfrmServizi::SetupFields()
                 // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
                 if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
                     return false;
-                OpenDatePicker(mode);
+                OpenDatePicker(e, mode);
                 return false;
             });
         } else if (IsDigitsField(f)) {
@@ -380,18 +380,6 @@ void TfrmServizi::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
     forms::SetProgramText(txtVeicolo, vehicle.text(fleet::Marca) + u' ' + vehicle.text(fleet::Modello));
     forms::SetProgramText(txtTarga, vehicle.text(fleet::Targa));
     forms::SetProgramText(txtConduttore, vehicle.text(fleet::Conducente));
-}
-
-QLineEdit *TfrmServizi::DateFieldForMode(const QString &mode) const
-{
-    if (mode == QLatin1String("datapartenza"))
-        return txtDataPartenza;
-    if (mode == QLatin1String("datarientro"))
-        return txtDataRientro;
-    for (int r = 0; r < kRifornimenti; ++r)
-        if (mode == QStringLiteral("datarif%1").arg(r + 1, 2, 10, QLatin1Char('0')))
-            return FieldEdit(Rif(r, DataRif));
-    return nullptr;
 }
 
 namespace trips {

@@ -65,10 +65,6 @@ public:
     // The year archive the card works on: lblFile, trimmed.
     QString ArchivePath() const;
 
-    // The date field that a date picker mode word names ("datapartenza", "datarientro",
-    // "datarif01" .. "datarif05", compared exactly); nullptr for any other word.
-    QLineEdit *DateFieldForMode(const QString &mode) const;
-
 public slots:
     void FormShow() override;
     void subNuovoRecord();
@@ -94,8 +90,8 @@ public slots:
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, with the mode word of the date field it fills.
-    void OpenDatePicker(const QString &mode);
+    // The date picker over the card, with the mode word of the date field and the field it fills.
+    void OpenDatePicker(QLineEdit *field, const QString &mode);
 
 protected:
     QWidget *CentredPanel() const override;

@@ -11,6 +11,7 @@
 #include "trips/TrovaServizi.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 void TfrmServizi::cmdTrovaClick()
 {
@@ -43,10 +44,11 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::OpenDatePicker(const QString &mode)
+void TfrmServizi::OpenDatePicker(QLineEdit *field, const QString &mode)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
     picker.lblMemory->setText(mode);
+    picker.SetDestination([field](const QString &date) { field->setText(date); });
     dialogs::ShowModal(&picker);
 }

@@ -99,7 +99,4 @@ TEST_F(ServiziTest, ControlsCarryTheirNames)
     EXPECT_EQ(card->objectName(), QStringLiteral("frmServizi"));
     // The trip windows work on the year archive of the long-lived card.
     EXPECT_EQ(trips::TripCardArchivePath(), trips::YearArchivePath(QStringLiteral("2026")));
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datarif03")), card->txtDataRif03);
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datapartenza")), card->txtDataPartenza);
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral(" datarientro")), nullptr);
 }
