@@ -1,9 +1,7 @@
 #include "fleet/FleetList.h"
 
-#include "fleet/Flotta.h"
 #include "runtime/Text.h"
 
-#include <QLabel>
 
 namespace fleet {
 
@@ -40,13 +38,6 @@ TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)
     file.read(rec);
     file.close();
     return rec;
-}
-
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)
-{
-    RecordToCard(rec, card);
-    // Its next save overwrites this record.
-    card->lblPosizione->setText(QString::number(number));
 }
 
 } // namespace fleet

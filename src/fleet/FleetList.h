@@ -7,8 +7,6 @@
 #include <QString>
 #include <functional>
 
-class TfrmFlotta;
-
 namespace fleet {
 
 // Make and model in 30 characters, "  Targa: ", plate 12, owner 25, "  Tel. ", contact 15,
@@ -26,9 +24,5 @@ void ReadFleetLines(const QString &path, const std::function<bool(const rt::Reco
 
 // Reads record number (1-based) afresh; rt::ArchiveError when it cannot.
 TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number);
-
-// Record to card on the vehicle card, then number into lblPosizione, so that its next save
-// overwrites that record.
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
 
 } // namespace fleet

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "CardControls.h"
 
 #include "fleet/AllegaCartella.h"
 #include "fleet/Flotta.h"
@@ -186,12 +187,12 @@ protected:
         AppTest::SetUp();
         card = std::make_unique<TfrmFlotta>();
         frmFlotta = card.get();
-        card->lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
-        card->lblDesc01->setText(QStringLiteral("Libretto"));
-        card->lblFile02->setText(QString());
-        card->lblDesc02->setText(QStringLiteral("Senza file"));
-        card->lblFile03->setText(QStringLiteral("/doc/polizza.pdf"));
-        card->lblDesc03->setText(QStringLiteral("Polizza"));
+        Controls(card).lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
+        Controls(card).lblDesc01->setText(QStringLiteral("Libretto"));
+        Controls(card).lblFile02->setText(QString());
+        Controls(card).lblDesc02->setText(QStringLiteral("Senza file"));
+        Controls(card).lblFile03->setText(QStringLiteral("/doc/polizza.pdf"));
+        Controls(card).lblDesc03->setText(QStringLiteral("Polizza"));
     }
     void TearDown() override
     {
@@ -201,8 +202,8 @@ protected:
     }
     QStringList labels() const
     {
-        return {card->lblFile01->text(), card->lblDesc01->text(), card->lblFile02->text(),
-                card->lblDesc02->text(), card->lblFile03->text(), card->lblDesc03->text()};
+        return {Controls(card).lblFile01->text(), Controls(card).lblDesc01->text(), Controls(card).lblFile02->text(),
+                Controls(card).lblDesc02->text(), Controls(card).lblFile03->text(), Controls(card).lblDesc03->text()};
     }
     // Runs "Allega file" and lets act work on the dialog while it is shown.
     void allega(const std::function<void(TfrmAllegaCartella *)> &act)
@@ -234,9 +235,9 @@ TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
 
 TEST_F(AllegaFromCard, OnlyTheSecondOpenForAPathInSlotTwoOnly)
 {
-    card->lblFile01->setText(QString());
-    card->lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
-    card->lblFile03->setText(QStringLiteral("  "));
+    Controls(card).lblFile01->setText(QString());
+    Controls(card).lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
+    Controls(card).lblFile03->setText(QStringLiteral("  "));
     allega([](TfrmAllegaCartella *d) {
         EXPECT_EQ(d->txtFile02->text(), "/doc/libretto.pdf");
         EXPECT_EQ(d->txtFile03->text(), "");
@@ -261,7 +262,7 @@ TEST_F(AllegaFromCard, ApplyWritesTheTrimmedValuesIntoTheCard)
     EXPECT_TRUE(closed);
     EXPECT_EQ(labels(), (QStringList{"", "Libretto", "/doc/carta di circolazione", "Senza file", "/doc/polizza.pdf",
                                      "Polizza 2027"}));
-    EXPECT_EQ(card->lblPosizione->text(), ""); // nothing saved: the references wait for Salva
+    EXPECT_EQ(Controls(card).lblPosizione->text(), ""); // nothing saved: the references wait for Salva
 }
 
 TEST_F(AllegaFromCard, CancelLeavesTheCardAsItWas)

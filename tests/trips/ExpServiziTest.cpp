@@ -315,7 +315,7 @@ TEST_F(ServiziTest, CardExportCommandShowsTheCardsYear)
         }
         return 0;
     };
-    QTest::mouseClick(card->cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdEsporta, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpServizi"});
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(luogo, "Luogo 2");

@@ -14,7 +14,7 @@ using namespace trips;
 TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
 {
     writeArchive(2);
-    card->cmdUltimo->click();
+    ctl->cmdUltimo->click();
     {
         rt::RecordFile fleetArchive(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
         fleetArchive.open(rt::RecordFile::WriteAction);
@@ -44,14 +44,14 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
         picker->lstRecordsDblClick();
         return 0;
     };
-    card->impVeicolo->click();
+    ctl->impVeicolo->click();
     EXPECT_EQ(mode, QStringLiteral("servizi"));
     EXPECT_EQ(owner, card.get());
-    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
-    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Rossi Mario"));
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
-    card->cmdSalva->click();
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
+    EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+    ctl->cmdSalva->click();
     EXPECT_EQ(archiveBytes().size(), 2 * 3378);
     EXPECT_EQ(readRecord(2).text(Veicolo), QStringLiteral("Iveco Daily"));
     EXPECT_EQ(readRecord(2).text(Luogo), QStringLiteral("Luogo 2"));
@@ -59,9 +59,9 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
 
 TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
 {
-    for (QLineEdit *e : {card->txtVeicolo, card->txtTarga, card->txtConduttore, card->txtLuogo})
+    for (QLineEdit *e : {ctl->txtVeicolo, ctl->txtTarga, ctl->txtConduttore, ctl->txtLuogo})
         e->setText(QStringLiteral("prima"));
-    card->lblPosizione->setText(QStringLiteral("7"));
+    ctl->lblPosizione->setText(QStringLiteral("7"));
     fleet::TSchedaAutomezzo v;
     v.setText(fleet::Marca, QStringLiteral("FIAT"));
     v.setText(fleet::Modello, QStringLiteral("Punto"));
@@ -69,22 +69,22 @@ TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
     v.setText(fleet::Conducente, QStringLiteral("Mario Rossi"));
     v.setText(fleet::Colore, QStringLiteral("Rosso"));
     card->LoadVehicle(v);
-    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral("FIAT Punto"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB123CD"));
-    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Mario Rossi"));
-    EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("prima"));
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("7"));
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("FIAT Punto"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB123CD"));
+    EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(ctl->txtLuogo->text(), QStringLiteral("prima"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("7"));
 
     // No make leaves a leading blank; a make and model longer than the field are shown whole.
     v.setText(fleet::Marca, QString());
     v.setText(fleet::Modello, QStringLiteral("Ducato"));
     card->LoadVehicle(v);
-    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral(" Ducato"));
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral(" Ducato"));
     const QString make(50, u'M'), model(50, u'm');
     v.setText(fleet::Marca, make);
     v.setText(fleet::Modello, model);
     card->LoadVehicle(v);
-    EXPECT_EQ(card->txtVeicolo->text(), make + u' ' + model);
+    EXPECT_EQ(ctl->txtVeicolo->text(), make + u' ' + model);
 }
 
 TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
@@ -102,19 +102,19 @@ TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
         dlg->btnApplica->click();
         return 1;
     };
-    card->cmdFile->click();
+    ctl->cmdFile->click();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("servizi"), {}, {}, {}, {}, {}, {}})) << "a new card has none";
 
-    card->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
-    card->lblDesc01->setText(QStringLiteral(" DDT"));
-    card->cmdFile->click();
+    ctl->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
+    ctl->lblDesc01->setText(QStringLiteral(" DDT"));
+    ctl->cmdFile->click();
     EXPECT_EQ(shown.mid(1, 2), (QStringList{QStringLiteral("/doc/ddt.pdf"), QStringLiteral("DDT")}));
-    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
-    EXPECT_EQ(card->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
-    EXPECT_EQ(card->lblDesc03->text(), QStringLiteral("Fattura"));
+    EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
+    EXPECT_EQ(ctl->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
+    EXPECT_EQ(ctl->lblDesc03->text(), QStringLiteral("Fattura"));
 
     fillMandatory();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(readRecord(1).text(File03), QStringLiteral("/doc/fattura.pdf"));
     EXPECT_EQ(readRecord(1).text(Desc01), QStringLiteral("DDT"));
 }

@@ -259,9 +259,9 @@ TEST_F(StampaIstruttoreTest, PreparedSheetPreviewsThroughTheModalSeam)
 
 TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)
 {
-    card->txtLuogo->setText(QStringLiteral("  Bari  "));
-    card->txtStazione02->setText(QStringLiteral("Tamoil Foggia"));
-    const QString dataPartenza = card->txtDataPartenza->text();
+    ctl->txtLuogo->setText(QStringLiteral("  Bari  "));
+    ctl->txtStazione02->setText(QStringLiteral("Tamoil Foggia"));
+    const QString dataPartenza = ctl->txtDataPartenza->text();
     QStringList printed;
     dialogs.printAnswers = {false};
     dialogs.onModal = [&](QWidget *win) {
@@ -273,12 +273,12 @@ TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)
         }
         return 0;
     };
-    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdStampa, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmStampaIstruttore"});
     EXPECT_EQ(dialogs.printDialogs, 1);
     EXPECT_TRUE(printed.contains("Bari"));
     EXPECT_TRUE(printed.contains(dataPartenza));
     EXPECT_TRUE(printed.contains(QString::fromUtf8("Data:    Ora:    Stazione: Tamoil Foggia   Litri: 0   Importo: € 0,00")));
-    EXPECT_EQ(card->txtLuogo->text(), "  Bari  ");
+    EXPECT_EQ(ctl->txtLuogo->text(), "  Bari  ");
     EXPECT_FALSE(QFile::exists(archive())); // printing never reads or writes the archive
 }
