@@ -44,5 +44,7 @@ void TfrmTrovaFlotta::readLines(const Keep &keep, forms::ListLines &lines)
 
 void TfrmTrovaFlotta::loadRecord(qint64 number)
 {
-    LoadVehicle(lblMemory->text(), ReadFleetRecord(FleetArchivePath(), number), number);
+    const TSchedaAutomezzo rec = ReadFleetRecord(FleetArchivePath(), number);
+    if (m_destination)
+        m_destination(rec, number);
 }

@@ -7,8 +7,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace trips {
 
 // "Dal: " date 10, "  Al: " date 10, destination 25, vehicle 25, "  Targa: " plate 10,
@@ -34,11 +32,7 @@ TSchedaViaggio ReadTripRecord(const QString &path, qint64 number);
 // A trip is in progress when its flag reads "Sì".
 bool InProgress(const rt::RecordView &rec);
 
-// The long-lived trip card: the global instance, or a top-level window of its class or name;
-// nullptr when it does not exist.
-QWidget *TripCard();
-
-// The year archive the trip card works on: its lblFile, trimmed; empty without a trip card.
+// The year archive the long-lived trip card frmServizi works on; empty without a trip card.
 QString TripCardArchivePath();
 
 // Record to card on the trip card, then number into its lblPosizione, so that its next save

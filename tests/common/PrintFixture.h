@@ -2,6 +2,7 @@
 // What the printed card tests share: running a PDF tool, a print dialog that prints to a file,
 // and a fixture that prepares the card's report from a stand-in card at a fixed time.
 #include "TestEnv.h"
+#include "forms/CardArchive.h"
 #include "report/Report.h"
 
 #include <QDateTime>
@@ -52,12 +53,13 @@ public:
 // page that looks like none of them).
 QList<int> PrintedPages(const QString &pdf, const QList<report::PreparedPage> &pages);
 
-// Card is the stand-in the report reads its values from; make and fill are the report's own.
+// Card is the stand-in the report reads its values from (its texts(), field by field); make and
+// fill are the report's own.
 template <class Card>
 class PrintedCardTest : public AppTest {
 protected:
     using MakeReport = std::unique_ptr<report::Report> (*)();
-    using FillReport = void (*)(report::Report &, const QWidget *, const QDateTime &);
+    using FillReport = void (*)(report::Report &, const forms::FieldTexts &, const QDateTime &);
     PrintedCardTest(MakeReport make, FillReport fill, const QDateTime &printedAt)
         : when(printedAt), m_make(make), m_fill(fill)
     {
@@ -67,7 +69,7 @@ protected:
     const report::PreparedPage &Prepare()
     {
         rep = m_make();
-        m_fill(*rep, &card, when);
+        m_fill(*rep, card.texts(), when);
         EXPECT_EQ(rep->pages().size(), 1);
         return rep->pages()[0];
     }
