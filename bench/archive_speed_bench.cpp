@@ -13,6 +13,7 @@
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
+#include "trips/Servizi.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/TrovaServizi.h"
 
@@ -397,10 +398,9 @@ int main(int argc, char **argv)
                 double(QFile(g_fleet).size()) / 1e6, kCards, double(QFile(g_trips).size()) / 1e6);
 
     // The trip windows read the year archive named on the trip card.
-    QWidget tripCard;
-    tripCard.setObjectName(QStringLiteral("frmServizi"));
-    auto *lblFile = new QLabel(g_trips, &tripCard);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
+    TfrmServizi tripCard;
+    frmServizi = &tripCard;
+    tripCard.lblFile->setText(g_trips);
 
     const auto reg = [](const char *name, auto fn) {
         benchmark::RegisterBenchmark(name, fn)

@@ -12,6 +12,9 @@ pkgs=(
   poppler-utils xvfb xauth
   locales
   libreoffice-calc-nogui
+  libcups2-dev
+  # The print tests run their own scheduler with a queue that prints to PDF files.
+  cups cups-client printer-driver-cups-pdf
 )
 # The suite runs once more under Italian, and its locale tests set each of these in turn.
 test_locales=(it_IT.UTF-8 de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8)

@@ -32,33 +32,14 @@ public:
     MsgResult messageDlg(const QString &text, MsgType type, MsgButtons buttons) override
     {
         QMessageBox box(QApplication::activeWindow());
-        static const char *titles[] = {"Attenzione", "Errore", "Informazione", "Conferma"};
-        static const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
-                                                  QMessageBox::Information, QMessageBox::Question};
-        box.setWindowTitle(QString::fromUtf8(titles[int(type)]));
-        box.setIcon(icons[int(type)]);
-        box.setText(text);
-        if (buttons == MsgButtons::YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-        } else {
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Ok);
-        }
-        switch (box.exec()) {
-        case QMessageBox::Yes: return MsgResult::Yes;
-        case QMessageBox::No: return MsgResult::No;
-        case QMessageBox::Ok: return MsgResult::Ok;
-        default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
-        }
+        PrepareMessageBox(box, text, type, buttons);
+        return MessageAnswer(box.exec(), buttons);
     }
 
     void showMessage(const QString &text) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QApplication::applicationDisplayName());
-        box.setText(text);
-        box.setStandardButtons(QMessageBox::Ok);
+        PreparePlainMessageBox(box, text);
         box.exec();
     }
 
@@ -113,6 +94,40 @@ QString OpenFileDialog(QWidget *parent, const QString &title, const QString &fil
 }
 
 bool ExecPrintDialog(QPrinter *printer, QWidget *parent) { return service().printDialog(printer, parent); }
+
+void PrepareMessageBox(QMessageBox &box, const QString &text, MsgType type, MsgButtons buttons)
+{
+    static const char *titles[] = {"Attenzione", "Errore", "Informazione", "Conferma"};
+    static const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Information, QMessageBox::Question};
+    box.setWindowTitle(QString::fromUtf8(titles[int(type)]));
+    box.setIcon(icons[int(type)]);
+    box.setText(text);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+}
+
+MsgResult MessageAnswer(int result, MsgButtons buttons)
+{
+    switch (result) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Ok: return MsgResult::Ok;
+    default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+}
+
+void PreparePlainMessageBox(QMessageBox &box, const QString &text)
+{
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+}
 
 void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QString &filter)
 {

@@ -6,6 +6,7 @@
 class QWidget;
 class QPrinter;
 class QFileDialog;
+class QMessageBox;
 
 namespace dialogs {
 
@@ -33,6 +34,15 @@ void ShowMessage(const QString &text);
 int ShowModal(QWidget *window);
 QString OpenFileDialog(QWidget *parent, const QString &title, const QString &filter);
 bool ExecPrintDialog(QPrinter *printer, QWidget *parent);
+
+// Sets up the typed box that the real service shows: the title and icon of its kind, the text,
+// and its buttons, Yes or OK the default.
+void PrepareMessageBox(QMessageBox &box, const QString &text, MsgType type, MsgButtons buttons);
+// The answer of a typed box that ended with result (what QMessageBox::exec gives): a box closed
+// without Yes, No or OK (Escape, the title bar) answers No or Cancel, never going on.
+MsgResult MessageAnswer(int result, MsgButtons buttons);
+// Sets up the plain box that the real service shows: the text and one OK button.
+void PreparePlainMessageBox(QMessageBox &box, const QString &text);
 
 // Sets up the open-file dialog that the real service runs: Qt's own dialog, one existing file,
 // the filter texts shown as given, and "*.*" listing every file as users expect it to, names

@@ -2,8 +2,6 @@
 #include "ui_AllegaCartella.h"
 
 #include "shared/Picture.h"
-#include "fleet/FleetList.h"
-#include "fleet/Flotta.h"
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -134,16 +132,10 @@ void TfrmAllegaCartella::pathChanged(int slot)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    QWidget *card = CardForMode(rt::Trim(ui->lblMemory->text()));
-    if (!card)
-        return; // no card answers to this word: the dialog stays open
-    static const char *const labels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
-    for (int slot = 0; slot < 3; ++slot) {
-        if (auto *l = card->findChild<QLabel *>(QLatin1String(labels[2 * slot])))
-            l->setText(rt::Trim(path(slot)->text()));
-        if (auto *l = card->findChild<QLabel *>(QLatin1String(labels[2 * slot + 1])))
-            l->setText(rt::Trim(desc(slot)->text()));
-    }
+    if (!m_destination)
+        return; // nowhere to hand them back: the dialog stays open
+    for (int slot = 0; slot < 3; ++slot)
+        m_destination(slot, rt::Trim(path(slot)->text()), rt::Trim(desc(slot)->text()));
     accept();
 }
 
@@ -162,13 +154,4 @@ void TfrmAllegaCartella::showEvent(QShowEvent *e)
 void TfrmAllegaCartella::reject()
 {
     btnAnnullaClick();
-}
-
-QWidget *TfrmAllegaCartella::CardForMode(const QString &mode)
-{
-    if (mode == QLatin1String("flotta"))
-        return frmFlotta;
-    if (mode == QLatin1String("servizi"))
-        return fleet::FindLongLivedWindow("TfrmServizi", "frmServizi");
-    return nullptr;
 }

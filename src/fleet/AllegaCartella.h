@@ -1,7 +1,8 @@
 #pragma once
-// The attachment dialog: three file references with descriptions, handed back to the card
-// that the mode word in lblMemory names ("flotta": the vehicle card; "servizi": the trip card).
+// The attachment dialog: three file references with descriptions, handed back on "Applica e
+// chiudi" to the card that opened it.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfrmAllegaCartella; }
@@ -9,6 +10,14 @@ class QLineEdit;
 class QPushButton;
 class QLabel;
 class QToolButton;
+
+namespace fleet {
+
+// Where the dialog hands the references back: each slot (0 to 2) with its path and description,
+// trimmed. The card that opens the dialog gives it, with its mode word in lblMemory.
+using AttachmentsDestination = std::function<void(int slot, const QString &path, const QString &description)>;
+
+} // namespace fleet
 
 class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
@@ -23,8 +32,8 @@ public:
     QToolButton *imgCancella01, *imgCancella02, *imgCancella03;
     QPushButton *btnApplica, *btnAnnulla;
 
-    // The long-lived card window that a mode word names; nullptr when none answers to it.
-    static QWidget *CardForMode(const QString &mode);
+    // Without one, "Applica e chiudi" does nothing and the dialog stays open.
+    void SetDestination(fleet::AttachmentsDestination destination) { m_destination = std::move(destination); }
 
 public slots:
     void btnSfoglia01Click() { sfoglia(0); }
@@ -56,4 +65,5 @@ private:
     void cancella(int slot);
     void pathChanged(int slot);
     std::unique_ptr<Ui::TfrmAllegaCartella> ui;
+    fleet::AttachmentsDestination m_destination;
 };

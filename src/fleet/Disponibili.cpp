@@ -1,7 +1,7 @@
 #include "fleet/Disponibili.h"
 #include "ui_Disponibili.h"
 
-#include "fleet/FleetList.h"
+#include "fleet/Flotta.h"
 #include "fleet/rules/FleetList.h"
 
 using namespace fleet;
@@ -34,5 +34,7 @@ void TfrmDisponibili::readLines(forms::ListLines &lines)
 
 void TfrmDisponibili::loadRecord(qint64 number)
 {
-    LoadVehicle(QStringLiteral("flotta"), ReadFleetRecord(FleetArchivePath(), number), number);
+    const TSchedaAutomezzo rec = ReadFleetRecord(FleetArchivePath(), number);
+    if (frmFlotta)
+        LoadIntoVehicleCard(frmFlotta, rec, number);
 }

@@ -6,6 +6,7 @@
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
+#include "fleet/rules/FleetList.h"
 #include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"
 #include "fleet/TrovaFlotta.h"
@@ -51,43 +52,6 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
     : forms::CardWindow(parent), ui(std::make_unique<Ui::TfrmFlotta>())
 {
     ui->setupUi(this);
-    txtVeicolo = ui->txtVeicolo;
-    txtAlimentazione = ui->txtAlimentazione;
-    txtStato = ui->txtStato;
-    txtMarca = ui->txtMarca;
-    txtModello = ui->txtModello;
-    txtColore = ui->txtColore;
-    txtTarga = ui->txtTarga;
-    txtImpianti = ui->txtImpianti;
-    txtTelaio = ui->txtTelaio;
-    txtImmatricolazione = ui->txtImmatricolazione;
-    txtCilindrata = ui->txtCilindrata;
-    txtCavalli = ui->txtCavalli;
-    txtDataAcq = ui->txtDataAcq;
-    txtPrezzoAcq = ui->txtPrezzoAcq;
-    txtTelepass = ui->txtTelepass;
-    txtPosti = ui->txtPosti;
-    txtPeso = ui->txtPeso;
-    txtViacard = ui->txtViacard;
-    txtLitro = ui->txtLitro;
-    txtUso = ui->txtUso;
-    txtPneumatici = ui->txtPneumatici;
-    txtAssi = ui->txtAssi;
-    txtAmbientale = ui->txtAmbientale;
-    txtOfficina = ui->txtOfficina;
-    txtCompagnia = ui->txtCompagnia;
-    txtIncidenti = ui->txtIncidenti;
-    txtConducente = ui->txtConducente;
-    txtCodFisc = ui->txtCodFisc;
-    txtRecapito = ui->txtRecapito;
-    txtNote = ui->txtNote;
-    chkDisponibile = ui->chkDisponibile;
-    forms::BindCardControls(this, ui.get());
-    cmdAllega = ui->cmdAllega;
-    cmdAnteprima = ui->cmdAnteprima;
-    cmdPDF = ui->cmdPDF;
-    cmdDisponibili = ui->cmdDisponibili;
-    btnCodFisc = ui->btnCodFisc;
 
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
@@ -100,7 +64,8 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
         "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
         "#lblPosizione { color: #1F3A68; }"));
 
-    m_archive = std::make_unique<forms::CardArchive>(lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
+    m_archive =
+        std::make_unique<forms::CardArchive>(ui->lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
 
     SetupFields();
     SetupCommands();
@@ -155,21 +120,21 @@ void TfrmFlotta::SetupFields()
 
         focusWatch->watch(field);
     }
-    focusWatch->watch(chkDisponibile);
+    focusWatch->watch(ui->chkDisponibile);
     focusWatch->watch(this);
     forms::SetReturnChain(m_fields, true);
-    forms::InstallDigitFilter(txtLitro);
-    forms::KeepUpperTrimmed(txtTarga);
-    forms::KeepUpperTrimmed(txtCodFisc);
+    forms::InstallDigitFilter(ui->txtLitro);
+    forms::KeepUpperTrimmed(ui->txtTarga);
+    forms::KeepUpperTrimmed(ui->txtCodFisc);
 
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->hide();
-    forms::StyleNumberAndStatus(lblPosizione, panInfo);
+    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(9);
     chk.setBold(true);
-    chkDisponibile->setFont(chk);
-    chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+    ui->chkDisponibile->setFont(chk);
+    ui->chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
 }
 
 void TfrmFlotta::SetupCommands()
@@ -178,15 +143,15 @@ void TfrmFlotta::SetupCommands()
         QToolButton *button;
         void (TfrmFlotta::*slot)();
     } commands[] = {
-        {cmdNuovo, &TfrmFlotta::cmdNuovoClick},         {cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
-        {cmdAllega, &TfrmFlotta::cmdAllegaClick},       {cmdSalva, &TfrmFlotta::cmdSalvaClick},
-        {cmdTrova, &TfrmFlotta::cmdTrovaClick},         {cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick},
-        {cmdStampa, &TfrmFlotta::cmdStampaClick},       {cmdPDF, &TfrmFlotta::cmdPDFClick},
-        {cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick}, {cmdEsporta, &TfrmFlotta::cmdEsportaClick},
-        {cmdGuida, &TfrmFlotta::cmdGuidaClick},         {cmdEsci, &TfrmFlotta::cmdEsciClick},
-        {cmdPrimo, &TfrmFlotta::cmdPrimoClick},         {cmdIndietro, &TfrmFlotta::cmdIndietroClick},
-        {cmdAvanti, &TfrmFlotta::cmdAvantiClick},       {cmdUltimo, &TfrmFlotta::cmdUltimoClick},
-        {btnCodFisc, &TfrmFlotta::btnCodFiscClick},
+        {ui->cmdNuovo, &TfrmFlotta::cmdNuovoClick},         {ui->cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
+        {ui->cmdAllega, &TfrmFlotta::cmdAllegaClick},       {ui->cmdSalva, &TfrmFlotta::cmdSalvaClick},
+        {ui->cmdTrova, &TfrmFlotta::cmdTrovaClick},         {ui->cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick},
+        {ui->cmdStampa, &TfrmFlotta::cmdStampaClick},       {ui->cmdPDF, &TfrmFlotta::cmdPDFClick},
+        {ui->cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick}, {ui->cmdEsporta, &TfrmFlotta::cmdEsportaClick},
+        {ui->cmdGuida, &TfrmFlotta::cmdGuidaClick},         {ui->cmdEsci, &TfrmFlotta::cmdEsciClick},
+        {ui->cmdPrimo, &TfrmFlotta::cmdPrimoClick},         {ui->cmdIndietro, &TfrmFlotta::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmFlotta::cmdAvantiClick},       {ui->cmdUltimo, &TfrmFlotta::cmdUltimoClick},
+        {ui->btnCodFisc, &TfrmFlotta::btnCodFiscClick},
     };
     for (const auto &c : commands) {
         forms::SetupPictureCommand(c.button, QStringLiteral(":/fleet"));
@@ -205,18 +170,18 @@ void TfrmFlotta::SetupHints()
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {cmdAllega, "Allega file alla scheda corrente."},
-        {cmdAnteprima, "Visualizza l'anteprima di stampa."},
-        {cmdPDF, "Esporta la scheda in formato PDF."},
-        {cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {btnCodFisc, "Controlla il codice fiscale."},
-        {chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+        {ui->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {ui->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {ui->cmdAllega, "Allega file alla scheda corrente."},
+        {ui->cmdAnteprima, "Visualizza l'anteprima di stampa."},
+        {ui->cmdPDF, "Esporta la scheda in formato PDF."},
+        {ui->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {ui->btnCodFisc, "Controlla il codice fiscale."},
+        {ui->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
     };
     for (const auto &h : hints)
-        forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(this);
+        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
+    forms::SetCardCommandHints(ui.get());
     // The backgrounds clear the status line (FormMouseMove); the input fields leave it alone.
     for (QWidget *bg : {static_cast<QWidget *>(this), ui->panel, static_cast<QWidget *>(ui->bkgVeicolo),
                         static_cast<QWidget *>(ui->bkgConducente), static_cast<QWidget *>(ui->bkgNote),
@@ -224,8 +189,8 @@ void TfrmFlotta::SetupHints()
                         static_cast<QWidget *>(ui->bkgNavigazione), static_cast<QWidget *>(ui->imgVeicolo),
                         static_cast<QWidget *>(ui->imgConducente), static_cast<QWidget *>(ui->imgNote),
                         static_cast<QWidget *>(ui->imgDisponibile), static_cast<QWidget *>(ui->imgDecoro),
-                        static_cast<QWidget *>(lblPosizione)})
-        forms::ClearHintOn(bg, panInfo);
+                        static_cast<QWidget *>(ui->lblPosizione)})
+        forms::ClearHintOn(bg, ui->panInfo);
 }
 
 QString TfrmFlotta::HelpTitle()
@@ -277,7 +242,7 @@ QWidget *TfrmFlotta::FieldWidget(int field) const
 QString TfrmFlotta::FieldText(int field) const
 {
     if (field == fleet::Disponibile)
-        return chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+        return ui->chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
     return forms::ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
 }
 
@@ -298,15 +263,21 @@ namespace fleet {
 
 void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
 {
-    forms::RecordToControls(rec, Disponibile, card->chkDisponibile,
+    forms::RecordToControls(rec, Disponibile, card->ui->chkDisponibile,
                             [card](int f, const QString &text) { card->SetFieldText(f, text); });
 }
 
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 {
     TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, Disponibile, card->chkDisponibile, [card](int f) { return card->FieldText(f); });
+    forms::ControlsToRecord(rec, Disponibile, card->ui->chkDisponibile, [card](int f) { return card->FieldText(f); });
     return rec;
+}
+
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)
+{
+    RecordToCard(rec, card);
+    card->ui->lblPosizione->setText(QString::number(number));
 }
 
 } // namespace fleet
@@ -328,7 +299,7 @@ void TfrmFlotta::FocusMoved()
     const int left = m_current;
     m_current = now;
     if (left >= 0) {
-        if (m_fields[left] == txtLitro)
+        if (m_fields[left] == ui->txtLitro)
             txtLitroExit();
         else
             m_highlights[left]->setVisible(false);
@@ -353,15 +324,15 @@ void TfrmFlotta::cmdNuovoClick()
         if (auto *e = qobject_cast<QLineEdit *>(w))
             e->clear();
     }
-    chkDisponibile->setChecked(false);
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+    ui->chkDisponibile->setChecked(false);
+    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->clear();
-    for (QComboBox *c : {txtVeicolo, txtAlimentazione, txtStato}) {
+    for (QComboBox *c : {ui->txtVeicolo, ui->txtAlimentazione, ui->txtStato}) {
         c->setCurrentIndex(-1);
         c->clearEditText();
     }
-    lblPosizione->clear();
-    FocusField(txtVeicolo);
+    ui->lblPosizione->clear();
+    FocusField(ui->txtVeicolo);
 }
 
 void TfrmFlotta::cmdPrimoClick()
@@ -394,10 +365,10 @@ void TfrmFlotta::cmdSalvaClick()
 {
     if (!forms::CardArchive::CheckMandatory(
             {
-                {txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
-                {txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
-                {txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
-                {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+                {ui->txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+                {ui->txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+                {ui->txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+                {ui->txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
             },
             [this](QWidget *field) { FocusField(field); }))
         return;
@@ -406,12 +377,14 @@ void TfrmFlotta::cmdSalvaClick()
 
 void TfrmFlotta::cmdDuplicaClick()
 {
-    m_archive->Duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03}, [this] {
+    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
+                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
+    m_archive->Duplicate(attachments, [this] {
         try {
             // Only a check that the archive is reachable; a missing one is created empty.
             rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
             file.open(rt::RecordFile::ReadAction);
-            FocusField(txtVeicolo);
+            FocusField(ui->txtVeicolo);
             file.close();
         } catch (const rt::ArchiveError &) {
             forms::CardArchive::ArchiveErrorBox();
@@ -436,13 +409,13 @@ void TfrmFlotta::txtLitroExit()
 {
     ui->effLitro->setVisible(false);
     // Also catches pasted text and values loaded from the archive.
-    if (!rt::IsStrANumber(txtLitro->text()))
-        txtLitro->setText(QStringLiteral("0"));
+    if (!rt::IsStrANumber(ui->txtLitro->text()))
+        ui->txtLitro->setText(QStringLiteral("0"));
 }
 
 void TfrmFlotta::btnCodFiscClick()
 {
-    const QString s = rt::Trim(txtCodFisc->text());
+    const QString s = rt::Trim(ui->txtCodFisc->text());
     if (s.isEmpty() || !rt::IsStrANumber(s)) {
         TfrmCodFisc dlg(this);
         dlg.txtCodFisc->setText(s);
@@ -457,13 +430,17 @@ void TfrmFlotta::btnCodFiscClick()
 void TfrmFlotta::cmdAllegaClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("flotta"), {lblFile01, lblDesc01, lblFile02, lblDesc02, lblFile03, lblDesc03});
+        this, QStringLiteral("flotta"),
+        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("flotta"));
+    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
+        fleet::LoadIntoVehicleCard(this, rec, number);
+    });
     dialogs::ShowModal(&dlg);
 }
 
@@ -484,17 +461,22 @@ void TfrmFlotta::cmdGuidaClick()
     ShowGuida(this, HelpTitle(), HelpText());
 }
 
+forms::FieldTexts TfrmFlotta::Shown() const
+{
+    return [this](int field) { return FieldText(field); };
+}
+
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    fleet::SchedaAnteprima(this);
+    fleet::SchedaAnteprima(this, Shown());
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    fleet::SchedaStampa(this);
+    fleet::SchedaStampa(this, Shown());
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    fleet::SchedaPDF(this);
+    fleet::SchedaPDF(Shown());
 }

@@ -9,15 +9,17 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
-
 namespace Ui {
 class TfrmFlotta;
 }
+
+class TfrmFlotta;
+
+namespace fleet {
+void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card);
+TSchedaAutomezzo CardToRecord(const TfrmFlotta *card);
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
+} // namespace fleet
 
 class TfrmFlotta : public forms::CardWindow {
     Q_OBJECT
@@ -34,28 +36,11 @@ public:
     // gives "Sì" or "No" from the check box.
     QString FieldText(int field) const;
     // Sets the text of the control of a text field, whole (the typing limit does not cut it).
-    // The flag field is not a text: use chkDisponibile.
+    // The flag field is not a text: record to card sets its check box.
     void SetFieldText(int field, const QString &text);
     // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
     // nullptr for the flag and the six attachment labels.
     QWidget *FieldWidget(int field) const;
-
-    // The controls other windows read and write, as they are named on the card.
-    QComboBox *txtVeicolo, *txtAlimentazione, *txtStato;
-    QLineEdit *txtMarca, *txtModello, *txtColore, *txtTarga, *txtImpianti, *txtTelaio,
-        *txtImmatricolazione, *txtCilindrata, *txtCavalli, *txtDataAcq, *txtPrezzoAcq, *txtTelepass,
-        *txtPosti, *txtPeso, *txtViacard, *txtLitro, *txtUso, *txtPneumatici, *txtAssi, *txtAmbientale,
-        *txtOfficina, *txtCompagnia, *txtIncidenti, *txtConducente, *txtCodFisc, *txtRecapito, *txtNote;
-    QCheckBox *chkDisponibile;
-    // The card's number, empty for a card not in the archive yet.
-    QLabel *lblPosizione;
-    // Attachment references (paths and descriptions), hidden.
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    // The status line.
-    QLabel *panInfo;
-    QToolButton *cmdNuovo, *cmdDuplica, *cmdAllega, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa,
-        *cmdPDF, *cmdDisponibili, *cmdEsporta, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti,
-        *cmdUltimo, *btnCodFisc;
 
 public slots:
     void FormShow() override;
@@ -85,10 +70,18 @@ protected:
     QWidget *CentredPanel() const override;
 
 private:
+    // The conversions between a record and the card, and the load of a chosen record, work on
+    // the card's controls, which no other window sees.
+    friend void fleet::RecordToCard(const fleet::TSchedaAutomezzo &rec, TfrmFlotta *card);
+    friend fleet::TSchedaAutomezzo fleet::CardToRecord(const TfrmFlotta *card);
+    friend void fleet::LoadIntoVehicleCard(TfrmFlotta *card, const fleet::TSchedaAutomezzo &rec, qint64 number);
+
     void SetupFields();
     void SetupCommands();
     void SetupHints();
     void Move(forms::CardMove move);
+    // The card as shown, field by field, for the printed card.
+    forms::FieldTexts Shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of
     // the field left behind.
     void FocusMoved() override;
@@ -114,5 +107,9 @@ void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card);
 // each cut to its field's width, and "Sì" or "No" from chkDisponibile. The bytes after each
 // text are zeros, so no data of another card ever reaches the file. The card is not changed.
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card);
+
+// Record to card, then number into lblPosizione, so that the card's next save overwrites that
+// record: what the vehicle picker and the list of available vehicles do with a chosen card.
+void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
 
 } // namespace fleet

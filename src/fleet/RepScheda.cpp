@@ -1,5 +1,6 @@
-#include "RepScheda.h"
+#include "fleet/RepScheda.h"
 
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "shared/Maker.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"
@@ -7,8 +8,6 @@
 #include "runtime/ProgramDir.h"
 #include "runtime/Text.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QWidget>
 
 using namespace report;
@@ -22,17 +21,6 @@ const QColor kTeal(0x00, 0x80, 0x80);
 QString RowName(const char *prefix, int k)
 {
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-}
-
-// The text a control shows: an edit, or the edit of a pick-list field.
-QString ControlText(const QWidget *card, const char *name)
-{
-    const QWidget *w = card->findChild<QWidget *>(QString::fromLatin1(name));
-    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
-        return edit->text();
-    if (const auto *combo = qobject_cast<const QComboBox *>(w))
-        return combo->currentText();
-    return QString();
 }
 
 const QString kTitle = QStringLiteral("Scheda informativa");
@@ -69,34 +57,34 @@ QStringList SchedaCaptions()
     };
 }
 
-QStringList SchedaValues(const QWidget *card)
+QStringList SchedaValues(const forms::FieldTexts &card)
 {
-    auto t = [card](const char *name) { return rt::Trim(ControlText(card, name)); };
+    auto t = [&card](int field) { return rt::Trim(card(field)); };
     return {
-        t("txtVeicolo"),
-        t("txtMarca") + QLatin1Char(' ') + t("txtModello"),
-        t("txtColore"),
-        t("txtAlimentazione"),
-        t("txtTarga"),
-        t("txtImpianti"),
-        t("txtTelaio"),
-        t("txtImmatricolazione"),
-        t("txtCilindrata"),
-        t("txtCavalli"),
-        t("txtDataAcq") + QStringLiteral("  -  Prezzo: ") + t("txtPrezzoAcq"),
-        t("txtTelepass"),
-        t("txtPosti"),
-        t("txtViacard"),
-        t("txtLitro"),
-        t("txtPneumatici"),
-        t("txtAmbientale"),
-        t("txtCompagnia"),
-        t("txtIncidenti"),
-        t("txtStato"),
-        t("txtConducente"),
-        t("txtCodFisc"),
-        t("txtRecapito"),
-        t("txtNote"),
+        t(Veicolo),
+        t(Marca) + QLatin1Char(' ') + t(Modello),
+        t(Colore),
+        t(Alimentazione),
+        t(Targa),
+        t(Impianti),
+        t(Telaio),
+        t(Immatricolazione),
+        t(Cilindrata),
+        t(Cavalli),
+        t(DataAcq) + QStringLiteral("  -  Prezzo: ") + t(PrezzoAcq),
+        t(Telepass),
+        t(Posti),
+        t(Viacard),
+        t(Litro),
+        t(Pneumatici),
+        t(Ambientale),
+        t(Compagnia),
+        t(Incidenti),
+        t(Stato),
+        t(Conducente),
+        t(CodFisc),
+        t(Recapito),
+        t(Note),
     };
 }
 
@@ -153,7 +141,7 @@ std::unique_ptr<Report> MakeRepScheda()
     return rep;
 }
 
-void FillRepScheda(Report &rep, const QWidget *card, const QDateTime &when)
+void FillRepScheda(Report &rep, const forms::FieldTexts &card, const QDateTime &when)
 {
     rep.page.orientation = Orientation::Portrait;
     rep.memo(QStringLiteral("txtTitolo"))->setText(QStringLiteral("SCHEDA AUTOMEZZO"));
@@ -169,23 +157,23 @@ void FillRepScheda(Report &rep, const QWidget *card, const QDateTime &when)
 
 QString SchedaPdfPath() { return rt::ProgramFile(QStringLiteral("Automezzo.pdf")); }
 
-void SchedaAnteprima(QWidget *card)
+void SchedaAnteprima(QWidget *owner, const forms::FieldTexts &card)
 {
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
-    rep->preview(card);
+    rep->preview(owner);
 }
 
-void SchedaStampa(QWidget *card)
+void SchedaStampa(QWidget *owner, const forms::FieldTexts &card)
 {
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
-    if (rep->print(card) == PrintResult::Failed)
+    if (rep->print(owner) == PrintResult::Failed)
         dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
                           dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
 }
 
-void SchedaPDF(QWidget *card)
+void SchedaPDF(const forms::FieldTexts &card)
 {
     const QString path = SchedaPdfPath();
     auto rep = MakeRepScheda();

@@ -1,7 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "ui_TrovaFlotta.h"
 
-#include "fleet/FleetList.h"
 #include "fleet/rules/FleetList.h"
 
 using namespace fleet;
@@ -45,5 +44,7 @@ void TfrmTrovaFlotta::readLines(const Keep &keep, forms::ListLines &lines)
 
 void TfrmTrovaFlotta::loadRecord(qint64 number)
 {
-    LoadVehicle(lblMemory->text(), ReadFleetRecord(FleetArchivePath(), number), number);
+    const TSchedaAutomezzo rec = ReadFleetRecord(FleetArchivePath(), number);
+    if (m_destination)
+        m_destination(rec, number);
 }

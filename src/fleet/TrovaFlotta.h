@@ -1,19 +1,34 @@
 #pragma once
 // Fleet search and vehicle picker: ten partial keys, the list of matching cards, and the load of
-// the chosen card into the window that the mode word in lblMemory names.
+// the chosen card where its opener said.
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/ListDialogs.h"
 
+#include <functional>
 #include <memory>
+
+namespace fleet {
+
+// Where a vehicle chosen in the picker goes: the card read afresh and its number in the archive.
+// Each opener gives its own; the picker knows no window above it.
+using VehicleDestination = std::function<void(const TSchedaAutomezzo &rec, qint64 number)>;
+
+} // namespace fleet
 
 namespace Ui {
 class TfrmTrovaFlotta;
 }
 
+// The opener writes its mode word in lblMemory ("flotta", "servizi" or "riepcosti") and gives,
+// with it, where a chosen vehicle goes.
 class TfrmTrovaFlotta : public forms::SearchListDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaFlotta(QWidget *owner = nullptr);
     ~TfrmTrovaFlotta() override;
+
+    // Without one, a double-clicked line only closes the window.
+    void SetDestination(fleet::VehicleDestination destination) { m_destination = std::move(destination); }
 
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
@@ -28,4 +43,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmTrovaFlotta> ui;
+    fleet::VehicleDestination m_destination;
 };

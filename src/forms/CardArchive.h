@@ -23,6 +23,10 @@ enum class CardMove { First, Previous, Next, Last };
 // empty for any other control.
 QString ControlText(const QWidget *w);
 
+// What a card shows in the control of each record field, untrimmed: what a printed card is made
+// of, handed over by the card so that the print reads no control of it by name.
+using FieldTexts = std::function<QString(int field)>;
+
 // A mandatory field of a card and the warning shown when it is blank.
 struct MandatoryField {
     QWidget *field; // a QLineEdit or an editable QComboBox

@@ -12,25 +12,6 @@
 
 namespace forms {
 
-namespace {
-
-// Runs a function on every key release in a widget.
-class KeyUpHook : public QObject {
-public:
-    KeyUpHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-} // namespace
-
 bool FocusWatch::eventFilter(QObject *, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
@@ -48,7 +29,7 @@ void KeepUpperTrimmed(QLineEdit *edit)
         edit->setText(t);
         edit->setCursorPosition(caret);
     };
-    new KeyUpHook(edit, apply);
+    OnKeyUp(edit, apply);
     // A paste with the mouse or a drop brings no key release: a card saved at once would
     // store the text as it came.
     QObject::connect(edit, &QLineEdit::textEdited, edit, apply);

@@ -41,68 +41,49 @@ void SetupPictureCommand(QToolButton *b, const QString &iconDir);
 // The look of the card's number and of the status line.
 void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo);
 
-// Copies the controls every card has (its number, attachment references, status line and the
-// commands both cards have) from the card's ui to the card's public members of the same names.
-template <class Card, class Ui>
-void BindCardControls(Card *card, Ui *ui)
-{
-    card->lblPosizione = ui->lblPosizione;
-    card->lblFile01 = ui->lblFile01;
-    card->lblFile02 = ui->lblFile02;
-    card->lblFile03 = ui->lblFile03;
-    card->lblDesc01 = ui->lblDesc01;
-    card->lblDesc02 = ui->lblDesc02;
-    card->lblDesc03 = ui->lblDesc03;
-    card->panInfo = ui->panInfo;
-    card->cmdNuovo = ui->cmdNuovo;
-    card->cmdDuplica = ui->cmdDuplica;
-    card->cmdSalva = ui->cmdSalva;
-    card->cmdTrova = ui->cmdTrova;
-    card->cmdStampa = ui->cmdStampa;
-    card->cmdEsporta = ui->cmdEsporta;
-    card->cmdGuida = ui->cmdGuida;
-    card->cmdEsci = ui->cmdEsci;
-    card->cmdPrimo = ui->cmdPrimo;
-    card->cmdIndietro = ui->cmdIndietro;
-    card->cmdAvanti = ui->cmdAvanti;
-    card->cmdUltimo = ui->cmdUltimo;
-}
-
-// The status-line hints of the commands whose texts are the same on every card.
-template <class Card>
-void SetCardCommandHints(Card *card)
+// The status-line hints of the commands whose texts are the same on every card, given the
+// card's generated form (the controls bear the same names on both cards).
+template <class Ui>
+void SetCardCommandHints(Ui *form)
 {
     const struct {
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {card->cmdSalva, "Salva la scheda corrente in archivio."},
-        {card->cmdTrova, "Trova una scheda in archivio."},
-        {card->cmdStampa, "Stampa la scheda corrente."},
-        {card->cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {card->cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {card->cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {card->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {card->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {card->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {card->cmdEsci, "Esci da questa schermata di lavoro."},
+        {form->cmdSalva, "Salva la scheda corrente in archivio."},
+        {form->cmdTrova, "Trova una scheda in archivio."},
+        {form->cmdStampa, "Stampa la scheda corrente."},
+        {form->cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {form->cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {form->cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {form->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {form->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {form->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {form->cmdEsci, "Esci da questa schermata di lavoro."},
     };
     for (const auto &h : hints)
-        SetHint(h.control, card->panInfo, QString::fromUtf8(h.hint));
+        SetHint(h.control, form->panInfo, QString::fromUtf8(h.hint));
 }
 
 // A card's hidden attachment references, as the attachment dialog takes them.
 struct Attachments {
     QLabel *file01, *desc01, *file02, *desc02, *file03, *desc03;
+
+    QLabel *file(int slot) const { return slot == 0 ? file01 : slot == 1 ? file02 : file03; }
+    QLabel *desc(int slot) const { return slot == 0 ? desc01 : slot == 1 ? desc02 : desc03; }
 };
 
-// The attachment dialog over a card, given the card's references (trimmed) and the mode word of
-// the card it hands them back to.
+// The attachment dialog over a card, given the card's references (trimmed) and the card's mode
+// word; applying the dialog writes the references back into the card's labels.
 template <class Dialog>
 void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
 {
     Dialog dlg(card);
     dlg.lblMemory->setText(mode);
+    dlg.SetDestination([a](int slot, const QString &path, const QString &description) {
+        a.file(slot)->setText(path);
+        a.desc(slot)->setText(description);
+    });
     dlg.txtFile01->setText(rt::Trim(a.file01->text()));
     dlg.txtDesc01->setText(rt::Trim(a.desc01->text()));
     dlg.txtFile02->setText(rt::Trim(a.file02->text()));

@@ -1,5 +1,7 @@
 #include "FieldRules.h"
 
+#include "forms/EventHook.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -13,36 +15,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "forms/EventHook.h"
 #include "runtime/Text.h"
 
 namespace forms {
 namespace {
-
-class EnterExitFilter : public QObject {
-public:
-    EnterExitFilter(QWidget *w, std::function<void()> enter, std::function<void()> exit)
-        : QObject(w), m_enter(std::move(enter)), m_exit(std::move(exit))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            // Coming back from a message box or a popup is not a new entry.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_enter)
-                m_enter();
-        } else if (e->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_exit)
-                m_exit();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_enter, m_exit;
-};
 
 constexpr const char *kEffProperty = "tragoraHighlight";
 
@@ -53,57 +30,6 @@ void ShowOnlyHighlightOf(QWidget *field)
         if (auto *eff = qobject_cast<QWidget *>(w->property(kEffProperty).value<QObject *>()))
             eff->setVisible(w == field);
 }
-
-// The highlight follows the window's focus field. Unlike an entry rule it also shows when the
-// focus comes back with the window's activation: a focus moved by code while a message box held
-// the activation arrives only then. Showing one hides the window's other highlights, which saw
-// no focus-out while the window was inactive.
-class HighlightFilter : public QObject {
-public:
-    HighlightFilter(QWidget *field, QWidget *eff) : QObject(field), m_field(field), m_eff(eff)
-    {
-        field->setProperty(kEffProperty, QVariant::fromValue(static_cast<QObject *>(eff)));
-        field->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            ShowOnlyHighlightOf(m_field);
-        } else if (e->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_eff->setVisible(false);
-        }
-        return false;
-    }
-private:
-    QWidget *m_field;
-    QWidget *m_eff;
-};
-
-class KeyDownFilter : public QObject {
-public:
-    KeyDownFilter(QWidget *w, std::function<bool(QKeyEvent *)> handler)
-        : QObject(w), m_handler(std::move(handler))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress)
-            return m_handler(static_cast<QKeyEvent *>(e));
-        if (e->type() == QEvent::ShortcutOverride) {
-            // Let the filter see keys that would otherwise be taken as shortcuts (paste).
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (k->matches(QKeySequence::Paste))
-                e->accept();
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QKeyEvent *)> m_handler;
-};
 
 bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
@@ -250,34 +176,6 @@ private:
     bool m_fixing = false;
 };
 
-// A pick list takes no wheel turns and no item-stepping keys while its list is closed. The
-// wheel goes on to the window behind, as over any other field.
-class PickListFilter : public QObject {
-public:
-    explicit PickListFilter(QComboBox *combo) : QObject(combo) { combo->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Wheel) {
-            e->ignore();
-            return true;
-        }
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->modifiers() & Qt::AltModifier)
-            return false;
-        switch (k->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 // Shows the focus frame of the window's focus control: styles draw it only after a keyboard
 // focus change, which Qt notes for Tab alone.
 void ShowFocusFrame(QWidget *w)
@@ -285,86 +183,68 @@ void ShowFocusFrame(QWidget *w)
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-class ReturnClicks : public QObject {
-public:
-    explicit ReturnClicks(QAbstractButton *b) : QObject(b), m_button(b) { b->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            ShowFocusFrame(m_button);
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (!isReturn(k))
-            return false;
-        if (!k->isAutoRepeat())
-            m_button->click();
-        return true;
-    }
+// Entering and leaving by a focus move of the user's or the program's: coming back from a message
+// box or a popup is neither.
+bool IsFieldMove(QEvent *e)
+{
+    const auto reason = static_cast<QFocusEvent *>(e)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
-private:
-    QAbstractButton *m_button;
-};
-
-class EscapeFilter : public QObject {
-public:
-    explicit EscapeFilter(QDialog *d) : QObject(d) { d->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape;
-    }
-};
-
-class HintFilter : public QObject {
-public:
-    HintFilter(QWidget *w, QLabel *status, QString hint)
-        : QObject(w), m_widget(w), m_status(status), m_hint(std::move(hint))
-    {
-        w->setMouseTracking(true);
-        w->setAttribute(Qt::WA_Hover, true);
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
+// The hint of a control on the status line while the pointer is on the control itself; an empty
+// hint (a background's) clears the line.
+void HookHint(QWidget *w, QLabel *status, const QString &hint)
+{
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_Hover, true);
+    OnEvents(w, {QEvent::Enter, QEvent::HoverEnter, QEvent::MouseMove}, [w, status, hint](QEvent *e) {
         QPointF pos;
         switch (e->type()) {
         case QEvent::Enter: pos = static_cast<QEnterEvent *>(e)->position(); break;
         case QEvent::HoverEnter: pos = static_cast<QHoverEvent *>(e)->position(); break;
-        case QEvent::MouseMove: pos = static_cast<QMouseEvent *>(e)->position(); break;
-        default: return false;
+        default: pos = static_cast<QMouseEvent *>(e)->position(); break;
         }
         // A background clears the line on a move only, so the window's first text stays while
         // the window merely appears under the pointer.
-        if (m_hint.isEmpty() && e->type() != QEvent::MouseMove)
+        if (hint.isEmpty() && e->type() != QEvent::MouseMove)
             return false;
         // A background also sees the moves that its children ignore and the entering of a child:
         // only the pointer on the widget itself counts, not on a child lying over it.
-        if (m_widget->childAt(pos.toPoint()))
+        if (w->childAt(pos.toPoint()))
             return false;
-        if (m_status->text() != m_hint)
-            m_status->setText(m_hint);
+        if (status->text() != hint)
+            status->setText(hint);
         return false;
-    }
-
-private:
-    QWidget *m_widget;
-    QLabel *m_status;
-    QString m_hint;
-};
+    });
+}
 
 } // namespace
 
 void OnEnterExit(QWidget *w, std::function<void()> enter, std::function<void()> exit)
 {
-    new EnterExitFilter(w, std::move(enter), std::move(exit));
+    OnEvents(w, {QEvent::FocusIn, QEvent::FocusOut}, [enter = std::move(enter), exit = std::move(exit)](QEvent *e) {
+        const auto &rule = e->type() == QEvent::FocusIn ? enter : exit;
+        if (rule && IsFieldMove(e))
+            rule();
+        return false;
+    });
 }
 
 void AttachHighlight(QWidget *field, QWidget *eff)
 {
     eff->setVisible(field->hasFocus());
-    new HighlightFilter(field, eff);
+    field->setProperty(kEffProperty, QVariant::fromValue(static_cast<QObject *>(eff)));
+    // The highlight follows the window's focus field. Unlike an entry rule it also shows when the
+    // focus comes back with the window's activation: a focus moved by code while a message box
+    // held the activation arrives only then. Showing one hides the window's other highlights,
+    // which saw no focus-out while the window was inactive.
+    OnEvents(field, {QEvent::FocusIn, QEvent::FocusOut}, [field, eff](QEvent *e) {
+        if (e->type() == QEvent::FocusIn)
+            ShowOnlyHighlightOf(field);
+        else if (IsFieldMove(e))
+            eff->setVisible(false);
+        return false;
+    });
 }
 
 void FocusField(QWidget *field)
@@ -375,7 +255,23 @@ void FocusField(QWidget *field)
 
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler)
 {
-    new KeyDownFilter(w, std::move(handler));
+    OnEvents(w, {QEvent::KeyPress, QEvent::ShortcutOverride}, [handler = std::move(handler)](QEvent *e) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::KeyPress)
+            return handler(k);
+        // Let the handler see keys that would otherwise be taken as shortcuts (paste).
+        if (k->matches(QKeySequence::Paste))
+            e->accept();
+        return false;
+    });
+}
+
+void OnKeyUp(QWidget *w, std::function<void()> handler)
+{
+    OnEvent(w, QEvent::KeyRelease, [handler = std::move(handler)](QEvent *) {
+        handler();
+        return false;
+    });
 }
 
 void FocusOnReturn(QWidget *field, QWidget *target)
@@ -463,7 +359,26 @@ void SetupPickList(QComboBox *combo)
     // A combo takes the focus from a wheel turn over it by default (Qt::WheelFocus), which
     // would move the user's typing into it and run the exit rule of the field left.
     combo->setFocusPolicy(Qt::StrongFocus);
-    new PickListFilter(combo);
+    // No wheel turns and no item-stepping keys while the list is closed; the wheel goes on to
+    // the window behind, as over any other field.
+    OnEvents(combo, {QEvent::Wheel, QEvent::KeyPress}, [](QEvent *e) {
+        if (e->type() == QEvent::Wheel) {
+            e->ignore();
+            return true;
+        }
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & Qt::AltModifier)
+            return false;
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 void ClickOnReturn(QAbstractButton *button)
@@ -472,7 +387,18 @@ void ClickOnReturn(QAbstractButton *button)
         push->setAutoDefault(false);
         push->setDefault(false);
     }
-    new ReturnClicks(button);
+    OnEvents(button, {QEvent::FocusIn, QEvent::KeyPress}, [button](QEvent *e) {
+        if (e->type() == QEvent::FocusIn) {
+            ShowFocusFrame(button);
+            return false;
+        }
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (!isReturn(k))
+            return false;
+        if (!k->isAutoRepeat())
+            button->click();
+        return true;
+    });
 }
 
 void SetupButtons(QWidget *window)
@@ -483,17 +409,17 @@ void SetupButtons(QWidget *window)
 
 void IgnoreEscape(QDialog *dialog)
 {
-    new EscapeFilter(dialog);
+    OnEvent(dialog, QEvent::KeyPress, [](QEvent *e) { return static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape; });
 }
 
 void SetHint(QWidget *ctl, QLabel *status, const QString &hint)
 {
-    new HintFilter(ctl, status, hint);
+    HookHint(ctl, status, hint);
 }
 
 void ClearHintOn(QWidget *background, QLabel *status)
 {
-    new HintFilter(background, status, QString());
+    HookHint(background, status, QString());
 }
 
 void SetVerticalGradient(QWidget *w, const QColor &top, const QColor &bottom)

@@ -32,6 +32,9 @@ void FocusField(QWidget *field);
 // Runs handler on every key press in w before the widget sees it; true consumes the key.
 void OnKeyDown(QWidget *w, std::function<bool(QKeyEvent *)> handler);
 
+// Runs handler after every key release in w; the widget sees the key all the same.
+void OnKeyUp(QWidget *w, std::function<void()> handler);
+
 // --- Moving on with Return -----------------------------------------------------------------
 
 // Return (also from the keypad) in field moves the focus to target as Tab does: an edit gets

@@ -22,8 +22,13 @@ PreviewDialog::PreviewDialog(const Report &report, QWidget *parent)
 
     m_view = new QPrintPreviewWidget(&m_printer, this);
     m_view->setObjectName(QStringLiteral("viewPagine"));
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *p) { PaintPages(*p, m_report.pages()); });
+    // The preview shows every page once, whatever the print dialog last chose to print.
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+        QList<int> all;
+        for (int i = 0; i < m_report.pages().size(); ++i)
+            all.append(i);
+        PaintPages(*p, m_report.pages(), all);
+    });
     connect(m_view, &QPrintPreviewWidget::previewChanged, this, &PreviewDialog::updatePageInfo);
 
     auto *bar = new QToolBar(this);

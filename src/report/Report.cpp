@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "PreviewDialog.h"
+#include "PrintSystem.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"
 #include "runtime/WholeFile.h"
@@ -394,27 +395,53 @@ QPageLayout PageLayoutOf(const PageSetup &page)
 
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount)
 {
-    int first = 1, last = pageCount;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(first, printer.fromPage());
-        last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    // The pages chosen, 1-based.
+    QList<int> chosen;
+    const QPageRanges systemRange = PrintSystemPageRanges(printer);
+    if (!systemRange.isEmpty()) {
+        // Qt has set the printer's range too, but the print system takes the range from what it
+        // is given: drawing only those pages would have it take them from the wrong ones.
+        bool any = false;
+        for (int p = 1; p <= pageCount; ++p)
+            any = any || systemRange.contains(p);
+        if (!any)
+            return {};
+        for (int p = 1; p <= pageCount; ++p)
+            chosen.append(p);
+    } else if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
+        for (int p = 1; p <= pageCount; ++p)
+            if (printer.pageRanges().contains(p))
+                chosen.append(p);
+    } else {
+        for (int p = 1; p <= pageCount; ++p)
+            chosen.append(p);
     }
-    // The print system makes the copies when it can; otherwise they are drawn one after the other.
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+
+    // A print system makes the copies, in the order it is told; otherwise they are drawn here.
+    const bool drawnHere = !printer.supportsMultipleCopies();
+    const int copies = drawnHere ? std::max(1, printer.copyCount()) : 1;
+    if (drawnHere && printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
     QList<int> out;
-    for (int c = 0; c < copies; ++c)
-        for (int i = first; i <= last; ++i)
-            out.append(i - 1);
+    if (printer.collateCopies() || copies == 1) {
+        for (int c = 0; c < copies; ++c)
+            for (int p : chosen)
+                out.append(p - 1);
+    } else {
+        for (int p : chosen)
+            for (int c = 0; c < copies; ++c)
+                out.append(p - 1);
+    }
     return out;
 }
 
-bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages)
+bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages, const QList<int> &indexes)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     bool firstSheet = true;
-    for (int i : PagesToPrint(printer, int(pages.size()))) {
+    for (int i : indexes) {
         if (!firstSheet && !printer.newPage())
             return false;
         firstSheet = false;
@@ -501,14 +528,26 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
     // settings say, they are printed as they are, never cut.
     printer.setFullPage(true);
     printer.setPageLayout(PageLayoutOf(page));
+    const QList<int> sheets = PagesToPrint(printer, int(m_pages.size()));
+    if (sheets.isEmpty())
+        return PrintResult::Failed; // the pages chosen hold none of the report's: nothing to print
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printed to a file: written whole or not at all, like every other file.
-        const QByteArray data = pdfData({m_name, QString(), QString(), QString()},
-                                        PagesToPrint(printer, int(m_pages.size())));
+        const QByteArray data = pdfData({m_name, QString(), QString(), QString()}, sheets);
         return !data.isEmpty() && rt::WriteFileWhole(printer.outputFileName(), data) ? PrintResult::Printed
                                                                                       : PrintResult::Failed;
     }
-    return PaintPages(printer, m_pages) ? PrintResult::Printed : PrintResult::Failed;
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return PaintPages(printer, m_pages, sheets) ? PrintResult::Printed : PrintResult::Failed;
+    // To the print system. Qt reports the drawing as done whatever became of the job, so the
+    // print system is asked: before drawing, whether the printer is there and accepts jobs
+    // (the scheduler may have stopped, or the queue been closed, while the dialog was open);
+    // after, whether it took the job that Qt handed it.
+    if (!PrinterTakesJobs(printer.printerName()))
+        return PrintResult::Failed;
+    if (!PaintPages(printer, m_pages, sheets))
+        return PrintResult::Failed;
+    return LastJobTaken() ? PrintResult::Printed : PrintResult::Failed;
 }
 
 QByteArray Report::pdfData(const PdfInfo &info) const

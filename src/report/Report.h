@@ -208,12 +208,16 @@ void RenderPage(QPainter &painter, const PreparedPage &page, double dpi);
 // (the report's margins are part of its layout).
 QPageLayout PageLayoutOf(const PageSetup &page);
 
-// The page indexes (0-based) a printer asks for: all pages or its range, with the copies the
-// print system does not make itself.
+// The page indexes (0-based) to draw, in order, for what the print dialog set on printer:
+// - the pages chosen, once: where the dialog handed the range to the print system, every page
+//   (it takes the range from them), otherwise the range, drawn here;
+// - where the print system does not make the copies (a print to a file), every copy, collated
+//   or page by page, and the pages last to first when the dialog says so.
+// Empty when the range holds no page of the report.
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount);
 
-// Draws on printer the pages it asks for (PagesToPrint); false when the printer failed.
-bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages);
+// Draws the given pages (indexes into pages, in order) on printer; false when it failed.
+bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages, const QList<int> &indexes);
 
 struct PdfInfo {
     QString title, subject, author, creator;
@@ -257,6 +261,8 @@ public:
     void preview(QWidget *parent);
     // Shows the print dialog (printer, copies, pages), then prints the prepared pages in the
     // report's own paper and orientation; a print to a PDF file replaces the file whole.
+    // Failed also when the print system did not take the job (a queue that refuses jobs, no
+    // scheduler, no such printer) or the pages chosen hold none of the report's.
     PrintResult print(QWidget *parent);
     // The same on a printer made ready by setUpPrinter (the preview's).
     PrintResult printOn(QPrinter &printer, QWidget *parent) const;

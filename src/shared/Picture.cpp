@@ -10,23 +10,6 @@
 #include <QSvgRenderer>
 
 namespace {
-class KeyUpFilter : public QObject {
-public:
-    KeyUpFilter(QWidget *w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 QByteArray XmlEscaped(const QString &s)
 {
     return s.toHtmlEscaped().toUtf8();
@@ -157,11 +140,6 @@ void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
     const Qt::WindowFlags kind = window->windowFlags() & Qt::WindowType_Mask;
     window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(clientWidth, clientHeight);
-}
-
-void OnKeyUp(QWidget *w, std::function<void()> handler)
-{
-    new KeyUpFilter(w, std::move(handler));
 }
 
 } // namespace shared

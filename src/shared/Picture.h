@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/FieldRules.h"
 #include "forms/Placement.h"
 // Pictures and link texts of the access and start windows: clickable, with the press and
 // release signals the link colouring needs. The pictures are SVG drawn to their whole box;
@@ -70,5 +71,5 @@ using forms::CentreOnScreen;
 // Title bar without buttons, fixed size.
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
 // Runs handler after every key release in w.
-void OnKeyUp(QWidget *w, std::function<void()> handler);
+using forms::OnKeyUp;
 } // namespace shared

@@ -231,7 +231,13 @@ void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
     picker->lblMemory->setText(QStringLiteral("riepcosti"));
+    picker->SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { LoadVehicle(rec); });
     dialogs::ShowModal(picker.get());
+}
+
+void TfrmMenuRiepCosti::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
+{
+    forms::SetProgramText(txtCliente, vehicle.text(fleet::Targa));
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaMouseDown()

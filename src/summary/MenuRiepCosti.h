@@ -2,6 +2,8 @@
 // The summary query: the year, a plate and a destination, a day-and-month range inside the year.
 // The checked range and the year's archive go into hidden labels, which the consumption
 // summary reads while it is open over this window.
+#include "fleet/rules/SchedaAutomezzo.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -29,6 +31,9 @@ public:
 
     // The message of the failure guard of "Visualizza riepilogo".
     static QString FailureMessage() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
+
+    // A vehicle picked from the fleet: its plate into txtCliente; nothing else changes.
+    void LoadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
 public slots:
     void FormCreate();

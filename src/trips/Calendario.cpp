@@ -5,15 +5,12 @@
 #include "forms/ListWindow.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
-#include "trips/Servizi.h"
-#include "trips/TripList.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 
 TfrmCalendario::TfrmCalendario(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmCalendario>())
@@ -73,12 +70,9 @@ void TfrmCalendario::FormCreate()
 
 void TfrmCalendario::btnImportaDataClick()
 {
-    // Compared as written: no trimming, case significant. Any other word leaves the picker open.
-    auto *card = qobject_cast<TfrmServizi *>(trips::TripCard());
-    QLineEdit *field = card ? card->DateFieldForMode(ui->lblMemory->text()) : nullptr;
-    if (!field)
+    if (!m_destination)
         return;
-    field->setText(rt::DateToStr(ui->calAppuntamenti->selectedDate()));
+    m_destination(rt::DateToStr(ui->calAppuntamenti->selectedDate()));
     accept();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The date picker: a month calendar whose "Importa" writes the picked date into the trip card's
-// date field that the mode word in lblMemory names.
+// The date picker: a month calendar whose "Importa" hands the picked date to the date field of
+// the trip card that opened it.
 #include "trips/rules/CalendarioDigitazione.h"
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,14 +17,23 @@ namespace Ui {
 class TfrmCalendario;
 }
 
+namespace trips {
+
+// Where the picked date goes, as "dd/mm/yyyy": the date field that opened the picker.
+using DateDestination = std::function<void(const QString &date)>;
+
+} // namespace trips
+
 class TfrmCalendario : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
     ~TfrmCalendario() override;
 
-    // The mode word that the opener writes before showing the window.
+    // The opener writes its field's mode word here and gives, with it, where the date goes.
     QLabel *lblMemory;
+    // Without one, "Importa" writes nothing and the picker stays open.
+    void SetDestination(trips::DateDestination destination) { m_destination = std::move(destination); }
     QCalendarWidget *calAppuntamenti;
 
 public slots:
@@ -40,6 +50,7 @@ private:
     void EndTyping();
 
     std::unique_ptr<Ui::TfrmCalendario> ui;
+    trips::DateDestination m_destination;
     // Digits typed into the calendar fill a date box by box, shown in a small label over it.
     std::optional<trips::TypedDate> m_typing;
     QDate m_typingStart;

@@ -5,7 +5,6 @@
 #include "shared/Picture.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
-#include "trips/TripList.h"
 
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
@@ -20,20 +19,6 @@
 #include <QShowEvent>
 
 TfrmMenuServizi *frmMenuServizi = nullptr;
-
-namespace {
-
-// The long-lived trip card the chooser hands the year to.
-TfrmServizi *Card()
-{
-    return frmServizi ? frmServizi : qobject_cast<TfrmServizi *>(trips::TripCard());
-}
-
-} // namespace
-
-namespace trips {
-
-} // namespace trips
 
 TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
@@ -144,7 +129,8 @@ void TfrmMenuServizi::btnApriPreventiviClick()
         txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (TfrmServizi *card = Card()) {
+    // The long-lived trip card takes the year.
+    if (TfrmServizi *card = frmServizi) {
         card->lblFile->setText(trips::YearArchivePath(year));
         card->setWindowTitle(QStringLiteral(" Tragora - Registro Viaggi anno ") + rt::Trim(year));
     }
@@ -163,8 +149,8 @@ void TfrmMenuServizi::FormClose()
     if (where == QLatin1String("avvio")) {
         emit closed();
     } else if (where == QLatin1String("servizi")) {
-        if (TfrmServizi *card = Card())
-            card->show();
+        if (frmServizi)
+            frmServizi->show();
     }
 }
 

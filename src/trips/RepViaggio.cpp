@@ -2,9 +2,8 @@
 
 #include "runtime/Dates.h"
 #include "runtime/Text.h"
+#include "trips/rules/SchedaViaggio.h"
 
-#include <QLineEdit>
-#include <QWidget>
 
 using namespace report;
 
@@ -23,10 +22,9 @@ constexpr double kRowHeight = 4.6;
 
 QString Two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
-QString EditText(const QWidget *card, const QString &name)
+QString FieldText(const forms::FieldTexts &card, int field)
 {
-    const auto *edit = card ? card->findChild<QLineEdit *>(name) : nullptr;
-    return edit ? rt::Trim(edit->text()) : QString();
+    return card ? rt::Trim(card(field)) : QString();
 }
 
 Memo *RowMemo(Report &rep, const QString &name, double x, double y, double w, const QString &text)
@@ -77,27 +75,26 @@ QString RepViaggioCaptionMemo(int row)
     return QStringLiteral("tit") + RepViaggioValueMemos().at(row - 1).mid(3);
 }
 
-QString RifornimentoLine(const QWidget *card, int row)
+QString RifornimentoLine(const forms::FieldTexts &card, int row)
 {
-    const QString k = Two(row);
-    return QStringLiteral("Data: ") + EditText(card, QStringLiteral("txtDataRif") + k)
-         + QStringLiteral("   Ora: ") + EditText(card, QStringLiteral("txtOraRif") + k)
-         + QStringLiteral("   Stazione: ") + EditText(card, QStringLiteral("txtStazione") + k)
-         + QStringLiteral("   Litri: ") + EditText(card, QStringLiteral("txtLitri") + k)
-         + QStringLiteral("   Importo: € ") + EditText(card, QStringLiteral("txtImporto") + k);
+    const int k = row - 1;
+    return QStringLiteral("Data: ") + FieldText(card, Rif(k, DataRif))
+         + QStringLiteral("   Ora: ") + FieldText(card, Rif(k, OraRif))
+         + QStringLiteral("   Stazione: ") + FieldText(card, Rif(k, Stazione))
+         + QStringLiteral("   Litri: ") + FieldText(card, Rif(k, Litri))
+         + QStringLiteral("   Importo: € ") + FieldText(card, Rif(k, Importo));
 }
 
-QStringList RepViaggioValues(const QWidget *card)
+QStringList RepViaggioValues(const forms::FieldTexts &card)
 {
     QStringList values;
-    const QStringList memos = RepViaggioValueMemos();
-    for (int i = 0; i < kRepViaggioRows; ++i) {
-        const int row = i + 1;
-        if (row >= 15 && row <= 19)
-            values << RifornimentoLine(card, row - 14);
-        else
-            values << EditText(card, memos[i]); // the memo bears the name of the edit it shows
-    }
+    // Rows 1 to 14 show the fields before the refuelling groups, rows 20 to 24 those after them.
+    for (int field = DataPartenza; field < FirstRifornimento; ++field)
+        values << FieldText(card, field);
+    for (int row = 1; row <= kRifornimenti; ++row)
+        values << RifornimentoLine(card, row);
+    for (int field = LitriTot; field <= KmPercorsi; ++field)
+        values << FieldText(card, field);
     return values;
 }
 
@@ -147,7 +144,7 @@ std::unique_ptr<Report> MakeRepViaggio()
     return rep;
 }
 
-void FillRepViaggio(Report &rep, const QWidget *card, const QDateTime &when)
+void FillRepViaggio(Report &rep, const forms::FieldTexts &card, const QDateTime &when)
 {
     rep.page.orientation = Orientation::Portrait;
     const QStringList memos = RepViaggioValueMemos();

@@ -1,6 +1,7 @@
 #pragma once
 // The printed trip card: the template repDocumento ("Scheda Viaggio"), a one-page summary sheet
-// filled from the trip card's edits as they stand, saved or not.
+// filled from the trip card's fields as they stand, saved or not.
+#include "forms/CardArchive.h"
 #include "report/Report.h"
 
 #include <QDateTime>
@@ -24,15 +25,16 @@ QStringList RepViaggioCaptions();
 // The caption memo of row k (1 to 24): "tit" and the value memo's name without "txt".
 QString RepViaggioCaptionMemo(int row);
 
-// The 24 values from the trimmed texts of the trip card's edits (found by name); rows 15 to 19
-// are the refuelling lines.
-QStringList RepViaggioValues(const QWidget *card);
+// The 24 values from the trimmed texts of the trip card's fields (SchedaViaggioField); rows 15
+// to 19 are the refuelling lines. Without a card every text is empty.
+QStringList RepViaggioValues(const forms::FieldTexts &card);
 // "Data: d   Ora: o   Stazione: s   Litri: l   Importo: € i" for refuelling row k (1 to 5).
-QString RifornimentoLine(const QWidget *card, int row);
+QString RifornimentoLine(const forms::FieldTexts &card, int row);
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
 QString RepViaggioFooter(const QDateTime &when);
 
 // Portrait, the 24 values and the footer, then the report is prepared anew.
-void FillRepViaggio(report::Report &rep, const QWidget *card, const QDateTime &when = QDateTime::currentDateTime());
+void FillRepViaggio(report::Report &rep, const forms::FieldTexts &card,
+                    const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace trips

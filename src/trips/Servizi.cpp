@@ -95,45 +95,7 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         if (!IsTotalField(f))
             m_inputs.append(e);
     }
-    txtDataPartenza = FieldEdit(DataPartenza);
-    txtOraPartenza = FieldEdit(OraPartenza);
-    txtDataRientro = FieldEdit(DataRientro);
-    txtOraRientro = FieldEdit(OraRientro);
-    txtLuogo = FieldEdit(Luogo);
-    txtItinerario = FieldEdit(Itinerario);
-    txtScopo = FieldEdit(Scopo);
-    txtVeicolo = FieldEdit(Veicolo);
-    txtTarga = FieldEdit(Targa);
-    txtConduttore = FieldEdit(Conduttore);
-    txtSupplementare = FieldEdit(Supplementare);
-    txtPersone = FieldEdit(Persone);
-    txtTotViaggiatori = FieldEdit(TotViaggiatori);
-    txtMerce = FieldEdit(Merce);
-    QLineEdit **rows[5][5] = {
-        {&txtDataRif01, &txtOraRif01, &txtStazione01, &txtLitri01, &txtImporto01},
-        {&txtDataRif02, &txtOraRif02, &txtStazione02, &txtLitri02, &txtImporto02},
-        {&txtDataRif03, &txtOraRif03, &txtStazione03, &txtLitri03, &txtImporto03},
-        {&txtDataRif04, &txtOraRif04, &txtStazione04, &txtLitri04, &txtImporto04},
-        {&txtDataRif05, &txtOraRif05, &txtStazione05, &txtLitri05, &txtImporto05},
-    };
-    for (int r = 0; r < kRifornimenti; ++r)
-        for (int c = 0; c < RifornimentoFieldCount; ++c)
-            *rows[r][c] = FieldEdit(Rif(r, RifornimentoField(c)));
-    txtLitriTot = FieldEdit(LitriTot);
-    txtImportoTot = FieldEdit(ImportoTot);
-    txtKmPartenza = FieldEdit(KmPartenza);
-    txtKmRientro = FieldEdit(KmRientro);
-    txtKmPercorsi = FieldEdit(KmPercorsi);
-    chkInCorso = ui->chkInCorso;
     lblFile = ui->lblFile;
-    forms::BindCardControls(this, ui.get());
-    cmdFile = ui->cmdFile;
-    cmdInCorso = ui->cmdInCorso;
-    impVeicolo = ui->impVeicolo;
-    icoInfo = ui->icoInfo;
-    titInfo = ui->titInfo;
-    btnCalcolaRif = ui->btnCalcolaRif;
-    btnCalcolaKm = ui->btnCalcolaKm;
 
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
@@ -151,7 +113,8 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         "#lblPosizione { color: #1F3A68; }"
         "#chkInCorso { color: #B71C1C; }"));
 
-    m_archive = std::make_unique<forms::CardArchive>(lblPosizione, [this] { return ArchivePath(); }, kSchedaViaggioSize);
+    m_archive =
+        std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return ArchivePath(); }, kSchedaViaggioSize);
 
     SetupFields();
     SetupCommands();
@@ -222,7 +185,7 @@ void TfrmServizi::SetupFields()
                 // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
                 if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
                     return false;
-                OpenDatePicker(mode);
+                OpenDatePicker(e, mode);
                 return false;
             });
         } else if (IsDigitsField(f)) {
@@ -231,58 +194,61 @@ void TfrmServizi::SetupFields()
             forms::InstallDigitFilter(e, true);
         }
     }
-    for (QLineEdit *e : {txtImporto01, txtImporto02, txtImporto03, txtImporto04, txtImporto05, txtImportoTot})
+    for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
+                         ui->txtImportoTot})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The Return chain: along the numeric fields, ending on the two calculation buttons.
     const struct {
         QWidget *from, *to;
     } chain[] = {
-        {txtTarga, txtConduttore},      {txtTotViaggiatori, txtMerce},
-        {txtLitri01, txtImporto01},     {txtLitri02, txtImporto02},     {txtLitri03, txtImporto03},
-        {txtLitri04, txtImporto04},     {txtLitri05, txtImporto05},
-        {txtImporto01, txtDataRif02},   {txtImporto02, txtDataRif03},   {txtImporto03, txtDataRif04},
-        {txtImporto04, txtDataRif05},   {txtImporto05, btnCalcolaRif},
-        {txtKmPartenza, txtKmRientro},  {txtKmRientro, btnCalcolaKm},
+        {ui->txtTarga, ui->txtConduttore},     {ui->txtTotViaggiatori, ui->txtMerce},
+        {ui->txtLitri01, ui->txtImporto01},    {ui->txtLitri02, ui->txtImporto02},
+        {ui->txtLitri03, ui->txtImporto03},    {ui->txtLitri04, ui->txtImporto04},
+        {ui->txtLitri05, ui->txtImporto05},    {ui->txtImporto01, ui->txtDataRif02},
+        {ui->txtImporto02, ui->txtDataRif03},  {ui->txtImporto03, ui->txtDataRif04},
+        {ui->txtImporto04, ui->txtDataRif05},  {ui->txtImporto05, ui->btnCalcolaRif},
+        {ui->txtKmPartenza, ui->txtKmRientro}, {ui->txtKmRientro, ui->btnCalcolaKm},
     };
     for (const auto &link : chain)
         forms::FocusOnReturn(link.from, link.to);
 
-    forms::KeepUpperTrimmed(txtTarga);
+    forms::KeepUpperTrimmed(ui->txtTarga);
 
-    for (QPushButton *b : {btnCalcolaRif, btnCalcolaKm}) {
+    for (QPushButton *b : {ui->btnCalcolaRif, ui->btnCalcolaKm}) {
         // Return in a field never presses a button; a focused button takes Return and Space.
         forms::ClickOnReturn(b);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         focusWatch->watch(b);
     }
-    connect(btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
-    connect(btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
-    focusWatch->watch(chkInCorso);
+    connect(ui->btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
+    connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
+    focusWatch->watch(ui->chkInCorso);
     focusWatch->watch(this);
 
     // The Tab order of the card.
     QList<QWidget *> order;
     for (int f = DataPartenza; f < LitriTot; ++f)
         order.append(FieldEdit(f));
-    order << btnCalcolaRif << txtLitriTot << txtImportoTot << txtKmPartenza << txtKmRientro << btnCalcolaKm
-          << txtKmPercorsi << chkInCorso;
+    order << ui->btnCalcolaRif << ui->txtLitriTot << ui->txtImportoTot << ui->txtKmPartenza << ui->txtKmRientro
+          << ui->btnCalcolaKm << ui->txtKmPercorsi << ui->chkInCorso;
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
-    for (QLabel *l : {lblFile, lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+    for (QLabel *l :
+         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->hide();
-    forms::StyleNumberAndStatus(lblPosizione, panInfo);
+    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(10);
     chk.setBold(true);
-    chkInCorso->setFont(chk);
+    ui->chkInCorso->setFont(chk);
     QFont btn(QStringLiteral("Verdana"));
     btn.setPointSize(8);
     btn.setBold(true);
-    btnCalcolaRif->setFont(btn);
-    btnCalcolaKm->setFont(btn);
+    ui->btnCalcolaRif->setFont(btn);
+    ui->btnCalcolaKm->setFont(btn);
 }
 
 void TfrmServizi::SetupCommands()
@@ -291,15 +257,15 @@ void TfrmServizi::SetupCommands()
         QToolButton *button;
         void (TfrmServizi::*slot)();
     } commands[] = {
-        {cmdNuovo, &TfrmServizi::cmdNuovoClick},       {cmdDuplica, &TfrmServizi::cmdDuplicaClick},
-        {cmdSalva, &TfrmServizi::cmdSalvaClick},       {cmdTrova, &TfrmServizi::cmdTrovaClick},
-        {cmdFile, &TfrmServizi::cmdFileClick},         {cmdStampa, &TfrmServizi::cmdStampaClick},
-        {cmdPrimo, &TfrmServizi::cmdPrimoClick},       {cmdIndietro, &TfrmServizi::cmdIndietroClick},
-        {cmdAvanti, &TfrmServizi::cmdAvantiClick},     {cmdUltimo, &TfrmServizi::cmdUltimoClick},
-        {cmdEsporta, &TfrmServizi::cmdEsportaClick},   {cmdInCorso, &TfrmServizi::cmdInCorsoClick},
-        {cmdGuida, &TfrmServizi::cmdGuidaClick},       {cmdEsci, &TfrmServizi::cmdEsciClick},
-        {impVeicolo, &TfrmServizi::impVeicoloClick},   {icoInfo, &TfrmServizi::icoInfoClick},
-        {titInfo, &TfrmServizi::icoInfoClick},
+        {ui->cmdNuovo, &TfrmServizi::cmdNuovoClick},       {ui->cmdDuplica, &TfrmServizi::cmdDuplicaClick},
+        {ui->cmdSalva, &TfrmServizi::cmdSalvaClick},       {ui->cmdTrova, &TfrmServizi::cmdTrovaClick},
+        {ui->cmdFile, &TfrmServizi::cmdFileClick},         {ui->cmdStampa, &TfrmServizi::cmdStampaClick},
+        {ui->cmdPrimo, &TfrmServizi::cmdPrimoClick},       {ui->cmdIndietro, &TfrmServizi::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmServizi::cmdAvantiClick},     {ui->cmdUltimo, &TfrmServizi::cmdUltimoClick},
+        {ui->cmdEsporta, &TfrmServizi::cmdEsportaClick},   {ui->cmdInCorso, &TfrmServizi::cmdInCorsoClick},
+        {ui->cmdGuida, &TfrmServizi::cmdGuidaClick},       {ui->cmdEsci, &TfrmServizi::cmdEsciClick},
+        {ui->impVeicolo, &TfrmServizi::impVeicoloClick},   {ui->icoInfo, &TfrmServizi::icoInfoClick},
+        {ui->titInfo, &TfrmServizi::icoInfoClick},
     };
     for (const auto &c : commands) {
         forms::SetupPictureCommand(c.button, QStringLiteral(":/trips"));
@@ -314,35 +280,35 @@ void TfrmServizi::SetupHints()
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {cmdFile, "Allega file alla scheda corrente."},
-        {cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
-        {impVeicolo, "Importa i dati dal Parco Automezzi."},
-        {btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i rifornimenti "
-                        "effettuati."},
-        {btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
-        {chkInCorso, "Spunta questa casella per annotare che il viaggio non è ancora terminato."},
-        {icoInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
-        {titInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
+        {ui->cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
+        {ui->cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {ui->cmdFile, "Allega file alla scheda corrente."},
+        {ui->cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
+        {ui->impVeicolo, "Importa i dati dal Parco Automezzi."},
+        {ui->btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
+                            "rifornimenti effettuati."},
+        {ui->btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
+        {ui->chkInCorso, "Spunta questa casella per annotare che il viaggio non è ancora terminato."},
+        {ui->icoInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
+        {ui->titInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
     };
     for (const auto &h : hints)
-        forms::SetHint(h.control, panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(this);
+        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
+    forms::SetCardCommandHints(ui.get());
     const QString dateHint =
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
         if (IsDateField(f))
-            forms::SetHint(FieldEdit(f), panInfo, dateHint);
+            forms::SetHint(FieldEdit(f), ui->panInfo, dateHint);
 
     // The window, its panel, the section backgrounds and the goods picture clear the status line.
-    forms::ClearHintOn(this, panInfo);
-    forms::ClearHintOn(ui->panContainer, panInfo);
-    forms::ClearHintOn(ui->icoMerce, panInfo);
+    forms::ClearHintOn(this, ui->panInfo);
+    forms::ClearHintOn(ui->panContainer, ui->panInfo);
+    forms::ClearHintOn(ui->icoMerce, ui->panInfo);
     for (QFrame *bg : ui->panContainer->findChildren<QFrame *>()) {
         const QString n = bg->objectName();
         if (n.startsWith(QLatin1String("shp")) || n.startsWith(QLatin1String("sfo")))
-            forms::ClearHintOn(bg, panInfo);
+            forms::ClearHintOn(bg, ui->panInfo);
     }
 }
 
@@ -357,7 +323,7 @@ QLineEdit *TfrmServizi::FieldEdit(int field) const
 QString TfrmServizi::FieldText(int field) const
 {
     if (field == ViaggioInCorso)
-        return chkInCorso->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+        return ui->chkInCorso->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
     if (QLineEdit *e = FieldEdit(field))
         return e->text();
     if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
@@ -374,36 +340,32 @@ void TfrmServizi::SetFieldText(int field, const QString &text)
             l->setText(text);
 }
 
-QLineEdit *TfrmServizi::DateFieldForMode(const QString &mode) const
+void TfrmServizi::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
 {
-    if (mode == QLatin1String("datapartenza"))
-        return txtDataPartenza;
-    if (mode == QLatin1String("datarientro"))
-        return txtDataRientro;
-    for (int r = 0; r < kRifornimenti; ++r)
-        if (mode == QStringLiteral("datarif%1").arg(r + 1, 2, 10, QLatin1Char('0')))
-            return FieldEdit(Rif(r, DataRif));
-    return nullptr;
+    // Joined as they are: an empty make leaves a leading blank.
+    forms::SetProgramText(ui->txtVeicolo, vehicle.text(fleet::Marca) + u' ' + vehicle.text(fleet::Modello));
+    forms::SetProgramText(ui->txtTarga, vehicle.text(fleet::Targa));
+    forms::SetProgramText(ui->txtConduttore, vehicle.text(fleet::Conducente));
 }
 
 namespace trips {
 
 void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
 {
-    forms::RecordToControls(rec, ViaggioInCorso, card->chkInCorso,
+    forms::RecordToControls(rec, ViaggioInCorso, card->ui->chkInCorso,
                             [card](int f, const QString &text) { card->SetFieldText(f, text); });
 }
 
 void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
 {
     RecordToCard(rec, card);
-    card->lblPosizione->setText(QString::number(number));
+    card->ui->lblPosizione->setText(QString::number(number));
 }
 
 TSchedaViaggio CardToRecord(const TfrmServizi *card)
 {
     TSchedaViaggio rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, ViaggioInCorso, card->chkInCorso, [card](int f) { return card->FieldText(f); });
+    forms::ControlsToRecord(rec, ViaggioInCorso, card->ui->chkInCorso, [card](int f) { return card->FieldText(f); });
     return rec;
 }
 
@@ -413,7 +375,7 @@ TSchedaViaggio CardToRecord(const TfrmServizi *card)
 
 void TfrmServizi::Paint(QLineEdit *field, const char *colour)
 {
-    const bool total = field == txtLitriTot || field == txtImportoTot || field == txtKmPercorsi;
+    const bool total = field == ui->txtLitriTot || field == ui->txtImportoTot || field == ui->txtKmPercorsi;
     field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; border-radius: 2px;"
                                         " padding: 0 3px; color: %3; }")
                              .arg(QLatin1String(colour), QLatin1String(kFrame),
@@ -494,12 +456,13 @@ QString TfrmServizi::ArchivePath() const
 
 void TfrmServizi::subNuovoRecord()
 {
-    txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
-    txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
-    for (QLineEdit *e : {txtDataRientro, txtOraRientro, txtLuogo, txtItinerario, txtScopo, txtVeicolo, txtTarga,
-                         txtConduttore, txtSupplementare, txtPersone, txtMerce})
+    ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
+    ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
+    for (QLineEdit *e : {ui->txtDataRientro, ui->txtOraRientro, ui->txtLuogo, ui->txtItinerario, ui->txtScopo,
+                         ui->txtVeicolo, ui->txtTarga, ui->txtConduttore, ui->txtSupplementare, ui->txtPersone,
+                         ui->txtMerce})
         e->clear();
-    txtTotViaggiatori->setText(QStringLiteral("0"));
+    ui->txtTotViaggiatori->setText(QStringLiteral("0"));
     for (int r = 0; r < kRifornimenti; ++r) {
         FieldEdit(Rif(r, DataRif))->clear();
         FieldEdit(Rif(r, OraRif))->clear();
@@ -507,15 +470,15 @@ void TfrmServizi::subNuovoRecord()
         FieldEdit(Rif(r, Litri))->setText(QStringLiteral("0"));
         FieldEdit(Rif(r, Importo))->setText(QStringLiteral("0,00"));
     }
-    txtLitriTot->setText(QStringLiteral("0"));
-    txtImportoTot->setText(QStringLiteral("0,00"));
-    for (QLineEdit *e : {txtKmPartenza, txtKmRientro, txtKmPercorsi})
+    ui->txtLitriTot->setText(QStringLiteral("0"));
+    ui->txtImportoTot->setText(QStringLiteral("0,00"));
+    for (QLineEdit *e : {ui->txtKmPartenza, ui->txtKmRientro, ui->txtKmPercorsi})
         e->setText(QStringLiteral("0"));
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->clear();
-    chkInCorso->setChecked(false);
-    lblPosizione->clear();
-    FocusField(txtDataRientro);
+    ui->chkInCorso->setChecked(false);
+    ui->lblPosizione->clear();
+    FocusField(ui->txtDataRientro);
 }
 
 void TfrmServizi::cmdNuovoClick()
@@ -556,7 +519,7 @@ void TfrmServizi::cmdSalvaClick()
     if (!Recalculate(true, true))
         return;
     // A figure that its record field would cut is not saved: the archive would hold another number.
-    for (QLineEdit *figure : {txtLitriTot, txtImportoTot, txtKmPercorsi}) {
+    for (QLineEdit *figure : {ui->txtLitriTot, ui->txtImportoTot, ui->txtKmPercorsi}) {
         const int field = int(m_edits.indexOf(figure));
         if (const QString warning = FigureWarning(field, figure->text()); !warning.isEmpty()) {
             dialogs::MessageDlg(warning, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
@@ -566,11 +529,11 @@ void TfrmServizi::cmdSalvaClick()
 
     if (!forms::CardArchive::CheckMandatory(
             {
-                {txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
-                {txtVeicolo,
+                {ui->txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
+                {ui->txtVeicolo,
                  "Attenzione: per salvare la scheda è necessario indicare la marca e il modello di veicolo."},
-                {txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
-                {txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+                {ui->txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
+                {ui->txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
             },
             [this](QWidget *field) { FocusField(field); }))
         return;
@@ -579,11 +542,13 @@ void TfrmServizi::cmdSalvaClick()
 
 void TfrmServizi::cmdDuplicaClick()
 {
-    m_archive->Duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03}, [this] {
+    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
+                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
+    m_archive->Duplicate(attachments, [this] {
         // The copy starts as a trip leaving now.
-        txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
-        txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
-        FocusField(txtDataRientro);
+        ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
+        ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
+        FocusField(ui->txtDataRientro);
         return true;
     });
 }
@@ -609,15 +574,15 @@ bool TfrmServizi::Recalculate(bool refuellings, bool km)
             in.litri[size_t(r)] = FieldEdit(Rif(r, Litri))->text();
             in.importi[size_t(r)] = FieldEdit(Rif(r, Importo))->text();
         }
-        in.litriTot = txtLitriTot->text();
-        in.importoTot = txtImportoTot->text();
+        in.litriTot = ui->txtLitriTot->text();
+        in.importoTot = ui->txtImportoTot->text();
         rif = CalcolaRifornimenti(in);
         if (rif.badField >= 0)
             return NotAFigure(rif.badField);
     }
     KmTexts kms;
     if (km) {
-        kms = CalcolaKm(txtKmPartenza->text(), txtKmRientro->text());
+        kms = CalcolaKm(ui->txtKmPartenza->text(), ui->txtKmRientro->text());
         if (kms.badField >= 0)
             return NotAFigure(kms.badField);
     }
@@ -627,13 +592,13 @@ bool TfrmServizi::Recalculate(bool refuellings, bool km)
             FieldEdit(Rif(r, Litri))->setText(rif.litri[size_t(r)]);
             FieldEdit(Rif(r, Importo))->setText(rif.importi[size_t(r)]);
         }
-        txtLitriTot->setText(rif.litriTot);
-        txtImportoTot->setText(rif.importoTot);
+        ui->txtLitriTot->setText(rif.litriTot);
+        ui->txtImportoTot->setText(rif.importoTot);
     }
     if (km) {
-        txtKmPartenza->setText(kms.partenza);
-        txtKmRientro->setText(kms.rientro);
-        txtKmPercorsi->setText(kms.percorsi);
+        ui->txtKmPartenza->setText(kms.partenza);
+        ui->txtKmRientro->setText(kms.rientro);
+        ui->txtKmPercorsi->setText(kms.percorsi);
     }
     return true;
 }
@@ -657,13 +622,15 @@ void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("servizi"));
+    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { LoadVehicle(rec); });
     dialogs::ShowModal(&dlg);
 }
 
 void TfrmServizi::cmdFileClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("servizi"), {lblFile01, lblDesc01, lblFile02, lblDesc02, lblFile03, lblDesc03});
+        this, QStringLiteral("servizi"),
+        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmServizi::cmdGuidaClick()

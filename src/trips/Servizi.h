@@ -1,6 +1,7 @@
 #pragma once
 // The trip card: the working window of the trip register. It shows one card of the year
 // archive named in lblFile; its controls are the only working copy of the card.
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
 #include "trips/rules/SchedaViaggio.h"
@@ -8,15 +9,20 @@
 #include <QWidget>
 #include <memory>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace Ui {
 class TfrmServizi;
 }
+
+class TfrmServizi;
+
+namespace trips {
+void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card);
+void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number);
+TSchedaViaggio CardToRecord(const TfrmServizi *card);
+} // namespace trips
 
 class TfrmServizi : public forms::CardWindow {
     Q_OBJECT
@@ -32,35 +38,17 @@ public:
     // the attachment fields the hidden labels' texts.
     QString FieldText(int field) const;
     // Sets the text of the control of a field, whole (the typing limit does not cut it);
-    // the flag field is not a text: use chkInCorso.
+    // the flag field is not a text: record to card sets its check box.
     void SetFieldText(int field, const QString &text);
+    // A vehicle picked from the fleet: make and model joined by a blank into txtVeicolo, the
+    // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
+    void LoadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
-    // The controls other windows read and write, as they are named on the card.
-    QLineEdit *txtDataPartenza, *txtOraPartenza, *txtDataRientro, *txtOraRientro, *txtLuogo, *txtItinerario,
-        *txtScopo, *txtVeicolo, *txtTarga, *txtConduttore, *txtSupplementare, *txtPersone, *txtTotViaggiatori,
-        *txtMerce;
-    QLineEdit *txtDataRif01, *txtDataRif02, *txtDataRif03, *txtDataRif04, *txtDataRif05;
-    QLineEdit *txtOraRif01, *txtOraRif02, *txtOraRif03, *txtOraRif04, *txtOraRif05;
-    QLineEdit *txtStazione01, *txtStazione02, *txtStazione03, *txtStazione04, *txtStazione05;
-    QLineEdit *txtLitri01, *txtLitri02, *txtLitri03, *txtLitri04, *txtLitri05;
-    QLineEdit *txtImporto01, *txtImporto02, *txtImporto03, *txtImporto04, *txtImporto05;
-    QLineEdit *txtLitriTot, *txtImportoTot, *txtKmPartenza, *txtKmRientro, *txtKmPercorsi;
-    QCheckBox *chkInCorso;
-    // The card's number, empty for a card not in the archive yet.
-    QLabel *lblPosizione;
     // The path of the year archive (hidden), set by the year chooser.
     QLabel *lblFile;
-    // Attachment references (hidden).
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    // The status line.
-    QLabel *panInfo;
-    QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo, *cmdIndietro,
-        *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdInCorso, *cmdGuida, *cmdEsci, *impVeicolo, *icoInfo, *titInfo;
-    QPushButton *btnCalcolaRif, *btnCalcolaKm;
 
-    // The date field that a date picker mode word names ("datapartenza", "datarientro",
-    // "datarif01" .. "datarif05", compared exactly); nullptr for any other word.
-    QLineEdit *DateFieldForMode(const QString &mode) const;
+    // The year archive the card works on: lblFile, trimmed.
+    QString ArchivePath() const;
 
 public slots:
     void FormShow() override;
@@ -87,13 +75,19 @@ public slots:
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, with the mode word of the date field it fills.
-    void OpenDatePicker(const QString &mode);
+    // The date picker over the card, with the mode word of the date field and the field it fills.
+    void OpenDatePicker(QLineEdit *field, const QString &mode);
 
 protected:
     QWidget *CentredPanel() const override;
 
 private:
+    // The conversions between a record and the card, and the load of a chosen record, work on
+    // the card's controls, which no other window sees.
+    friend void trips::RecordToCard(const trips::TSchedaViaggio &rec, TfrmServizi *card);
+    friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
+    friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
+
     void SetupFields();
     void SetupCommands();
     void SetupHints();
@@ -109,7 +103,6 @@ private:
     void FieldEnter(QLineEdit *field);
     void FieldExit(QLineEdit *field);
     void Paint(QLineEdit *field, const char *colour);
-    QString ArchivePath() const;
 
     std::unique_ptr<Ui::TfrmServizi> ui;
     std::unique_ptr<forms::CardArchive> m_archive;

@@ -11,6 +11,7 @@
 #include "trips/TrovaServizi.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 void TfrmServizi::cmdTrovaClick()
 {
@@ -33,7 +34,7 @@ void TfrmServizi::cmdEsportaClick()
 
 void TfrmServizi::cmdStampaClick()
 {
-    TfrmStampaIstruttore dlg(this); // prints the card as shown
+    TfrmStampaIstruttore dlg(this, [this](int field) { return FieldText(field); }); // prints the card as shown
     dialogs::ShowModal(&dlg);
 }
 
@@ -43,10 +44,11 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::OpenDatePicker(const QString &mode)
+void TfrmServizi::OpenDatePicker(QLineEdit *field, const QString &mode)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
     picker.lblMemory->setText(mode);
+    picker.SetDestination([field](const QString &date) { field->setText(date); });
     dialogs::ShowModal(&picker);
 }

@@ -5,10 +5,10 @@
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
-#include "trips/TripList.h"
 
-TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
-    : QDialog(owner), repDocumento(trips::MakeRepViaggio()), ui(std::make_unique<Ui::TfrmStampaIstruttore>())
+TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner, forms::FieldTexts card)
+    : QDialog(owner), repDocumento(trips::MakeRepViaggio()), ui(std::make_unique<Ui::TfrmStampaIstruttore>()),
+      m_card(std::move(card))
 {
     // FormCreate
     rt::SetItalianFormats();
@@ -34,8 +34,7 @@ void TfrmStampaIstruttore::btnAnnullaClick()
 void TfrmStampaIstruttore::btnStampaClick()
 {
     // The trip card as it stands now, saved or not; the archive is not read.
-    const QWidget *card = trips::TripCard();
-    trips::FillRepViaggio(*repDocumento, card);
+    trips::FillRepViaggio(*repDocumento, m_card);
     if (repDocumento->print(this) == report::PrintResult::Failed) {
         // The user keeps the dialog and may try again with another printer.
         dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),

@@ -1,6 +1,8 @@
 #pragma once
 // The trip card print: a small dialog that prints the trip card on screen, as shown, on the
 // one-page sheet repDocumento.
+#include "forms/CardArchive.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -12,7 +14,8 @@ namespace report { class Report; }
 class TfrmStampaIstruttore : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmStampaIstruttore(QWidget *owner = nullptr);
+    // card: the trip card's fields as it shows them, handed over by the card that opens the dialog.
+    explicit TfrmStampaIstruttore(QWidget *owner = nullptr, forms::FieldTexts card = {});
     ~TfrmStampaIstruttore() override;
 
     // The controls the tests use, as they are named on the window.
@@ -27,4 +30,5 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TfrmStampaIstruttore> ui;
+    forms::FieldTexts m_card;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A card window shown and active on a fresh program folder, with its archive of fixed records.
+#include "CardControls.h"
 #include "TestEnv.h"
 #include "runtime/RecordFile.h"
 
@@ -62,6 +63,11 @@ protected:
     }
 
     std::unique_ptr<Card> card;
+    // The card's controls, by the names they bear on it: ctl->txtTarga.
+    struct {
+        const CardFixture *fixture;
+        const auto *operator->() const { return &Controls(fixture->card); }
+    } ctl{this};
 
 private:
     QString m_archiveName;

@@ -2,6 +2,7 @@
 // What the printed card tests share: running a PDF tool, a print dialog that prints to a file,
 // and a fixture that prepares the card's report from a stand-in card at a fixed time.
 #include "TestEnv.h"
+#include "forms/CardArchive.h"
 #include "report/Report.h"
 
 #include <QDateTime>
@@ -34,12 +35,31 @@ public:
     }
 };
 
-// Card is the stand-in the report reads its values from; make and fill are the report's own.
+// Qt's own print dialog, filled in as a user would and confirmed with its OK, never shown: what
+// it sets on the printer is exactly what a user's choices set.
+class FilledPrintDialog : public ScriptedDialogs {
+public:
+    QString printer;      // a printer of the print system; empty: "Print to File (PDF)" into file
+    QString file;
+    QString pages;        // the "Pages" field; empty: not chosen
+    int from = 0, to = 0; // the "from ... to" boxes; 0: not chosen
+    int copies = 1;
+    bool collate = true;
+    bool reverse = false;
+    bool printDialog(QPrinter *printer, QWidget *parent) override;
+};
+
+// The 0-based indexes of the pages of pages that a printed PDF holds, in its order (-1 for a
+// page that looks like none of them).
+QList<int> PrintedPages(const QString &pdf, const QList<report::PreparedPage> &pages);
+
+// Card is the stand-in the report reads its values from (its texts(), field by field); make and
+// fill are the report's own.
 template <class Card>
 class PrintedCardTest : public AppTest {
 protected:
     using MakeReport = std::unique_ptr<report::Report> (*)();
-    using FillReport = void (*)(report::Report &, const QWidget *, const QDateTime &);
+    using FillReport = void (*)(report::Report &, const forms::FieldTexts &, const QDateTime &);
     PrintedCardTest(MakeReport make, FillReport fill, const QDateTime &printedAt)
         : when(printedAt), m_make(make), m_fill(fill)
     {
@@ -49,7 +69,7 @@ protected:
     const report::PreparedPage &Prepare()
     {
         rep = m_make();
-        m_fill(*rep, &card, when);
+        m_fill(*rep, card.texts(), when);
         EXPECT_EQ(rep->pages().size(), 1);
         return rep->pages()[0];
     }

@@ -1,14 +1,11 @@
 #include "TestEnv.h"
+#include "CardControls.h"
 
 #include "fleet/AllegaCartella.h"
 #include "fleet/Flotta.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,16 +113,13 @@ TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
     EXPECT_EQ(opened[0], QStringList{target});
 }
 
-TEST_F(AllegaCartellaDialog, ServiziWritesIntoTheTripCard)
+TEST_F(AllegaCartellaDialog, ApplyHandsTheTrimmedReferencesToItsDestination)
 {
-    QWidget trip; // stands in for the trip card, found by its name like the real one
-    trip.setObjectName(QStringLiteral("frmServizi"));
-    static const char *const names[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
-    QList<QLabel *> labels;
-    for (const char *name : names) {
-        labels << new QLabel(QStringLiteral("old"), &trip);
-        labels.last()->setObjectName(QString::fromLatin1(name));
-    }
+    QStringList texts; // slot by slot: path, description
+    w->SetDestination([&](int slot, const QString &path, const QString &description) {
+        EXPECT_EQ(slot, texts.size() / 2);
+        texts << path << description;
+    });
     w->show();
     w->lblMemory->setText(QStringLiteral(" servizi "));
     path(1)->setText(QStringLiteral("/doc/fattura.pdf "));
@@ -133,55 +127,19 @@ TEST_F(AllegaCartellaDialog, ServiziWritesIntoTheTripCard)
     w->txtDesc03->setText(QStringLiteral("Senza file"));
     QTest::mouseClick(w->btnApplica, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-    QStringList texts;
-    for (QLabel *l : labels)
-        texts << l->text();
     EXPECT_EQ(texts, (QStringList{"/doc/fattura.pdf", "Fattura", "", "", "", "Senza file"}));
 }
 
-TEST_F(AllegaCartellaDialog, ModeWordWithoutACardStaysOpenAndWritesNothing)
+TEST_F(AllegaCartellaDialog, WithoutADestinationItStaysOpenWhateverItsModeWord)
 {
     w->show();
-    for (const char *mode : {"altro", "Flotta", "servizi"}) { // no trip card here
+    for (const char *mode : {"altro", "Flotta", "servizi"}) {
         w->lblMemory->setText(QString::fromLatin1(mode));
         QTest::mouseClick(w->btnApplica, Qt::LeftButton);
         EXPECT_TRUE(w->isVisible()) << mode;
     }
     QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-}
-
-// The real file dialog reads "Tutti i file (*.*)" and still lists files without a dot.
-TEST_F(AppTest, FileDialogFilterListsEveryFile)
-{
-    for (const char *name : {"README", "libretto.pdf"}) {
-        QFile f(file(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QFileDialog dlg;
-    dialogs::PrepareOpenFileDialog(dlg, QStringLiteral("Selezionare il file da allegare:"),
-                                 QStringLiteral("Tutti i file (*.*)"));
-    auto *model = dlg.findChild<QFileSystemModel *>();
-    ASSERT_NE(model, nullptr);
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    dlg.setDirectory(dir.path());
-    dlg.show(); // not modal: the test goes on while it is open
-    auto *types = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    ASSERT_NE(types, nullptr);
-    EXPECT_EQ(types->currentText(), "Tutti i file (*.*)");
-    EXPECT_EQ(dlg.windowTitle(), "Selezionare il file da allegare:");
-
-    const QModelIndex folder = model->index(dir.path());
-    QStringList listed;
-    for (int tries = 0; tries < 50 && listed.size() < 2; ++tries) {
-        loaded.wait(100);
-        listed.clear();
-        for (int r = 0; r < model->rowCount(folder); ++r)
-            listed << model->index(r, 0, folder).data().toString();
-    }
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList{"README", "libretto.pdf"}));
-    dlg.close();
 }
 
 // The vehicle card's "Allega file": the dialog opens with the card's references and writes back.
@@ -192,12 +150,12 @@ protected:
         AppTest::SetUp();
         card = std::make_unique<TfrmFlotta>();
         frmFlotta = card.get();
-        card->lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
-        card->lblDesc01->setText(QStringLiteral("Libretto"));
-        card->lblFile02->setText(QString());
-        card->lblDesc02->setText(QStringLiteral("Senza file"));
-        card->lblFile03->setText(QStringLiteral("/doc/polizza.pdf"));
-        card->lblDesc03->setText(QStringLiteral("Polizza"));
+        Controls(card).lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
+        Controls(card).lblDesc01->setText(QStringLiteral("Libretto"));
+        Controls(card).lblFile02->setText(QString());
+        Controls(card).lblDesc02->setText(QStringLiteral("Senza file"));
+        Controls(card).lblFile03->setText(QStringLiteral("/doc/polizza.pdf"));
+        Controls(card).lblDesc03->setText(QStringLiteral("Polizza"));
     }
     void TearDown() override
     {
@@ -207,8 +165,8 @@ protected:
     }
     QStringList labels() const
     {
-        return {card->lblFile01->text(), card->lblDesc01->text(), card->lblFile02->text(),
-                card->lblDesc02->text(), card->lblFile03->text(), card->lblDesc03->text()};
+        return {Controls(card).lblFile01->text(), Controls(card).lblDesc01->text(), Controls(card).lblFile02->text(),
+                Controls(card).lblDesc02->text(), Controls(card).lblFile03->text(), Controls(card).lblDesc03->text()};
     }
     // Runs "Allega file" and lets act work on the dialog while it is shown.
     void allega(const std::function<void(TfrmAllegaCartella *)> &act)
@@ -240,9 +198,9 @@ TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
 
 TEST_F(AllegaFromCard, OnlyTheSecondOpenForAPathInSlotTwoOnly)
 {
-    card->lblFile01->setText(QString());
-    card->lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
-    card->lblFile03->setText(QStringLiteral("  "));
+    Controls(card).lblFile01->setText(QString());
+    Controls(card).lblFile02->setText(QStringLiteral(" /doc/libretto.pdf "));
+    Controls(card).lblFile03->setText(QStringLiteral("  "));
     allega([](TfrmAllegaCartella *d) {
         EXPECT_EQ(d->txtFile02->text(), "/doc/libretto.pdf");
         EXPECT_EQ(d->txtFile03->text(), "");
@@ -267,7 +225,7 @@ TEST_F(AllegaFromCard, ApplyWritesTheTrimmedValuesIntoTheCard)
     EXPECT_TRUE(closed);
     EXPECT_EQ(labels(), (QStringList{"", "Libretto", "/doc/carta di circolazione", "Senza file", "/doc/polizza.pdf",
                                      "Polizza 2027"}));
-    EXPECT_EQ(card->lblPosizione->text(), ""); // nothing saved: the references wait for Salva
+    EXPECT_EQ(Controls(card).lblPosizione->text(), ""); // nothing saved: the references wait for Salva
 }
 
 TEST_F(AllegaFromCard, CancelLeavesTheCardAsItWas)

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "CardControls.h"
 
 #include "fleet/CodFisc.h"
 #include "fleet/Flotta.h"
@@ -94,10 +95,10 @@ TEST_F(AppTest, CardOpensTheMatchingCheck)
                 shown = pi->txtPartitaIva->text();
             return 0;
         };
-        card.txtCodFisc->setText(QString::fromLatin1(c.field));
+        Controls(card).txtCodFisc->setText(QString::fromLatin1(c.field));
         card.btnCodFiscClick();
         EXPECT_EQ(dialogs.modalClasses, QStringList{c.window}) << c.field;
         EXPECT_EQ(shown, QString::fromLatin1(c.text)) << c.field;
-        EXPECT_EQ(card.txtCodFisc->text(), QString::fromLatin1(c.field)); // the card's field is not changed
+        EXPECT_EQ(Controls(card).txtCodFisc->text(), QString::fromLatin1(c.field)); // the card's field is not changed
     }
 }

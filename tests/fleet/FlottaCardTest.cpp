@@ -34,7 +34,7 @@ TEST_F(FlottaTest, MovesOnAMissingArchiveCreateItAndKeepTheCard)
         QFile::remove(archive());
         dialogs.shown.clear();
         card->cmdNuovoClick();
-        card->txtMarca->setText(QStringLiteral("Digitata"));
+        ctl->txtMarca->setText(QStringLiteral("Digitata"));
         (card.get()->*m.click)();
         ASSERT_TRUE(QFile::exists(archive()));
         EXPECT_EQ(QFileInfo(archive()).size(), 0);
@@ -42,19 +42,19 @@ TEST_F(FlottaTest, MovesOnAMissingArchiveCreateItAndKeepTheCard)
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
         EXPECT_EQ(dialogs.lastText(), kEmpty);
         EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
-        EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Digitata"));
-        EXPECT_EQ(card->lblPosizione->text(), QString());
+        EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Digitata"));
+        EXPECT_EQ(ctl->lblPosizione->text(), QString());
     }
 }
 
 // Next on an empty archive from a saved card drops the number but keeps the fields.
 TEST_F(FlottaTest, NextOnAnEmptyArchiveMakesTheCardNew)
 {
-    card->txtMarca->setText(QStringLiteral("Rimasta"));
-    card->lblPosizione->setText(QStringLiteral("3"));
+    ctl->txtMarca->setText(QStringLiteral("Rimasta"));
+    ctl->lblPosizione->setText(QStringLiteral("3"));
     card->cmdAvantiClick();
-    EXPECT_EQ(card->lblPosizione->text(), QString());
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Rimasta"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Rimasta"));
     EXPECT_EQ(dialogs.lastText(), kEmpty);
 }
 
@@ -62,12 +62,12 @@ TEST_F(FlottaTest, NextAndPreviousFromANewCardShowCardOne)
 {
     writeArchive(3);
     card->cmdAvantiClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Marca 1"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Marca 1"));
     card->cmdNuovoClick();
     card->cmdIndietroClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Marca 1"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Marca 1"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -75,27 +75,27 @@ TEST_F(FlottaTest, MovesWalkTheArchiveAndStopAtBothEnds)
 {
     writeArchive(3);
     card->cmdUltimoClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("TG 3"));
-    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/libretto3.pdf"));
-    EXPECT_EQ(card->lblDesc01->text(), QStringLiteral("Libretto 3"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("TG 3"));
+    EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/libretto3.pdf"));
+    EXPECT_EQ(ctl->lblDesc01->text(), QStringLiteral("Libretto 3"));
 
-    card->txtMarca->setText(QStringLiteral("non salvata"));
+    ctl->txtMarca->setText(QStringLiteral("non salvata"));
     card->cmdAvantiClick(); // past the end: nothing at all
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("non salvata"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("non salvata"));
 
     card->cmdIndietroClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Marca 2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Marca 2"));
     card->cmdPrimoClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
-    card->txtMarca->setText(QStringLiteral("non salvata"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
+    ctl->txtMarca->setText(QStringLiteral("non salvata"));
     card->cmdIndietroClick(); // before the start: nothing at all
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("non salvata"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("non salvata"));
     card->cmdAvantiClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -104,14 +104,14 @@ TEST_F(FlottaTest, SavingANewCardTwiceAppendsOnceThenOverwrites)
     writeArchive(2);
     fillMandatory();
     card->cmdSalvaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
     EXPECT_EQ(archiveBytes().size(), 3 * fleet::kSchedaAutomezzoSize);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
     EXPECT_EQ(dialogs.lastText(), kInserted);
 
-    card->txtMarca->setText(QStringLiteral("Lancia"));
+    ctl->txtMarca->setText(QStringLiteral("Lancia"));
     card->cmdSalvaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
     EXPECT_EQ(archiveBytes().size(), 3 * fleet::kSchedaAutomezzoSize);
     EXPECT_EQ(dialogs.lastText(), kSaved);
     EXPECT_EQ(readRecord(3).text(fleet::Marca), QStringLiteral("Lancia"));
@@ -122,7 +122,7 @@ TEST_F(FlottaTest, FirstCardOfAnEmptyArchiveIsCardOne)
 {
     fillMandatory();
     card->cmdSalvaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
     EXPECT_EQ(archiveBytes().size(), fleet::kSchedaAutomezzoSize);
 }
 
@@ -131,9 +131,9 @@ TEST_F(FlottaTest, UpdateInPlaceTouchesOnlyItsRecord)
 {
     writeArchive(5);
     const QByteArray before = archiveBytes();
-    card->lblPosizione->setText(QStringLiteral("2"));
+    ctl->lblPosizione->setText(QStringLiteral("2"));
     card->cmdAvantiClick();
-    card->txtColore->setText(QStringLiteral("Rosso"));
+    ctl->txtColore->setText(QStringLiteral("Rosso"));
     card->cmdSalvaClick();
     const QByteArray after = archiveBytes();
     ASSERT_EQ(after.size(), before.size());
@@ -154,11 +154,11 @@ TEST_F(FlottaTest, AppendWritesOverAPartRecord)
         f.write(QByteArray(100, 'x'));
     }
     card->cmdUltimoClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     card->cmdNuovoClick();
     fillMandatory();
     card->cmdSalvaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
     EXPECT_EQ(archiveBytes().size(), 3 * fleet::kSchedaAutomezzoSize);
     EXPECT_EQ(readRecord(3).text(fleet::Marca), QStringLiteral("Fiat"));
 }
@@ -166,26 +166,26 @@ TEST_F(FlottaTest, AppendWritesOverAPartRecord)
 TEST_F(FlottaTest, DuplicatingCardFourOfTenGivesCardElevenWithoutAttachments)
 {
     writeArchive(10);
-    card->lblPosizione->setText(QStringLiteral("3"));
+    ctl->lblPosizione->setText(QStringLiteral("3"));
     card->cmdAvantiClick();
-    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("4"));
+    ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("4"));
     const QByteArray card4 = archiveBytes().mid(3 * fleet::kSchedaAutomezzoSize, fleet::kSchedaAutomezzoSize);
-    card->txtMarca->setFocus();
+    ctl->txtMarca->setFocus();
 
     card->cmdDuplicaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QString());
-    EXPECT_EQ(card->lblFile01->text(), QString());
-    EXPECT_EQ(card->lblDesc01->text(), QString());
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Marca 4"));
-    EXPECT_FALSE(card->chkDisponibile->isChecked()); // card 4 is not available; the flag is kept
-    EXPECT_EQ(QApplication::focusWidget(), card->txtVeicolo);
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->lblFile01->text(), QString());
+    EXPECT_EQ(ctl->lblDesc01->text(), QString());
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Marca 4"));
+    EXPECT_FALSE(ctl->chkDisponibile->isChecked()); // card 4 is not available; the flag is kept
+    EXPECT_EQ(QApplication::focusWidget(), ctl->txtVeicolo);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                                  "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
 
-    card->txtModello->setText(QStringLiteral("Modello nuovo"));
+    ctl->txtModello->setText(QStringLiteral("Modello nuovo"));
     card->cmdSalvaClick();
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("11"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("11"));
     const fleet::TSchedaAutomezzo copy = readRecord(11);
     EXPECT_EQ(copy.text(fleet::Marca), QStringLiteral("Marca 4"));
     EXPECT_EQ(copy.text(fleet::Modello), QStringLiteral("Modello nuovo"));
@@ -198,13 +198,13 @@ TEST_F(FlottaTest, DuplicatingCardFourOfTenGivesCardElevenWithoutAttachments)
 TEST_F(FlottaTest, DuplicatingANewCardOnlyWarns)
 {
     fillMandatory();
-    card->lblFile01->setText(QStringLiteral("/doc/a.pdf"));
+    ctl->lblFile01->setText(QStringLiteral("/doc/a.pdf"));
     card->cmdDuplicaClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
                                                  "che questa è stata inserita in archivio."));
-    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/a.pdf"));
+    EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/a.pdf"));
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
@@ -229,33 +229,33 @@ TEST_F(FlottaTest, MandatoryFieldsWarnInOrderAndTakeTheFocus)
         SCOPED_TRACE(c.focus);
         dialogs.shown.clear();
         card->cmdNuovoClick();
-        card->txtNote->setFocus();
+        ctl->txtNote->setFocus();
         card->SetFieldText(fleet::Veicolo, c.veicolo);
-        card->txtMarca->setText(c.marca);
-        card->txtModello->setText(c.modello);
-        card->txtTarga->setText(c.targa);
+        ctl->txtMarca->setText(c.marca);
+        ctl->txtModello->setText(c.modello);
+        ctl->txtTarga->setText(c.targa);
         card->cmdSalvaClick();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
         EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.warning));
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
         EXPECT_FALSE(QFile::exists(archive()));
-        EXPECT_EQ(card->lblPosizione->text(), QString());
+        EXPECT_EQ(ctl->lblPosizione->text(), QString());
     }
 }
 
 TEST_F(FlottaTest, TypedValueIsStoredTrimmedButStaysOnScreen)
 {
     fillMandatory(QStringLiteral("  Fiat  "));
-    card->txtNote->setText(QStringLiteral("\t nota \t"));
+    ctl->txtNote->setText(QStringLiteral("\t nota \t"));
     card->cmdSalvaClick();
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("  Fiat  "));
-    EXPECT_EQ(card->txtNote->text(), QStringLiteral("\t nota \t"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("  Fiat  "));
+    EXPECT_EQ(ctl->txtNote->text(), QStringLiteral("\t nota \t"));
     const QByteArray rec = archiveBytes();
     EXPECT_EQ(rec.mid(51, 5), QByteArray("\x04" "Fiat", 5));
     EXPECT_EQ(rec.mid(1878, 5), QByteArray("\x04" "nota", 5));
     card->cmdPrimoClick();
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Fiat"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Fiat"));
 }
 
 // "Sì" ticks the box, "No" clears it, anything else leaves it as it was.
@@ -272,15 +272,15 @@ TEST_F(FlottaTest, LoadedFlagThatIsNeitherYesNorNoLeavesTheBox)
             f.write(*r);
     }
     card->cmdPrimoClick();
-    EXPECT_TRUE(card->chkDisponibile->isChecked());
+    EXPECT_TRUE(ctl->chkDisponibile->isChecked());
     card->cmdAvantiClick();
-    EXPECT_TRUE(card->chkDisponibile->isChecked());
+    EXPECT_TRUE(ctl->chkDisponibile->isChecked());
     card->cmdAvantiClick();
-    EXPECT_TRUE(card->chkDisponibile->isChecked());
+    EXPECT_TRUE(ctl->chkDisponibile->isChecked());
     card->cmdAvantiClick();
-    EXPECT_FALSE(card->chkDisponibile->isChecked());
+    EXPECT_FALSE(ctl->chkDisponibile->isChecked());
     card->cmdIndietroClick();
-    EXPECT_FALSE(card->chkDisponibile->isChecked());
+    EXPECT_FALSE(ctl->chkDisponibile->isChecked());
 }
 
 // A loaded card shows its texts whole and as stored: no typing limit, no upper-casing.
@@ -297,13 +297,13 @@ TEST_F(FlottaTest, LoadingSetsTextsWhole)
         f.write(r);
     }
     card->cmdPrimoClick();
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ab 123 cd"));
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(card->txtVeicolo->currentText(), QStringLiteral("Camper"));
-    EXPECT_EQ(card->txtVeicolo->currentIndex(), 3);
-    EXPECT_EQ(card->txtStato->currentText(), QStringLiteral("Come nuovo"));
-    EXPECT_EQ(card->txtStato->currentIndex(), -1);
-    EXPECT_EQ(card->txtStato->count(), 6); // nothing is inserted into the pick list
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ab 123 cd"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(ctl->txtVeicolo->currentText(), QStringLiteral("Camper"));
+    EXPECT_EQ(ctl->txtVeicolo->currentIndex(), 3);
+    EXPECT_EQ(ctl->txtStato->currentText(), QStringLiteral("Come nuovo"));
+    EXPECT_EQ(ctl->txtStato->currentIndex(), -1);
+    EXPECT_EQ(ctl->txtStato->count(), 6); // nothing is inserted into the pick list
 }
 
 // An archive that cannot be written: every action ends with the archive error in an error box,
@@ -312,12 +312,12 @@ TEST_F(FlottaTest, UnwritableArchiveGivesTheArchiveErrorAndKeepsTheCard)
 {
     writeArchive(2);
     card->cmdUltimoClick();
-    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     const QByteArray before = archiveBytes();
     if (!MakeUnwritable(archive()))
         GTEST_SKIP() << "cannot make a file unwritable here";
 
-    card->txtMarca->setText(QStringLiteral("Cambiata"));
+    ctl->txtMarca->setText(QStringLiteral("Cambiata"));
     for (void (TfrmFlotta::*click)() : {&TfrmFlotta::cmdSalvaClick, &TfrmFlotta::cmdPrimoClick,
                                         &TfrmFlotta::cmdIndietroClick, &TfrmFlotta::cmdUltimoClick}) {
         dialogs.shown.clear();
@@ -325,18 +325,18 @@ TEST_F(FlottaTest, UnwritableArchiveGivesTheArchiveErrorAndKeepsTheCard)
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
         EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-        EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
-        EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Cambiata"));
+        EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+        EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Cambiata"));
     }
     // A failed duplicate has already made the card new.
     dialogs.shown.clear();
     card->cmdDuplicaClick();
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
-    EXPECT_EQ(card->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
     // A new card is not appended either.
     card->cmdSalvaClick();
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
-    EXPECT_EQ(card->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
     MakeWritable(archive());
     EXPECT_EQ(archiveBytes(), before);
 }
@@ -348,7 +348,7 @@ TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
 {
     writeArchive(2);
     card->cmdUltimoClick();
-    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     const QByteArray before = archiveBytes();
     const QString theirs = file(QStringLiteral("suo.txt"));
     {
@@ -358,13 +358,13 @@ TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
     }
     ASSERT_TRUE(QFile::link(theirs, rt::RecordFile::JournalPath(archive())));
 
-    card->txtMarca->setText(QStringLiteral("Cambiata"));
+    ctl->txtMarca->setText(QStringLiteral("Cambiata"));
     dialogs.shown.clear();
     card->cmdSalvaClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
 
     card->cmdNuovoClick();
     fillMandatory();
@@ -372,7 +372,7 @@ TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
     card->cmdSalvaClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(card->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
 
     EXPECT_EQ(archiveBytes(), before);
     QFile f(theirs);
@@ -391,7 +391,7 @@ TEST_F(FlottaTest, UnwritableFolderGivesTheArchiveError)
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].text, rt::ArchiveErrorMessage());
     EXPECT_EQ(dialogs.shown[1].kind, QStringLiteral("error"));
-    EXPECT_EQ(card->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
@@ -400,36 +400,36 @@ TEST_F(FlottaTest, NewCardAndShowingStartEmpty)
 {
     writeArchive(1);
     card->cmdPrimoClick();
-    card->txtNote->setFocus();
+    ctl->txtNote->setFocus();
     card->cmdNuovoClick();
     for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
         if (f != fleet::Disponibile) {
             EXPECT_EQ(card->FieldText(f), QString()) << fleet::SchedaControlName(f);
         }
     }
-    EXPECT_FALSE(card->chkDisponibile->isChecked());
-    EXPECT_EQ(card->txtVeicolo->currentIndex(), -1);
-    EXPECT_EQ(card->lblPosizione->text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), card->txtVeicolo);
+    EXPECT_FALSE(ctl->chkDisponibile->isChecked());
+    EXPECT_EQ(ctl->txtVeicolo->currentIndex(), -1);
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), ctl->txtVeicolo);
 
     card->cmdPrimoClick();
-    card->cmdEsci->click();
+    ctl->cmdEsci->click();
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(dialogs.shown.isEmpty()); // nothing asked, nothing saved
     card->show();
-    EXPECT_EQ(card->txtMarca->text(), QString());
-    EXPECT_EQ(card->lblFile01->text(), QString());
-    EXPECT_EQ(card->lblPosizione->text(), QString());
+    EXPECT_EQ(ctl->txtMarca->text(), QString());
+    EXPECT_EQ(ctl->lblFile01->text(), QString());
+    EXPECT_EQ(ctl->lblPosizione->text(), QString());
 }
 
 // The commands take no focus: the field being edited keeps it and its exit rule has not run.
 TEST_F(FlottaTest, CommandsLeaveTheFocusInTheField)
 {
     fillMandatory();
-    card->txtLitro->setFocus();
-    card->txtLitro->setText(QStringLiteral("1,5"));
-    QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), card->txtLitro);
+    ctl->txtLitro->setFocus();
+    ctl->txtLitro->setText(QStringLiteral("1,5"));
+    QTest::mouseClick(ctl->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), ctl->txtLitro);
     EXPECT_EQ(readRecord(1).text(fleet::Litro), QStringLiteral("1,5"));
     EXPECT_EQ(dialogs.lastText(), kInserted);
 }
@@ -442,7 +442,7 @@ TEST_F(FlottaTest, ClosingShowsTheStartMenu)
     frmAvvio = &menu;
     QObject::connect(card.get(), &TfrmFlotta::closed, &menu, &QWidget::show);
     menu.hide();
-    card->cmdEsci->click();
+    ctl->cmdEsci->click();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_FALSE(card->isVisible());
     menu.hide();
@@ -463,7 +463,7 @@ TEST_F(FlottaTest, GuidaShowsTheCardsHelp)
         }
         return 0;
     };
-    card->cmdGuida->click();
+    ctl->cmdGuida->click();
     EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("TfrmGuida")});
     EXPECT_EQ(title, QStringLiteral("Applicazione Parco Automezzi."));
     EXPECT_TRUE(text.startsWith(QStringLiteral("La scheda automezzo raccoglie")));

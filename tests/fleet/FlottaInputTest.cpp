@@ -68,31 +68,31 @@ TEST_F(FlottaInputTest, ReturnWalksTheThirtyFieldsAndWraps)
 
 TEST_F(FlottaInputTest, TabFollowsTheFieldsThenTheCheckBox)
 {
-    card->txtRecapito->setFocus();
-    QTest::keyClick(card->txtRecapito, Qt::Key_Tab);
+    ctl->txtRecapito->setFocus();
+    QTest::keyClick(ctl->txtRecapito, Qt::Key_Tab);
     EXPECT_EQ(FocusName(), QStringLiteral("txtNote"));
-    QTest::keyClick(card->txtNote, Qt::Key_Tab);
+    QTest::keyClick(ctl->txtNote, Qt::Key_Tab);
     EXPECT_EQ(FocusName(), QStringLiteral("chkDisponibile"));
     EXPECT_TRUE(visibleHighlights().isEmpty());
-    QTest::keyClick(card->chkDisponibile, Qt::Key_Return); // Return never leads anywhere from here
+    QTest::keyClick(ctl->chkDisponibile, Qt::Key_Return); // Return never leads anywhere from here
     EXPECT_EQ(FocusName(), QStringLiteral("chkDisponibile"));
 }
 
 TEST_F(FlottaInputTest, KmPerLitreTakesDigitsOnly)
 {
-    card->txtLitro->setFocus();
-    QTest::keyClicks(card->txtLitro, QStringLiteral("12,5"));
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("125"));
-    QTest::keyClicks(card->txtLitro, QStringLiteral("a. -"));
-    QTest::keyClick(card->txtLitro, Qt::Key_Home);
-    QTest::keyClick(card->txtLitro, Qt::Key_Up);
-    QTest::keyClicks(card->txtLitro, QStringLiteral("0"));
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("1250"));
-    QTest::keyClick(card->txtLitro, Qt::Key_Left);
-    QTest::keyClick(card->txtLitro, Qt::Key_Backspace);
-    QTest::keyClick(card->txtLitro, Qt::Key_Delete);
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("12"));
-    QTest::keyClick(card->txtLitro, Qt::Key_Return);
+    ctl->txtLitro->setFocus();
+    QTest::keyClicks(ctl->txtLitro, QStringLiteral("12,5"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("125"));
+    QTest::keyClicks(ctl->txtLitro, QStringLiteral("a. -"));
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Home);
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Up);
+    QTest::keyClicks(ctl->txtLitro, QStringLiteral("0"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("1250"));
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Left);
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Backspace);
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Delete);
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("12"));
+    QTest::keyClick(ctl->txtLitro, Qt::Key_Return);
     EXPECT_EQ(FocusName(), QStringLiteral("txtUso"));
 }
 
@@ -104,75 +104,75 @@ TEST_F(FlottaInputTest, KmPerLitreDigitsRuleOnLeaving)
     } cases[] = {{"1,5", "0"}, {"1.5", "0"}, {"", ""}, {"125", "125"}, {" 12", "0"}, {"12 ", "0"}, {"-3", "0"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.before);
-        card->txtLitro->setFocus();
-        card->txtLitro->setText(QString::fromLatin1(c.before)); // as pasted with the mouse
-        QTest::keyClick(card->txtLitro, Qt::Key_Tab);
-        EXPECT_EQ(card->txtLitro->text(), QString::fromLatin1(c.after));
+        ctl->txtLitro->setFocus();
+        ctl->txtLitro->setText(QString::fromLatin1(c.before)); // as pasted with the mouse
+        QTest::keyClick(ctl->txtLitro, Qt::Key_Tab);
+        EXPECT_EQ(ctl->txtLitro->text(), QString::fromLatin1(c.after));
         EXPECT_FALSE(eff("txtLitro")->isVisible());
     }
     // A loaded value is shown as stored until the field is entered and left.
-    card->txtLitro->setText(QStringLiteral("12,5"));
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("12,5"));
+    ctl->txtLitro->setText(QStringLiteral("12,5"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("12,5"));
 }
 
 TEST_F(FlottaInputTest, PlateAndTaxCodeAreUpperCasedAndTrimmedWhileTyped)
 {
-    card->txtTarga->setFocus();
-    QTest::keyClicks(card->txtTarga, QStringLiteral("ab 12"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
-    QTest::sendKeyEvent(QTest::Press, card->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, card->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12è")); // only a-z change case
+    ctl->txtTarga->setFocus();
+    QTest::keyClicks(ctl->txtTarga, QStringLiteral("ab 12"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB12"));
+    QTest::sendKeyEvent(QTest::Press, ctl->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, ctl->txtTarga, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB12è")); // only a-z change case
     // A blank can go between characters already there; the caret stays where it was.
-    card->txtTarga->setCursorPosition(2);
-    QTest::keyClick(card->txtTarga, Qt::Key_Space);
-    QTest::keyClicks(card->txtTarga, QStringLiteral("x"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB X12è"));
+    ctl->txtTarga->setCursorPosition(2);
+    QTest::keyClick(ctl->txtTarga, Qt::Key_Space);
+    QTest::keyClicks(ctl->txtTarga, QStringLiteral("x"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB X12è"));
 
-    EXPECT_EQ(card->txtTarga->cursorPosition(), 4);
+    EXPECT_EQ(ctl->txtTarga->cursorPosition(), 4);
     // A blank typed before the text is trimmed away: the text is shorter, the caret goes to the end.
-    card->txtTarga->setCursorPosition(0);
-    QTest::keyClick(card->txtTarga, Qt::Key_Space);
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB X12è"));
-    EXPECT_EQ(card->txtTarga->cursorPosition(), 7);
+    ctl->txtTarga->setCursorPosition(0);
+    QTest::keyClick(ctl->txtTarga, Qt::Key_Space);
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB X12è"));
+    EXPECT_EQ(ctl->txtTarga->cursorPosition(), 7);
 
-    card->txtCodFisc->setFocus();
-    QTest::keyClicks(card->txtCodFisc, QStringLiteral(" rss mra"));
-    EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("RSSMRA"));
+    ctl->txtCodFisc->setFocus();
+    QTest::keyClicks(ctl->txtCodFisc, QStringLiteral(" rss mra"));
+    EXPECT_EQ(ctl->txtCodFisc->text(), QStringLiteral("RSSMRA"));
 
     // Set by code, the case stays until a key is released in the field.
-    card->txtTarga->setText(QStringLiteral("ab12"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ab12"));
-    card->txtTarga->setFocus();
-    QTest::keyClick(card->txtTarga, Qt::Key_End);
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
+    ctl->txtTarga->setText(QStringLiteral("ab12"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ab12"));
+    ctl->txtTarga->setFocus();
+    QTest::keyClick(ctl->txtTarga, Qt::Key_End);
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB12"));
 }
 
 // The maximum length limits typing only.
 TEST_F(FlottaInputTest, MaximumLengthLimitsTypingOnly)
 {
-    card->txtCodFisc->setFocus();
-    QTest::keyClicks(card->txtCodFisc, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_EQ(card->txtCodFisc->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
-    card->txtCodFisc->setText(QStringLiteral("12345678901234567890"));
-    EXPECT_EQ(card->txtCodFisc->text().size(), 20);
-    card->txtCodFisc->end(false);
-    QTest::keyClick(card->txtCodFisc, Qt::Key_Backspace); // an over-long text can be shortened
-    EXPECT_EQ(card->txtCodFisc->text().size(), 19);
-    QTest::keyClicks(card->txtCodFisc, QStringLiteral("X"));
-    EXPECT_EQ(card->txtCodFisc->text().size(), 19);
+    ctl->txtCodFisc->setFocus();
+    QTest::keyClicks(ctl->txtCodFisc, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(ctl->txtCodFisc->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    ctl->txtCodFisc->setText(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(ctl->txtCodFisc->text().size(), 20);
+    ctl->txtCodFisc->end(false);
+    QTest::keyClick(ctl->txtCodFisc, Qt::Key_Backspace); // an over-long text can be shortened
+    EXPECT_EQ(ctl->txtCodFisc->text().size(), 19);
+    QTest::keyClicks(ctl->txtCodFisc, QStringLiteral("X"));
+    EXPECT_EQ(ctl->txtCodFisc->text().size(), 19);
 
-    card->txtVeicolo->setFocus();
-    QTest::keyClicks(card->txtVeicolo, QStringLiteral("x").repeated(55));
-    EXPECT_EQ(card->txtVeicolo->currentText().size(), 50);
+    ctl->txtVeicolo->setFocus();
+    QTest::keyClicks(ctl->txtVeicolo, QStringLiteral("x").repeated(55));
+    EXPECT_EQ(ctl->txtVeicolo->currentText().size(), 50);
 
     // Pasting with the keyboard takes what fits.
-    card->txtTarga->setFocus();
-    card->txtTarga->setText(QStringLiteral("A").repeated(25));
-    card->txtTarga->end(false);
+    ctl->txtTarga->setFocus();
+    ctl->txtTarga->setText(QStringLiteral("A").repeated(25));
+    ctl->txtTarga->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("BCDEFGHIJK"));
-    QTest::keyClick(card->txtTarga, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("A").repeated(25) + QStringLiteral("BCDEF"));
+    QTest::keyClick(ctl->txtTarga, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("A").repeated(25) + QStringLiteral("BCDEF"));
 }
 
 TEST_F(FlottaInputTest, PickListsSuggestWithoutCompletingOrInserting)
@@ -181,12 +181,12 @@ TEST_F(FlottaInputTest, PickListsSuggestWithoutCompletingOrInserting)
         QComboBox *combo;
         QStringList items;
     } lists[] = {
-        {card->txtVeicolo,
+        {ctl->txtVeicolo,
          {"Autobus", "Autocarro", "Autovettura", "Camper", "Ciclomotore", "Furgoncino", "Furgone", "Imbarcazione",
           "Mezzo agricolo", "Motocarro", "Motociclo", "Motoscafo", "Natante", "Rimorchio", "Roulotte", "Scooter",
           "Trattore", "Veicolo edile", "Yacht"}},
-        {card->txtAlimentazione, {"Benzina", "Diesel", "Elettricità", "GPL", "Ibrida", "Metano"}},
-        {card->txtStato, {"Ottimo", "Buono", "Discreto", "Utilizzabile", "Precario", "Da rottamare"}},
+        {ctl->txtAlimentazione, {"Benzina", "Diesel", "Elettricità", "GPL", "Ibrida", "Metano"}},
+        {ctl->txtStato, {"Ottimo", "Buono", "Discreto", "Utilizzabile", "Precario", "Da rottamare"}},
     };
     for (const auto &l : lists) {
         SCOPED_TRACE(qPrintable(l.combo->objectName()));
@@ -218,10 +218,10 @@ TEST_F(FlottaInputTest, OneHighlightFollowsTheFocus)
         EXPECT_EQ(FocusName(), QString::fromLatin1(name));
         EXPECT_EQ(visibleHighlights(), QStringList{eff(name)->objectName()});
     }
-    QTest::mouseClick(card->chkDisponibile, Qt::LeftButton);
+    QTest::mouseClick(ctl->chkDisponibile, Qt::LeftButton);
     EXPECT_TRUE(visibleHighlights().isEmpty());
     // A message box over the card does not move the frame.
-    card->txtMarca->setFocus();
+    ctl->txtMarca->setFocus();
     card->cmdSalvaClick();
     EXPECT_EQ(FocusName(), QStringLiteral("txtVeicolo"));
     EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
@@ -239,9 +239,9 @@ TEST_F(FlottaInputTest, OneHighlightWhenOpenedFromTheStartMenu)
     QObject::connect(card.get(), &TfrmFlotta::closed, &menu, &QWidget::show);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        QTest::mouseClick(card->txtNote, Qt::LeftButton);
+        QTest::mouseClick(ctl->txtNote, Qt::LeftButton);
         ASSERT_EQ(visibleHighlights(), QStringList{QStringLiteral("effNote")});
-        card->cmdEsci->click();
+        ctl->cmdEsci->click();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
         menu.imgAutomezziClick();
         EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
@@ -257,22 +257,22 @@ TEST_F(FlottaInputTest, OneHighlightWhenOpenedFromTheStartMenu)
 // closed: the frame still moves with the focus, and "Km al litro:" left that way gets its rule.
 TEST_F(FlottaInputTest, HighlightFollowsFocusMovedWhileTheCardIsInactive)
 {
-    QTest::mouseClick(card->txtLitro, Qt::LeftButton);
-    card->txtLitro->setText(QStringLiteral("1,5")); // pasted
+    QTest::mouseClick(ctl->txtLitro, Qt::LeftButton);
+    ctl->txtLitro->setText(QStringLiteral("1,5")); // pasted
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effLitro")}); // another window over it: no change
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("1,5"));
 
     card->cmdSalvaClick(); // the vehicle type is missing: the warning, then the focus
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
     EXPECT_EQ(visibleHighlights(), QStringList{QStringLiteral("effVeicolo")});
-    EXPECT_EQ(card->txtLitro->text(), QStringLiteral("0"));
+    EXPECT_EQ(ctl->txtLitro->text(), QStringLiteral("0"));
 
     // A move made while inactive shows once the card is active again.
-    card->txtMarca->setFocus();
+    ctl->txtMarca->setFocus();
     card->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
     EXPECT_EQ(FocusName(), QStringLiteral("txtMarca"));
@@ -296,45 +296,45 @@ TEST_F(FlottaInputTest, HighlightFramesSurroundTheirFields)
 
 TEST_F(FlottaInputTest, StatusLineHints)
 {
-    EXPECT_EQ(card->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    EXPECT_EQ(ctl->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     const struct {
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {card->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {card->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {card->cmdAllega, "Allega file alla scheda corrente."},
-        {card->cmdSalva, "Salva la scheda corrente in archivio."},
-        {card->cmdTrova, "Trova una scheda in archivio."},
-        {card->cmdAnteprima, "Visualizza l'anteprima di stampa."},
-        {card->cmdStampa, "Stampa la scheda corrente."},
-        {card->cmdPDF, "Esporta la scheda in formato PDF."},
-        {card->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {card->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {card->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {card->cmdEsci, "Esci da questa schermata di lavoro."},
-        {card->cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {card->cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {card->cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {card->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {card->btnCodFisc, "Controlla il codice fiscale."},
-        {card->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+        {ctl->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {ctl->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {ctl->cmdAllega, "Allega file alla scheda corrente."},
+        {ctl->cmdSalva, "Salva la scheda corrente in archivio."},
+        {ctl->cmdTrova, "Trova una scheda in archivio."},
+        {ctl->cmdAnteprima, "Visualizza l'anteprima di stampa."},
+        {ctl->cmdStampa, "Stampa la scheda corrente."},
+        {ctl->cmdPDF, "Esporta la scheda in formato PDF."},
+        {ctl->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {ctl->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {ctl->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {ctl->cmdEsci, "Esci da questa schermata di lavoro."},
+        {ctl->cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {ctl->cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {ctl->cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {ctl->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {ctl->btnCodFisc, "Controlla il codice fiscale."},
+        {ctl->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
     };
     for (const auto &h : hints) {
         hover(h.control);
-        EXPECT_EQ(card->panInfo->text(), QString::fromUtf8(h.hint)) << qPrintable(h.control->objectName());
+        EXPECT_EQ(ctl->panInfo->text(), QString::fromUtf8(h.hint)) << qPrintable(h.control->objectName());
     }
     // The input fields leave the hint; a section background or a field's label clears it.
-    hover(card->cmdSalva);
-    hover(card->txtMarca);
-    hover(card->txtVeicolo);
-    EXPECT_EQ(card->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    hover(ctl->cmdSalva);
+    hover(ctl->txtMarca);
+    hover(ctl->txtVeicolo);
+    EXPECT_EQ(ctl->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
     QWidget *title = card->findChild<QWidget *>(QStringLiteral("titMarca"));
     hover(title);
-    EXPECT_EQ(card->panInfo->text(), QString());
-    hover(card->cmdEsci);
-    hover(card->lblPosizione);
-    EXPECT_EQ(card->panInfo->text(), QString());
+    EXPECT_EQ(ctl->panInfo->text(), QString());
+    hover(ctl->cmdEsci);
+    hover(ctl->lblPosizione);
+    EXPECT_EQ(ctl->panInfo->text(), QString());
 }
 
 TEST_F(FlottaInputTest, HelpTextHasNineParagraphs)

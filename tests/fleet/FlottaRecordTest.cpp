@@ -54,7 +54,7 @@ TEST_F(FlottaTest, CardToRecordPutsEachFieldAtItsOffset)
         if (f != fleet::Disponibile)
             card->SetFieldText(f, QStringLiteral("v%1").arg(f));
     }
-    card->chkDisponibile->setChecked(true);
+    ctl->chkDisponibile->setChecked(true);
     const QByteArray rec = fleet::CardToRecord(card.get()).bytes();
     ASSERT_EQ(rec.size(), 3635);
     for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
@@ -69,9 +69,9 @@ TEST_F(FlottaTest, CardToRecordPutsEachFieldAtItsOffset)
 
 TEST_F(FlottaTest, FlagIsStoredAsItsThreeBytes)
 {
-    card->chkDisponibile->setChecked(true);
+    ctl->chkDisponibile->setChecked(true);
     EXPECT_EQ(fleet::CardToRecord(card.get()).bytes().mid(1875, 3), QByteArray("\x02\x53\xEC", 3));
-    card->chkDisponibile->setChecked(false);
+    ctl->chkDisponibile->setChecked(false);
     EXPECT_EQ(fleet::CardToRecord(card.get()).bytes().mid(1875, 3), QByteArray("\x02\x4E\x6F", 3));
 }
 
@@ -80,16 +80,16 @@ TEST_F(FlottaTest, LongTextIsShownWholeAndStoredCut)
 {
     const QString sixty = QStringLiteral("ABCDEFGHIJ").repeated(6);
     fillMandatory(sixty);
-    EXPECT_EQ(card->txtMarca->text(), sixty);
+    EXPECT_EQ(ctl->txtMarca->text(), sixty);
     card->cmdSalvaClick();
     const QByteArray rec = archiveBytes();
     EXPECT_EQ(int(static_cast<unsigned char>(rec[51])), 50);
     EXPECT_EQ(rec.mid(52, 50), sixty.left(50).toLatin1());
-    EXPECT_EQ(card->txtMarca->text(), sixty);
+    EXPECT_EQ(ctl->txtMarca->text(), sixty);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
 
     // A cut just after a blank keeps that blank.
-    card->txtMarca->setText(QStringLiteral("x").repeated(49) + QStringLiteral(" coda"));
+    ctl->txtMarca->setText(QStringLiteral("x").repeated(49) + QStringLiteral(" coda"));
     card->cmdSalvaClick();
     EXPECT_EQ(archiveBytes().mid(51, 51), QByteArray("\x32") + QByteArray(49, 'x') + ' ');
 }
@@ -101,7 +101,7 @@ TEST_F(FlottaTest, AccentedLettersTakeOneByteAndComeBack)
     EXPECT_EQ(archiveBytes().mid(51, 10), QByteArray("\x09" "Citt\xE0 \xE8 \x80", 10));
     card->cmdNuovoClick();
     card->cmdPrimoClick();
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("Città è €"));
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("Città è €"));
 }
 
 // Each saved record starts from zeros: after a long value is replaced by a short one, or a card
@@ -109,12 +109,12 @@ TEST_F(FlottaTest, AccentedLettersTakeOneByteAndComeBack)
 TEST_F(FlottaTest, SavedRecordsCarryNoLeftovers)
 {
     fillMandatory(QStringLiteral("Una marca dal nome molto lungo"));
-    card->txtNote->setText(QStringLiteral("Proprietario precedente: Mario Rossi, via Roma 1"));
-    card->lblFile01->setText(QStringLiteral("/home/ufficio/documenti/libretto.pdf"));
+    ctl->txtNote->setText(QStringLiteral("Proprietario precedente: Mario Rossi, via Roma 1"));
+    ctl->lblFile01->setText(QStringLiteral("/home/ufficio/documenti/libretto.pdf"));
     card->cmdSalvaClick();
-    card->txtMarca->setText(QStringLiteral("Bo"));
-    card->txtNote->setText(QStringLiteral("Nuovo"));
-    card->lblFile01->clear();
+    ctl->txtMarca->setText(QStringLiteral("Bo"));
+    ctl->txtNote->setText(QStringLiteral("Nuovo"));
+    ctl->lblFile01->clear();
     card->cmdSalvaClick();
     card->cmdNuovoClick();
     fillMandatory(QStringLiteral("X"));
@@ -136,7 +136,7 @@ TEST_F(FlottaTest, RecordToCardAndBackRoundTrips)
         rec.setText(f, QStringLiteral("Valore %1 à").arg(f).left(kColumns[f].width));
     rec.setFlag(fleet::Disponibile, true);
     fleet::RecordToCard(rec, card.get());
-    EXPECT_EQ(card->lblPosizione->text(), QString()); // the caller sets the number
-    EXPECT_EQ(card->lblDesc03->text(), QStringLiteral("Valore 36 à"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QString()); // the caller sets the number
+    EXPECT_EQ(ctl->lblDesc03->text(), QStringLiteral("Valore 36 à"));
     EXPECT_EQ(fleet::CardToRecord(card.get()).bytes(), rec.bytes());
 }

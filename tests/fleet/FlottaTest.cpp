@@ -20,5 +20,5 @@ TEST_F(FlottaTest, ControlsCarryTheirNames)
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << name;
     }
     EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tragora - Parco Automezzi"));
-    EXPECT_EQ(card->chkDisponibile->text(), QStringLiteral("Veicolo disponibile"));
+    EXPECT_EQ(ctl->chkDisponibile->text(), QStringLiteral("Veicolo disponibile"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small fleet archives and stand-ins for the windows that a chosen vehicle is loaded into.
 #include "ListWindowFixture.h"
+#include "CardControls.h"
 #include "fleet/Flotta.h"
 #include "rules/FleetRecords.h"
 
@@ -15,7 +16,7 @@ class CardStandIn {
 public:
     CardStandIn() : m_card(std::make_unique<TfrmFlotta>()) { frmFlotta = m_card.get(); }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
-    QCheckBox *chk() const { return m_card->chkDisponibile; }
+    QCheckBox *chk() const { return Controls(m_card).chkDisponibile; }
     TfrmFlotta *card() const { return m_card.get(); }
 
 private:

@@ -1,6 +1,6 @@
 #include "TrovaFlottaFixture.h"
 
-#include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 #include "report/Report.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/Disponibili.h"
@@ -31,10 +31,20 @@ protected:
     QPushButton *button(const char *name) const { return win->findChild<QPushButton *>(QString::fromLatin1(name)); }
     QListView *listView() const { return win->findChild<QListView *>(QStringLiteral("lstRecords")); }
 
-    // Shows the window as its opener does, with the mode word, and runs a search.
-    void search(const QMap<QString, QString> &criteria, const QString &mode = QStringLiteral("flotta"))
+    // What the vehicle card gives the picker: a chosen vehicle goes onto the card.
+    static void ToVehicleCard(const fleet::TSchedaAutomezzo &rec, qint64 number)
+    {
+        if (frmFlotta)
+            fleet::LoadIntoVehicleCard(frmFlotta, rec, number);
+    }
+
+    // Shows the window as its opener does, with the mode word and where a chosen vehicle goes,
+    // and runs a search.
+    void search(const QMap<QString, QString> &criteria, const QString &mode = QStringLiteral("flotta"),
+                const fleet::VehicleDestination &destination = ToVehicleCard)
     {
         label("lblMemory")->setText(mode);
+        win->SetDestination(destination);
         win->show();
         for (auto it = criteria.begin(); it != criteria.end(); ++it)
             edit(it.key().toLatin1().constData())->setText(it.value());
@@ -255,45 +265,44 @@ TEST_F(TrovaFlottaTest, LoadFlottaFlagRule)
     EXPECT_TRUE(card.chk()->isChecked());
 }
 
-TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiWriteOnlyTheirFields)
+TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
 {
     WriteFleet({Vehicle("FIAT", "Punto", "AB123CD", "Mario Rossi"), Vehicle("", "Ducato", "XY987ZZ", "Anna")});
-    EditsStandIn trip(QStringLiteral("frmServizi"), {"txtVeicolo", "txtTarga", "txtConduttore", "txtDestinazione"});
-    auto *pos = new QLabel(QStringLiteral("7"), &trip);
-    pos->setObjectName(QStringLiteral("lblPosizione"));
-    EditsStandIn query(QStringLiteral("frmMenuRiepCosti"), {"txtCliente", "txtDestinazione"});
+    CardStandIn card;
+    // What the trip card and the summary query give the picker, as they receive it.
+    QList<std::pair<QString, qint64>> trip, query;
+    auto toTrip = [&](const fleet::TSchedaAutomezzo &rec, qint64 number) { trip.append({rec.text(fleet::Targa), number}); };
+    auto toQuery = [&](const fleet::TSchedaAutomezzo &rec, qint64 number) { query.append({rec.text(fleet::Targa), number}); };
 
-    search({{"txtTarga", "ab1"}}, QStringLiteral(" servizi "));
+    search({{"txtTarga", "ab1"}}, QStringLiteral(" servizi "), toTrip);
     DoubleClickRow(listView(), 0);
-    EXPECT_EQ(trip.text("txtVeicolo"), QStringLiteral("FIAT Punto"));
-    EXPECT_EQ(trip.text("txtTarga"), QStringLiteral("AB123CD"));
-    EXPECT_EQ(trip.text("txtConduttore"), QStringLiteral("Mario Rossi"));
-    EXPECT_EQ(trip.text("txtDestinazione"), QStringLiteral("prima"));
-    EXPECT_EQ(pos->text(), QStringLiteral("7"));
-    EXPECT_EQ(query.text("txtCliente"), QStringLiteral("prima"));
+    EXPECT_EQ(trip, (QList<std::pair<QString, qint64>>{{QStringLiteral("AB123CD"), 1}}));
+    EXPECT_TRUE(query.isEmpty());
 
     win = std::make_unique<TfrmTrovaFlotta>();
-    search({{"txtTarga", "xy9"}}, QStringLiteral("servizi"));
+    search({{"txtTarga", "xy9"}}, QStringLiteral("servizi"), toTrip);
     DoubleClickRow(listView(), 0);
-    EXPECT_EQ(trip.text("txtVeicolo"), QStringLiteral(" Ducato"));
+    ASSERT_EQ(trip.size(), 2);
+    EXPECT_EQ(trip[1], std::make_pair(QStringLiteral("XY987ZZ"), qint64(2)));
 
     win = std::make_unique<TfrmTrovaFlotta>();
-    search({{"txtTarga", "ab1"}}, QStringLiteral("riepcosti"));
+    search({{"txtTarga", "ab1"}}, QStringLiteral("riepcosti"), toQuery);
     DoubleClickRow(listView(), 0);
-    EXPECT_EQ(query.text("txtCliente"), QStringLiteral("AB123CD"));
-    EXPECT_EQ(query.text("txtDestinazione"), QStringLiteral("prima"));
-    EXPECT_EQ(trip.text("txtTarga"), QStringLiteral("XY987ZZ"));
+    EXPECT_EQ(query, (QList<std::pair<QString, qint64>>{{QStringLiteral("AB123CD"), 1}}));
+    EXPECT_EQ(trip.size(), 2);
+    // The vehicle card is no destination of theirs.
+    EXPECT_EQ(card.text("txtTarga"), QString());
+    EXPECT_EQ(card.text("lblPosizione"), QString());
 }
 
 TEST_F(TrovaFlottaTest, LoadServiziKeepsTheWholeJoinedText)
 {
     const QString make(50, u'M'), model(50, u'm');
     WriteFleet({Vehicle(make, model, "L1")});
-    EditsStandIn trip(QStringLiteral("frmServizi"), {"txtVeicolo", "txtTarga", "txtConduttore"});
-    trip.findChild<QLineEdit *>(QStringLiteral("txtVeicolo"))->setMaxLength(50 + 60); // typing limit elsewhere
-    search({}, QStringLiteral("servizi"));
+    fleet::TSchedaAutomezzo picked;
+    search({}, QStringLiteral("servizi"), [&](const fleet::TSchedaAutomezzo &rec, qint64) { picked = rec; });
     DoubleClickRow(listView(), 0);
-    EXPECT_EQ(trip.text("txtVeicolo"), make + u' ' + model);
+    EXPECT_EQ(picked.text(fleet::Marca) + u' ' + picked.text(fleet::Modello), make + u' ' + model);
 }
 
 TEST_F(TrovaFlottaTest, EqualLinesLoadTheCardDoubleClicked)
@@ -328,9 +337,10 @@ TEST_F(TrovaFlottaTest, NoLoadWithoutSelectionUnknownModeOrMissingTarget)
     EXPECT_FALSE(win->isVisible());
     EXPECT_EQ(card.text("lblPosizione"), QString());
 
+    // A picker given nowhere to put the vehicle, whatever its mode word, loads nothing.
     for (const QString &mode : {QStringLiteral("Flotta"), QStringLiteral("lblMemory"), QStringLiteral("servizi")}) {
         win = std::make_unique<TfrmTrovaFlotta>();
-        search({}, mode); // no trip card exists
+        search({}, mode, nullptr);
         DoubleClickRow(listView(), 0);
         EXPECT_FALSE(win->isVisible()) << mode.toStdString();
         EXPECT_EQ(card.text("txtTarga"), QString()) << mode.toStdString();

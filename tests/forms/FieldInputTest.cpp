@@ -1,8 +1,9 @@
 // What a field takes from the user, whatever way the text comes in, and how text set by the
 // program shows: on the fields of the vehicle card and the trip card.
 #include "FlottaFixture.h"
+#include "CardControls.h"
 #include "fleet/AllegaCartella.h"
-#include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
@@ -132,6 +133,11 @@ protected:
         FlottaTest::TearDown();
     }
     std::unique_ptr<TfrmServizi> trip;
+    // The trip card's controls, by the names they bear on it: tripCtl->txtTarga.
+    struct {
+        const FieldInputTest *fixture;
+        const ServiziControls *operator->() const { return &Controls(fixture->trip); }
+    } tripCtl{this};
 };
 
 // Every input kind along every way in: the text never passes the field's width and never holds
@@ -152,14 +158,16 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
         QString seed;
         bool number;
     } kinds[] = {
-        {"plain text (Ora partenza)", trip->txtOraPartenza, trip->txtOraPartenza, 5, any, QStringLiteral("Z"), false},
-        {"plain text (Codice fiscale)", card->txtCodFisc, card->txtCodFisc, 16, any, QStringLiteral("Z"), false},
-        {"digits (Litri 01)", trip->txtLitri01, trip->txtLitri01, 5, digits, QStringLiteral("7"), true},
-        {"digits (Km alla partenza)", trip->txtKmPartenza, trip->txtKmPartenza, 15, digits, QStringLiteral("7"), true},
-        {"digits (Km al litro)", card->txtLitro, card->txtLitro, 30, digits, QStringLiteral("7"), true},
-        {"amount (Importo 01)", trip->txtImporto01, trip->txtImporto01, 15, amount, QStringLiteral("7"), true},
-        {"plate (Targa)", card->txtTarga, card->txtTarga, 30, any, QStringLiteral("Z"), false},
-        {"pick list (Tipo veicolo)", card->txtVeicolo, card->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z"), false},
+        {"plain text (Ora partenza)", tripCtl->txtOraPartenza, tripCtl->txtOraPartenza, 5, any, QStringLiteral("Z"),
+         false},
+        {"plain text (Codice fiscale)", ctl->txtCodFisc, ctl->txtCodFisc, 16, any, QStringLiteral("Z"), false},
+        {"digits (Litri 01)", tripCtl->txtLitri01, tripCtl->txtLitri01, 5, digits, QStringLiteral("7"), true},
+        {"digits (Km alla partenza)", tripCtl->txtKmPartenza, tripCtl->txtKmPartenza, 15, digits, QStringLiteral("7"),
+         true},
+        {"digits (Km al litro)", ctl->txtLitro, ctl->txtLitro, 30, digits, QStringLiteral("7"), true},
+        {"amount (Importo 01)", tripCtl->txtImporto01, tripCtl->txtImporto01, 15, amount, QStringLiteral("7"), true},
+        {"plate (Targa)", ctl->txtTarga, ctl->txtTarga, 30, any, QStringLiteral("Z"), false},
+        {"pick list (Tipo veicolo)", ctl->txtVeicolo, ctl->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z"), false},
     };
     // Letters, blanks, separators and line breaks among digits; longer than any width.
     const QString payload = QStringLiteral("12.000,5 AB\t\n3-4").repeated(5);
@@ -200,7 +208,7 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
 // that does not fit at all is refused, and an over-long text from the program may be shortened.
 TEST_F(FieldInputTest, WhatDoesNotFitIsCutAtTheInsertionPoint)
 {
-    QLineEdit *cf = card->txtCodFisc;
+    QLineEdit *cf = ctl->txtCodFisc;
     cf->setFocus();
     cf->setText(QStringLiteral("RSSMRA80A01"));
     cf->setCursorPosition(6);
@@ -232,12 +240,12 @@ TEST_F(FieldInputTest, WhatDoesNotFitIsCutAtTheInsertionPoint)
 
     // A number is never cut or stripped into another one: "12.000,5" pasted into Km alla
     // partenza and "1234567" into the five digits of Litri 01 go in not at all.
-    QLineEdit *km = trip->txtKmPartenza;
+    QLineEdit *km = tripCtl->txtKmPartenza;
     km->setText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("12.000,5"));
     km->paste();
     EXPECT_EQ(km->text(), QString());
-    QLineEdit *litri = trip->txtLitri01;
+    QLineEdit *litri = tripCtl->txtLitri01;
     litri->setText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
     litri->paste();
@@ -261,9 +269,9 @@ TEST_F(FieldInputTest, TextSetByTheProgramShowsItsStart)
         r.setText(fleet::Marca, marca);
         r.setText(fleet::Telaio, telaio);
     });
-    card->txtMarca->setFocus();
-    card->cmdPrimo->click();
-    for (QLineEdit *e : {card->txtMarca, card->txtTelaio, card->txtVeicolo->lineEdit()}) {
+    ctl->txtMarca->setFocus();
+    ctl->cmdPrimo->click();
+    for (QLineEdit *e : {ctl->txtMarca, ctl->txtTelaio, ctl->txtVeicolo->lineEdit()}) {
         SCOPED_TRACE(qPrintable(e->objectName()));
         EXPECT_EQ(e->cursorPosition(), 0);
         // What shows is the start: the caret, before the text's first character, is at the left
@@ -271,19 +279,19 @@ TEST_F(FieldInputTest, TextSetByTheProgramShowsItsStart)
         EXPECT_GT(CaretRect(e).left(), -e->fontMetrics().averageCharWidth());
         EXPECT_LT(CaretRect(e).left(), e->fontMetrics().averageCharWidth() * 2);
     }
-    EXPECT_EQ(card->txtMarca->text(), marca);
-    EXPECT_EQ(card->txtTelaio->text(), telaio);
+    EXPECT_EQ(ctl->txtMarca->text(), marca);
+    EXPECT_EQ(ctl->txtTelaio->text(), telaio);
 
     // Typing is not moved about: each key lands after the one before.
-    card->txtModello->setFocus();
-    QTest::keyClicks(card->txtModello, QStringLiteral("Sprinter"));
-    EXPECT_EQ(card->txtModello->text(), QStringLiteral("Sprinter"));
-    EXPECT_EQ(card->txtModello->cursorPosition(), 8);
+    ctl->txtModello->setFocus();
+    QTest::keyClicks(ctl->txtModello, QStringLiteral("Sprinter"));
+    EXPECT_EQ(ctl->txtModello->text(), QStringLiteral("Sprinter"));
+    EXPECT_EQ(ctl->txtModello->cursorPosition(), 8);
     // The plate's upper-casing at each key release keeps the caret where the user is.
-    card->txtTarga->setFocus();
-    QTest::keyClicks(card->txtTarga, QStringLiteral("ab12"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB12"));
-    EXPECT_EQ(card->txtTarga->cursorPosition(), 4);
+    ctl->txtTarga->setFocus();
+    QTest::keyClicks(ctl->txtTarga, QStringLiteral("ab12"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB12"));
+    EXPECT_EQ(ctl->txtTarga->cursorPosition(), 4);
 }
 
 namespace {
@@ -305,16 +313,21 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 {
     TfrmAllegaCartella attachments(card.get());
     attachments.lblMemory->setText(QStringLiteral("flotta"));
+    // As the vehicle card opens it: applied, the references go back onto the card.
+    attachments.SetDestination([this](int slot, const QString &path, const QString &description) {
+        QList{ctl->lblFile01, ctl->lblFile02, ctl->lblFile03}[slot]->setText(path);
+        QList{ctl->lblDesc01, ctl->lblDesc02, ctl->lblDesc03}[slot]->setText(description);
+    });
     attachments.show();
 
     QList<EntryField> fields;
     for (int f = 0; f <= fleet::Note; ++f) {
         QWidget *w = card->FieldWidget(f);
-        if (!w || w == card->txtLitro)
+        if (!w || w == ctl->txtLitro)
             continue;
         auto *combo = qobject_cast<QComboBox *>(w);
         fields.append({w->objectName(), w, combo ? combo->lineEdit() : static_cast<QLineEdit *>(w),
-                       w == card->txtTarga || w == card->txtCodFisc});
+                       w == ctl->txtTarga || w == ctl->txtCodFisc});
     }
     for (int f = 0; f < trips::ViaggioInCorso; ++f) {
         QLineEdit *e = trip->FieldEdit(f);
@@ -323,7 +336,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
                                 && ((f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Litri
                                     || (f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Importo));
         if (!e->isReadOnly() && !number)
-            fields.append({QStringLiteral("trip ") + e->objectName(), e, e, e == trip->txtTarga});
+            fields.append({QStringLiteral("trip ") + e->objectName(), e, e, e == tripCtl->txtTarga});
     }
     for (QLineEdit *e : {attachments.txtDesc01, attachments.txtDesc02, attachments.txtDesc03})
         fields.append({QStringLiteral("attachment ") + e->objectName(), e, e, false});
@@ -390,10 +403,10 @@ TEST_F(FieldInputTest, NumberFieldsTakeAPasteWholeOrNotAtAll)
         bool comma;
         QString shown; // what a new card shows
     } fields[] = {
-        {trip->txtImporto02, 15, true, QStringLiteral("0,00")},
-        {trip->txtLitri02, 5, false, QStringLiteral("0")},
-        {trip->txtKmPartenza, 15, false, QStringLiteral("0")},
-        {trip->txtKmRientro, 15, false, QStringLiteral("0")},
+        {tripCtl->txtImporto02, 15, true, QStringLiteral("0,00")},
+        {tripCtl->txtLitri02, 5, false, QStringLiteral("0")},
+        {tripCtl->txtKmPartenza, 15, false, QStringLiteral("0")},
+        {tripCtl->txtKmRientro, 15, false, QStringLiteral("0")},
     };
     const QString samples[] = {QStringLiteral("1.5"),   QStringLiteral("-5"),    QStringLiteral("1e3"),
                                QStringLiteral("12.350"), QStringLiteral(" 12 "), QStringLiteral("12,50"),
@@ -432,9 +445,9 @@ TEST_F(FieldInputTest, NumberFieldsTakeAPasteWholeOrNotAtAll)
     }
     // In the middle of a number too: "1.5x" clicked into "0,00" leaves "0,00".
     if (selection) {
-        forms::SetProgramText(trip->txtImporto02, QStringLiteral("0,00"));
-        Enter(Path::MiddleClick, trip->txtImporto02, trip->txtImporto02, QStringLiteral("1.5x"), 1);
-        EXPECT_EQ(trip->txtImporto02->text(), QStringLiteral("0,00"));
+        forms::SetProgramText(tripCtl->txtImporto02, QStringLiteral("0,00"));
+        Enter(Path::MiddleClick, tripCtl->txtImporto02, tripCtl->txtImporto02, QStringLiteral("1.5x"), 1);
+        EXPECT_EQ(tripCtl->txtImporto02->text(), QStringLiteral("0,00"));
     }
 }
 
@@ -447,7 +460,7 @@ TEST_F(FieldInputTest, PlatesTakeTheirCaseAtOnceByEveryWayIn)
     QList<Path> paths = {Path::MenuPaste, Path::Drop, Path::InputMethod};
     if (QGuiApplication::clipboard()->supportsSelection())
         paths.append(Path::MiddleClick);
-    for (QLineEdit *plate : {card->txtTarga, card->txtCodFisc, trip->txtTarga}) {
+    for (QLineEdit *plate : {ctl->txtTarga, ctl->txtCodFisc, tripCtl->txtTarga}) {
         for (Path path : paths) {
             SCOPED_TRACE(qPrintable(plate->objectName() + QStringLiteral(", ") + QLatin1String(PathName(path))));
             forms::SetProgramText(plate, QString());
@@ -463,15 +476,15 @@ TEST_F(FieldInputTest, PlatesTakeTheirCaseAtOnceByEveryWayIn)
         QTest::keyRelease(plate, Qt::Key_V, Qt::ControlModifier);
     }
     // Loaded from the program, a plate keeps its case.
-    trip->txtTarga->setText(QStringLiteral("ab12cd"));
-    EXPECT_EQ(trip->txtTarga->text(), QStringLiteral("ab12cd"));
+    tripCtl->txtTarga->setText(QStringLiteral("ab12cd"));
+    EXPECT_EQ(tripCtl->txtTarga->text(), QStringLiteral("ab12cd"));
 
     // Pasted with the mouse and saved at once.
     card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
     card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
     card->SetFieldText(fleet::Modello, QStringLiteral("Panda"));
-    forms::SetProgramText(card->txtTarga, QString());
-    Enter(Path::Drop, card->txtTarga, card->txtTarga, pasted);
+    forms::SetProgramText(ctl->txtTarga, QString());
+    Enter(Path::Drop, ctl->txtTarga, ctl->txtTarga, pasted);
     card->cmdSalvaClick();
     EXPECT_EQ(readRecord(1).text(fleet::Targa), shown);
 }
@@ -499,9 +512,9 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
         QLineEdit *edit;
         QString text;
     } vehicleFields[] = {
-        {card->txtImpianti, longText("Gancio traino, climatizzatore, navigatore satellitare; ", 250)},
-        {card->txtOfficina, longText("Libretto n. 123456 del 12/03/2019, certificato n. 789; ", 250)},
-        {card->txtCompagnia, longText("Assicurazioni Generali Agenzia di Milano Centro ", 50)},
+        {ctl->txtImpianti, longText("Gancio traino, climatizzatore, navigatore satellitare; ", 250)},
+        {ctl->txtOfficina, longText("Libretto n. 123456 del 12/03/2019, certificato n. 789; ", 250)},
+        {ctl->txtCompagnia, longText("Assicurazioni Generali Agenzia di Milano Centro ", 50)},
     };
     for (const auto &f : vehicleFields) {
         f.edit->setText(f.text);
@@ -510,7 +523,7 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
     card->cmdSalvaClick();
     card->cmdDuplicaClick();
     card->cmdSalvaClick();
-    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     card->cmdPrimoClick();
     for (const auto &f : vehicleFields)
         showsStart(f.edit, "first card");
@@ -522,26 +535,26 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
         showsStart(f.edit, "next card");
     }
 
-    trip->txtLuogo->setText(QStringLiteral("Milano"));
+    tripCtl->txtLuogo->setText(QStringLiteral("Milano"));
     const QString route = longText("Milano, Bologna, Firenze, Roma e ritorno per la costa; ", 250);
-    trip->txtItinerario->setText(route);
-    trip->txtItinerario->end(false);
+    tripCtl->txtItinerario->setText(route);
+    tripCtl->txtItinerario->end(false);
     fleet::TSchedaAutomezzo vehicle;
     vehicle.setText(fleet::Marca, QStringLiteral("Mercedes-Benz Veicoli Commerciali"));
     vehicle.setText(fleet::Modello, QStringLiteral("Sprinter 316 CDI furgone tetto alto"));
     vehicle.setText(fleet::Targa, QStringLiteral("AB123CD"));
     for (int pick = 0; pick < 2; ++pick) {
-        trip->txtVeicolo->end(false);
-        fleet::LoadIntoTripCard(trip.get(), vehicle);
-        showsStart(trip->txtVeicolo, "vehicle picked");
+        tripCtl->txtVeicolo->end(false);
+        trip->LoadVehicle(vehicle);
+        showsStart(tripCtl->txtVeicolo, "vehicle picked");
     }
     trip->cmdSalvaClick();
     trip->cmdDuplicaClick();
     trip->cmdSalvaClick();
-    ASSERT_EQ(trip->lblPosizione->text(), QStringLiteral("2"));
+    ASSERT_EQ(tripCtl->lblPosizione->text(), QStringLiteral("2"));
     trip->cmdPrimoClick();
-    trip->txtItinerario->end(false);
+    tripCtl->txtItinerario->end(false);
     trip->cmdAvantiClick();
-    for (QLineEdit *e : {trip->txtItinerario, trip->txtVeicolo})
+    for (QLineEdit *e : {tripCtl->txtItinerario, tripCtl->txtVeicolo})
         showsStart(e, "next trip");
 }

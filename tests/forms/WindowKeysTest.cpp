@@ -182,32 +182,32 @@ TEST_F(WindowKeysTest, AReturnJumpOntoAButtonShowsTheFocus)
 // types replaces the default.
 TEST_F(ServiziTest, AReturnJumpSelectsTheWholeText)
 {
-    ASSERT_EQ(card->txtImporto04->text(), QStringLiteral("0,00"));
-    card->txtLitri04->setText(QStringLiteral("30"));
-    card->txtLitri04->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(card->txtLitri04, Qt::Key_Return);
-    ASSERT_TRUE(card->txtImporto04->hasFocus());
-    QTest::keyClicks(card->txtImporto04, QStringLiteral("12"));
-    QTest::keyClick(card->txtImporto04, Qt::Key_Tab);
-    EXPECT_EQ(card->txtImporto04->text(), QStringLiteral("12,00"));
+    ASSERT_EQ(ctl->txtImporto04->text(), QStringLiteral("0,00"));
+    ctl->txtLitri04->setText(QStringLiteral("30"));
+    ctl->txtLitri04->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ctl->txtLitri04, Qt::Key_Return);
+    ASSERT_TRUE(ctl->txtImporto04->hasFocus());
+    QTest::keyClicks(ctl->txtImporto04, QStringLiteral("12"));
+    QTest::keyClick(ctl->txtImporto04, Qt::Key_Tab);
+    EXPECT_EQ(ctl->txtImporto04->text(), QStringLiteral("12,00"));
 
-    ASSERT_EQ(card->txtKmRientro->text(), QStringLiteral("0"));
-    card->txtKmPartenza->setText(QStringLiteral("12000"));
-    card->txtKmPartenza->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(card->txtKmPartenza, Qt::Key_Enter, Qt::KeypadModifier);
-    ASSERT_TRUE(card->txtKmRientro->hasFocus());
-    QTest::keyClicks(card->txtKmRientro, QStringLiteral("12350"));
-    EXPECT_EQ(card->txtKmRientro->text(), QStringLiteral("12350"));
-    QTest::keyClick(card->txtKmRientro, Qt::Key_Return);
-    QTest::keyClick(card->btnCalcolaKm, Qt::Key_Return);
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("350"));
+    ASSERT_EQ(ctl->txtKmRientro->text(), QStringLiteral("0"));
+    ctl->txtKmPartenza->setText(QStringLiteral("12000"));
+    ctl->txtKmPartenza->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ctl->txtKmPartenza, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(ctl->txtKmRientro->hasFocus());
+    QTest::keyClicks(ctl->txtKmRientro, QStringLiteral("12350"));
+    EXPECT_EQ(ctl->txtKmRientro->text(), QStringLiteral("12350"));
+    QTest::keyClick(ctl->txtKmRientro, Qt::Key_Return);
+    QTest::keyClick(ctl->btnCalcolaKm, Qt::Key_Return);
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("350"));
 
     // The chain from the plate lands on the driver that the picker filled.
-    card->txtConduttore->setText(QStringLiteral("Rossi Mario"));
-    card->txtTarga->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(card->txtTarga, Qt::Key_Return);
-    QTest::keyClicks(card->txtConduttore, QStringLiteral("Bianchi"));
-    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Bianchi"));
+    ctl->txtConduttore->setText(QStringLiteral("Rossi Mario"));
+    ctl->txtTarga->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ctl->txtTarga, Qt::Key_Return);
+    QTest::keyClicks(ctl->txtConduttore, QStringLiteral("Bianchi"));
+    EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Bianchi"));
 }
 
 class PickListTest : public FlottaTest {};
@@ -215,19 +215,19 @@ class PickListTest : public FlottaTest {};
 TEST_F(PickListTest, AReturnJumpSelectsTheWholeText)
 {
     writeArchive(1);
-    card->cmdPrimo->click();
-    ASSERT_EQ(card->txtModello->text(), QStringLiteral("Modello 1"));
-    card->txtMarca->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(card->txtMarca, Qt::Key_Return);
-    ASSERT_TRUE(card->txtModello->hasFocus());
-    QTest::keyClicks(card->txtModello, QStringLiteral("Tipo"));
-    EXPECT_EQ(card->txtModello->text(), QStringLiteral("Tipo"));
+    ctl->cmdPrimo->click();
+    ASSERT_EQ(ctl->txtModello->text(), QStringLiteral("Modello 1"));
+    ctl->txtMarca->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ctl->txtMarca, Qt::Key_Return);
+    ASSERT_TRUE(ctl->txtModello->hasFocus());
+    QTest::keyClicks(ctl->txtModello, QStringLiteral("Tipo"));
+    EXPECT_EQ(ctl->txtModello->text(), QStringLiteral("Tipo"));
     // Onto a pick list too: Return from Colore lands on Alimentazione.
     card->SetFieldText(fleet::Alimentazione, QStringLiteral("Benzina"));
-    card->txtColore->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(card->txtColore, Qt::Key_Return);
-    QTest::keyClicks(card->txtAlimentazione, QStringLiteral("GPL"));
-    EXPECT_EQ(card->txtAlimentazione->currentText(), QStringLiteral("GPL"));
+    ctl->txtColore->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ctl->txtColore, Qt::Key_Return);
+    QTest::keyClicks(ctl->txtAlimentazione, QStringLiteral("GPL"));
+    EXPECT_EQ(ctl->txtAlimentazione->currentText(), QStringLiteral("GPL"));
 }
 
 // The wheel over a pick list, and the arrow keys on a closed one, change nothing: neither
@@ -235,26 +235,26 @@ TEST_F(PickListTest, AReturnJumpSelectsTheWholeText)
 TEST_F(PickListTest, TheWheelAndArrowsLeaveAPickListAlone)
 {
     fillMandatory();
-    card->txtStato->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(card->txtStato, QStringLiteral("Buono ma graffiato"));
+    ctl->txtStato->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(ctl->txtStato, QStringLiteral("Buono ma graffiato"));
     card->SetFieldText(fleet::Alimentazione, QStringLiteral("Diesel"));
-    card->txtNote->setFocus(Qt::MouseFocusReason);
+    ctl->txtNote->setFocus(Qt::MouseFocusReason);
 
-    for (QComboBox *pick : {card->txtVeicolo, card->txtAlimentazione, card->txtStato}) {
+    for (QComboBox *pick : {ctl->txtVeicolo, ctl->txtAlimentazione, ctl->txtStato}) {
         Wheel(pick);
         // Nor does it take the focus: what the user types next still goes where it went.
-        EXPECT_EQ(card->focusWidget(), card->txtNote) << qPrintable(pick->objectName());
+        EXPECT_EQ(card->focusWidget(), ctl->txtNote) << qPrintable(pick->objectName());
     }
-    Wheel(card->txtStato->lineEdit());
+    Wheel(ctl->txtStato->lineEdit());
     // Focused and closed, the up and down keys step nothing either.
-    card->txtAlimentazione->setFocus(Qt::MouseFocusReason);
+    ctl->txtAlimentazione->setFocus(Qt::MouseFocusReason);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
-        QTest::keyClick(card->txtAlimentazione, key);
-    EXPECT_EQ(card->txtVeicolo->currentText(), QStringLiteral("Autovettura"));
-    EXPECT_EQ(card->txtAlimentazione->currentText(), QStringLiteral("Diesel"));
-    EXPECT_EQ(card->txtStato->currentText(), QStringLiteral("Buono ma graffiato"));
+        QTest::keyClick(ctl->txtAlimentazione, key);
+    EXPECT_EQ(ctl->txtVeicolo->currentText(), QStringLiteral("Autovettura"));
+    EXPECT_EQ(ctl->txtAlimentazione->currentText(), QStringLiteral("Diesel"));
+    EXPECT_EQ(ctl->txtStato->currentText(), QStringLiteral("Buono ma graffiato"));
 
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     const fleet::TSchedaAutomezzo saved = readRecord(1);
     EXPECT_EQ(saved.text(fleet::Veicolo), QStringLiteral("Autovettura"));
     EXPECT_EQ(saved.text(fleet::Alimentazione), QStringLiteral("Diesel"));

@@ -284,6 +284,7 @@ TEST_F(QueryTest, VehiclePickerFillsThePlateOrLeavesIt)
     f.close();
 
     query->txtCliente->setText(QStringLiteral("PRIMA"));
+    query->txtTarga->setText(QStringLiteral("Roma"));
     QString mode;
     bool pick = false;
     dialogs.onModal = [&](QWidget *w) {
@@ -307,4 +308,5 @@ TEST_F(QueryTest, VehiclePickerFillsThePlateOrLeavesIt)
     pick = true;
     QTest::mouseClick(child(query.get(), "impCliente"), Qt::LeftButton);
     EXPECT_EQ(query->txtCliente->text(), QStringLiteral("ab123cd")) << "as stored, not upper-cased";
+    EXPECT_EQ(query->txtTarga->text(), QStringLiteral("Roma")) << "the destination is not the picker's";
 }

@@ -32,13 +32,9 @@ protected:
         card.reset();
         AppTest::TearDown();
     }
-    // A fresh picker as a date field opens it.
-    void open(const QString &mode)
-    {
-        win = std::make_unique<TfrmCalendario>(card->card());
-        win->lblMemory->setText(mode);
-        win->show();
-    }
+    // A fresh picker as a date field opens it: with the field's mode word and the field as where
+    // the date goes. A word of no date field comes with nowhere to put the date.
+    void open(const QString &mode);
     void click(const char *name) { QTest::mouseClick(win->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton); }
 
     std::unique_ptr<TripCardStandIn> card;
@@ -47,6 +43,21 @@ protected:
 
 const char *const kDateFields[] = {"txtDataPartenza", "txtDataRientro", "txtDataRif01", "txtDataRif02",
                                    "txtDataRif03",    "txtDataRif04",   "txtDataRif05"};
+const char *const kModes[] = {"datapartenza", "datarientro", "datarif01", "datarif02",
+                              "datarif03",    "datarif04",   "datarif05"};
+
+void CalendarioTest::open(const QString &mode)
+{
+    win = std::make_unique<TfrmCalendario>(card->card());
+    win->lblMemory->setText(mode);
+    for (int m = 0; m < 7; ++m) {
+        if (mode == QLatin1String(kModes[m])) {
+            QLineEdit *field = card->edit(QString::fromLatin1(kDateFields[m]));
+            win->SetDestination([field](const QString &date) { field->setText(date); });
+        }
+    }
+    win->show();
+}
 
 } // namespace
 
@@ -68,7 +79,7 @@ TEST_F(CalendarioTest, EachModeWordWritesItsFieldOnlyAndCloses)
     }
 }
 
-TEST_F(CalendarioTest, AnotherModeWordWritesNothingAndStaysOpen)
+TEST_F(CalendarioTest, WithoutAFieldToFillItWritesNothingAndStaysOpen)
 {
     for (const QString &mode : {QStringLiteral("datapartenza "), QStringLiteral("DATAPARTENZA"),
                                 QStringLiteral(" datarif01"), QStringLiteral("datarif06"), QStringLiteral("lblMemory")}) {

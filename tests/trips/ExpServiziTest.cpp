@@ -33,25 +33,15 @@ QByteArray HeaderRow()
          {"Km percorsi", 200}, {"Viaggio in corso", 180}});
 }
 
-// The trip card as the export sees it: a long-lived window with its hidden lblFile.
-class TripCardStandIn : public QWidget {
-public:
-    explicit TripCardStandIn(const QString &archive)
-    {
-        setObjectName(QStringLiteral("frmServizi"));
-        lblFile = new QLabel(QStringLiteral("  ") + archive + QStringLiteral(" "), this);
-        lblFile->setObjectName(QStringLiteral("lblFile"));
-        lblFile->hide();
-    }
-    QLabel *lblFile;
-};
-
 class ExpServiziWindow : public ExportWindowTest<TfrmExpServizi> {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        card = std::make_unique<TripCardStandIn>(archive());
+        // The long-lived trip card, not shown, on the archive named in its lblFile.
+        card = std::make_unique<TfrmServizi>();
+        frmServizi = card.get();
+        card->lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
     }
     void TearDown() override
     {
@@ -72,7 +62,7 @@ protected:
     }
     QString xls() const { return file(QStringLiteral("Viaggi.xls")); }
 
-    std::unique_ptr<TripCardStandIn> card;
+    std::unique_ptr<TfrmServizi> card;
 };
 
 } // namespace
@@ -325,7 +315,7 @@ TEST_F(ServiziTest, CardExportCommandShowsTheCardsYear)
         }
         return 0;
     };
-    QTest::mouseClick(card->cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdEsporta, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmExpServizi"});
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(luogo, "Luogo 2");

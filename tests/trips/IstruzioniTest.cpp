@@ -47,10 +47,10 @@ TEST_F(AppTest, IstruzioniSayTheRuleAndClose)
 
 TEST_F(ServiziTest, InfoIconAndTitleOpenTheInstructions)
 {
-    card->txtLuogo->setText(QStringLiteral("Bari"));
-    QTest::mouseClick(card->icoInfo, Qt::LeftButton);
-    QTest::mouseClick(card->titInfo, Qt::LeftButton);
+    ctl->txtLuogo->setText(QStringLiteral("Bari"));
+    QTest::mouseClick(ctl->icoInfo, Qt::LeftButton);
+    QTest::mouseClick(ctl->titInfo, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, (QStringList{"TfrmIstruzioni", "TfrmIstruzioni"}));
-    EXPECT_EQ(card->txtLuogo->text(), "Bari");
+    EXPECT_EQ(ctl->txtLuogo->text(), "Bari");
     EXPECT_TRUE(card->isVisible());
 }

@@ -1,5 +1,6 @@
 // The year chooser: the year field, "Apri" and what it hands the trip card, closing and help.
 #include "TestEnv.h"
+#include "CardControls.h"
 
 #include "app/Avvio.h"
 #include "shared/Guida.h"
@@ -59,7 +60,7 @@ TEST_F(MenuServiziTest, ShowingOffersThisYearAndOpeningItHandsTheCardItsArchive)
     EXPECT_EQ(chooser->lblMemory->text(), QStringLiteral("avvio"));
     EXPECT_EQ(chooser->focusWidget(), chooser->txtAnnoPreventivi);
 
-    card->txtLuogo->setText(QStringLiteral("vecchio"));
+    Controls(card).txtLuogo->setText(QStringLiteral("vecchio"));
     chooser->btnApriPreventivi->click();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_FALSE(chooser->isVisible());
@@ -67,14 +68,14 @@ TEST_F(MenuServiziTest, ShowingOffersThisYearAndOpeningItHandsTheCardItsArchive)
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + year + QStringLiteral(".via"));
     EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tragora - Registro Viaggi anno ") + year);
-    EXPECT_TRUE(card->txtLuogo->text().isEmpty()) << "the card starts new";
+    EXPECT_TRUE(Controls(card).txtLuogo->text().isEmpty()) << "the card starts new";
     EXPECT_EQ(chooser->lblMemory->text(), QStringLiteral("servizi"));
 
     // The card works on that year: its first save creates the file in the program folder.
-    card->txtVeicolo->setText(QStringLiteral("Fiat Panda"));
-    card->txtLuogo->setText(QStringLiteral("Pavia"));
-    card->txtTarga->setText(QStringLiteral("AA000AA"));
-    card->cmdSalva->click();
+    Controls(card).txtVeicolo->setText(QStringLiteral("Fiat Panda"));
+    Controls(card).txtLuogo->setText(QStringLiteral("Pavia"));
+    Controls(card).txtTarga->setText(QStringLiteral("AA000AA"));
+    Controls(card).cmdSalva->click();
     EXPECT_EQ(QFileInfo(file(year + QStringLiteral(".via"))).size(), 3378);
 
     // Showing the chooser again offers this year again and forgets where it went.
@@ -148,7 +149,7 @@ TEST_F(MenuServiziTest, HelpIsTheSameOnTheChooserAndTheCard)
         return 0;
     };
     chooser->imgGuidaClick();
-    card->cmdGuida->click();
+    Controls(card).cmdGuida->click();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0], QStringLiteral("Applicazione Registro Viaggi."));
     EXPECT_EQ(titles[1], titles[0]);

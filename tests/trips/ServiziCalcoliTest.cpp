@@ -1,5 +1,6 @@
 // Kilometres travelled and refuelling totals, driven through the card's buttons and its save.
 #include "ServiziFixture.h"
+#include "CardControls.h"
 
 #include "trips/rules/ServiziCalcoli.h"
 
@@ -21,13 +22,13 @@ TEST_F(ServiziTest, KilometresTravelled)
         {"007", "10", "007", "10", "3"},         // a leading zero stays in its field
     };
     for (const Case &c : cases) {
-        card->txtKmPartenza->setText(QString::fromLatin1(c.from));
-        card->txtKmRientro->setText(QString::fromLatin1(c.to));
-        card->txtKmPercorsi->setText(QStringLiteral("999"));
-        card->btnCalcolaKm->click();
-        EXPECT_EQ(card->txtKmPartenza->text(), QLatin1String(c.expFrom)) << c.from << " " << c.to;
-        EXPECT_EQ(card->txtKmRientro->text(), QLatin1String(c.expTo)) << c.from << " " << c.to;
-        EXPECT_EQ(card->txtKmPercorsi->text(), QLatin1String(c.travelled)) << c.from << " " << c.to;
+        ctl->txtKmPartenza->setText(QString::fromLatin1(c.from));
+        ctl->txtKmRientro->setText(QString::fromLatin1(c.to));
+        ctl->txtKmPercorsi->setText(QStringLiteral("999"));
+        ctl->btnCalcolaKm->click();
+        EXPECT_EQ(ctl->txtKmPartenza->text(), QLatin1String(c.expFrom)) << c.from << " " << c.to;
+        EXPECT_EQ(ctl->txtKmRientro->text(), QLatin1String(c.expTo)) << c.from << " " << c.to;
+        EXPECT_EQ(ctl->txtKmPercorsi->text(), QLatin1String(c.travelled)) << c.from << " " << c.to;
     }
 }
 
@@ -48,9 +49,9 @@ TEST_F(ServiziTest, RefuellingTotals)
             card->FieldEdit(Rif(r, Litri))->setText(QString::fromLatin1(c.litri[size_t(r)]));
             card->FieldEdit(Rif(r, Importo))->setText(QString::fromLatin1(c.importi[size_t(r)]));
         }
-        card->btnCalcolaRif->click();
-        EXPECT_EQ(card->txtLitriTot->text(), QLatin1String(c.litriTot)) << c.importoTot;
-        EXPECT_EQ(card->txtImportoTot->text(), QLatin1String(c.importoTot)) << c.importoTot;
+        ctl->btnCalcolaRif->click();
+        EXPECT_EQ(ctl->txtLitriTot->text(), QLatin1String(c.litriTot)) << c.importoTot;
+        EXPECT_EQ(ctl->txtImportoTot->text(), QLatin1String(c.importoTot)) << c.importoTot;
         for (int r = 0; r < kRifornimenti; ++r) {
             // Empty fields are filled in; the others keep their texts as typed.
             const QString litri = QString::fromLatin1(c.litri[size_t(r)]);
@@ -67,30 +68,30 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
 {
     writeArchive(2);
     struct Target {
-        QLineEdit *TfrmServizi::*field;
-        QPushButton *TfrmServizi::*calcola;
+        QLineEdit *ServiziControls::*field;
+        QPushButton *ServiziControls::*calcola;
         const char *warning;
     } targets[] = {
-        {&TfrmServizi::txtImporto02, &TfrmServizi::btnCalcolaRif,
+        {&ServiziControls::txtImporto02, &ServiziControls::btnCalcolaRif,
          "Attenzione: l'importo del rifornimento 02 non è un numero valido."},
-        {&TfrmServizi::txtLitri04, &TfrmServizi::btnCalcolaRif,
+        {&ServiziControls::txtLitri04, &ServiziControls::btnCalcolaRif,
          "Attenzione: i litri del rifornimento 04 non sono un numero valido."},
-        {&TfrmServizi::txtKmPartenza, &TfrmServizi::btnCalcolaKm,
+        {&ServiziControls::txtKmPartenza, &ServiziControls::btnCalcolaKm,
          "Attenzione: i km alla partenza non sono un numero valido."},
-        {&TfrmServizi::txtKmRientro, &TfrmServizi::btnCalcolaKm,
+        {&ServiziControls::txtKmRientro, &ServiziControls::btnCalcolaKm,
          "Attenzione: i km al rientro non sono un numero valido."},
     };
     const QByteArray before = archiveBytes();
     for (const Target &t : targets) {
         for (const char *typed : {"1,2,3", "1.5", "12.350", "abc"}) {
             for (bool save : {false, true}) {
-                card->txtLuogo->setFocus(); // the field left would run its exit rule
-                card->cmdUltimo->click();   // card 2: a save would overwrite it
-                card->txtLitri01->setText(QStringLiteral("40"));
-                card->txtImporto01->setText(QStringLiteral("12"));
-                card->txtLitri05->clear(); // empty counts as 0, yet is not filled in either
-                card->txtKmRientro->setText(QStringLiteral("12350"));
-                QLineEdit *field = card.get()->*t.field;
+                ctl->txtLuogo->setFocus(); // the field left would run its exit rule
+                ctl->cmdUltimo->click();   // card 2: a save would overwrite it
+                ctl->txtLitri01->setText(QStringLiteral("40"));
+                ctl->txtImporto01->setText(QStringLiteral("12"));
+                ctl->txtLitri05->clear(); // empty counts as 0, yet is not filled in either
+                ctl->txtKmRientro->setText(QStringLiteral("12350"));
+                QLineEdit *field = Controls(card).*t.field;
                 field->setText(QString::fromLatin1(typed));
                 QStringList shown;
                 for (int f = 0; f < ViaggioInCorso; ++f)
@@ -98,9 +99,9 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
                 dialogs.shown.clear();
 
                 if (save)
-                    card->cmdSalva->click();
+                    ctl->cmdSalva->click();
                 else
-                    (card.get()->*t.calcola)->click();
+                    (Controls(card).*t.calcola)->click();
 
                 const std::string where =
                     field->objectName().toStdString() + " " + typed + (save ? " Salva" : " CALCOLA");
@@ -110,7 +111,7 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
                 EXPECT_EQ(card->focusWidget(), field) << where;
                 for (int f = 0; f < ViaggioInCorso; ++f)
                     EXPECT_EQ(card->FieldEdit(f)->text(), shown[f]) << where << " " << f;
-                EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+                EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
                 EXPECT_EQ(archiveBytes(), before) << where;
             }
         }
@@ -119,30 +120,30 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
 
 TEST_F(ServiziTest, TheFirstFieldThatIsNotANumberInCardOrderIsNamed)
 {
-    card->txtLitri03->setText(QStringLiteral("x"));
-    card->txtImporto02->setText(QStringLiteral("1,2,3"));
-    card->txtLitri02->setText(QStringLiteral("y"));
-    card->txtKmPartenza->setText(QStringLiteral("12.000"));
-    card->txtLitri05->clear();
-    card->btnCalcolaRif->click();
+    ctl->txtLitri03->setText(QStringLiteral("x"));
+    ctl->txtImporto02->setText(QStringLiteral("1,2,3"));
+    ctl->txtLitri02->setText(QStringLiteral("y"));
+    ctl->txtKmPartenza->setText(QStringLiteral("12.000"));
+    ctl->txtLitri05->clear();
+    ctl->btnCalcolaRif->click();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: i litri del rifornimento 02 non sono un numero valido."));
-    EXPECT_EQ(card->focusWidget(), card->txtLitri02);
+    EXPECT_EQ(card->focusWidget(), ctl->txtLitri02);
 
     // The save stops at the first warning: one box, the km block is not looked at.
     fillMandatory();
     dialogs.shown.clear();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    card->txtLitri02->setText(QStringLiteral("3"));
-    card->txtImporto02->setText(QStringLiteral("4"));
-    card->txtLitri03->setText(QStringLiteral("5"));
+    ctl->txtLitri02->setText(QStringLiteral("3"));
+    ctl->txtImporto02->setText(QStringLiteral("4"));
+    ctl->txtLitri03->setText(QStringLiteral("5"));
     dialogs.shown.clear();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: i km alla partenza non sono un numero valido."));
-    EXPECT_TRUE(card->txtLitri05->text().isEmpty());
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("0")) << "nothing is recomputed either";
-    EXPECT_EQ(card->focusWidget(), card->txtKmPartenza);
+    EXPECT_TRUE(ctl->txtLitri05->text().isEmpty());
+    EXPECT_EQ(ctl->txtLitriTot->text(), QStringLiteral("0")) << "nothing is recomputed either";
+    EXPECT_EQ(card->focusWidget(), ctl->txtKmPartenza);
     EXPECT_FALSE(QFileInfo::exists(archive()));
 }
 
@@ -153,45 +154,45 @@ TEST_F(ServiziTest, AFigureTheArchiveCannotHoldStopsTheSave)
     writeArchive(1);
     struct Case {
         const char *litri1, *litri2, *importo1, *importo2, *kmFrom, *kmTo;
-        QLineEdit *TfrmServizi::*figure;
+        QLineEdit *ServiziControls::*figure;
         const char *shown, *warning;
     } cases[] = {
-        {"60000", "50000", "0", "0", "0", "0", &TfrmServizi::txtLitriTot, "110000",
+        {"60000", "50000", "0", "0", "0", "0", &ServiziControls::txtLitriTot, "110000",
          "il totale dei litri è troppo lungo per essere salvato in archivio (al massimo 5 caratteri)."},
-        {"1,2345", "1", "0", "0", "0", "0", &TfrmServizi::txtLitriTot, "2,2345",
+        {"1,2345", "1", "0", "0", "0", "0", &ServiziControls::txtLitriTot, "2,2345",
          "il totale dei litri è troppo lungo per essere salvato in archivio (al massimo 5 caratteri)."},
-        {"0", "0", "999999999999,99", "1", "0", "0", &TfrmServizi::txtImportoTot, "1000000000000,99",
+        {"0", "0", "999999999999,99", "1", "0", "0", &ServiziControls::txtImportoTot, "1000000000000,99",
          "il totale degli importi è troppo lungo per essere salvato in archivio (al massimo 15 caratteri)."},
         // Seven characters, but "2E15,00" is no number: too large to be written as one.
-        {"0", "0", "999999999999999", "999999999999999", "0", "0", &TfrmServizi::txtImportoTot, "2E15,00",
+        {"0", "0", "999999999999999", "999999999999999", "0", "0", &ServiziControls::txtImportoTot, "2E15,00",
          "il totale degli importi è troppo grande per essere salvato in archivio come numero."},
         // Too long only because it is negative: far from large.
-        {"0", "0", "0", "0", "999999999999999", "1", &TfrmServizi::txtKmPercorsi, "-999999999999998",
+        {"0", "0", "0", "0", "999999999999999", "1", &ServiziControls::txtKmPercorsi, "-999999999999998",
          "il numero dei km percorsi è troppo lungo per essere salvato in archivio (al massimo 15 caratteri)."},
     };
     const QByteArray before = archiveBytes();
     for (const Case &c : cases) {
-        card->cmdPrimo->click();
+        ctl->cmdPrimo->click();
         fillMandatory();
-        card->txtLitri01->setText(QString::fromLatin1(c.litri1));
-        card->txtLitri02->setText(QString::fromLatin1(c.litri2));
-        card->txtImporto01->setText(QString::fromLatin1(c.importo1));
-        card->txtImporto02->setText(QString::fromLatin1(c.importo2));
-        card->txtKmPartenza->setText(QString::fromLatin1(c.kmFrom));
-        card->txtKmRientro->setText(QString::fromLatin1(c.kmTo));
+        ctl->txtLitri01->setText(QString::fromLatin1(c.litri1));
+        ctl->txtLitri02->setText(QString::fromLatin1(c.litri2));
+        ctl->txtImporto01->setText(QString::fromLatin1(c.importo1));
+        ctl->txtImporto02->setText(QString::fromLatin1(c.importo2));
+        ctl->txtKmPartenza->setText(QString::fromLatin1(c.kmFrom));
+        ctl->txtKmRientro->setText(QString::fromLatin1(c.kmTo));
         dialogs.shown.clear();
-        card->cmdSalva->click();
+        ctl->cmdSalva->click();
         ASSERT_EQ(dialogs.shown.size(), 1) << c.shown;
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
         EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning));
-        EXPECT_EQ((card.get()->*c.figure)->text(), QLatin1String(c.shown)) << "the card keeps the figure";
+        EXPECT_EQ((Controls(card).*c.figure)->text(), QLatin1String(c.shown)) << "the card keeps the figure";
         EXPECT_EQ(archiveBytes(), before) << c.shown;
     }
     // Five figures of five digits still fit.
-    card->cmdPrimo->click();
+    ctl->cmdPrimo->click();
     for (int r = 0; r < kRifornimenti; ++r)
         card->FieldEdit(Rif(r, Litri))->setText(QStringLiteral("19999"));
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     EXPECT_EQ(readRecord(1).text(LitriTot), QStringLiteral("99995"));
 }
@@ -201,17 +202,17 @@ TEST_F(ServiziTest, TheTotalBoxesShowTheWidestFiguresWhole)
 {
     for (int r = 0; r < kRifornimenti; ++r)
         card->FieldEdit(Rif(r, Litri))->setText(QStringLiteral("99999"));
-    card->txtImporto01->setText(QStringLiteral("999999999999999"));
-    card->txtImporto02->setText(QStringLiteral("123456789012345"));
-    card->txtKmPartenza->setText(QStringLiteral("999999999999999"));
-    card->txtKmRientro->setText(QStringLiteral("0"));
-    card->btnCalcolaRif->click();
-    card->btnCalcolaKm->click();
+    ctl->txtImporto01->setText(QStringLiteral("999999999999999"));
+    ctl->txtImporto02->setText(QStringLiteral("123456789012345"));
+    ctl->txtKmPartenza->setText(QStringLiteral("999999999999999"));
+    ctl->txtKmRientro->setText(QStringLiteral("0"));
+    ctl->btnCalcolaRif->click();
+    ctl->btnCalcolaKm->click();
     ASSERT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("499995"));
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("1,12345678901234E15"));
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("-999999999999999"));
-    for (QLineEdit *total : {card->txtLitriTot, card->txtImportoTot, card->txtKmPercorsi}) {
+    EXPECT_EQ(ctl->txtLitriTot->text(), QStringLiteral("499995"));
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("1,12345678901234E15"));
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("-999999999999999"));
+    for (QLineEdit *total : {ctl->txtLitriTot, ctl->txtImportoTot, ctl->txtKmPercorsi}) {
         // The caret's travel from the first character to the last is the whole text only
         // when the box need not scroll to show it (the scroll is set as the box paints).
         const auto caretAt = [total](int pos) {
@@ -236,10 +237,10 @@ TEST_F(ServiziTest, ALoadedCardShowsItsStoredTotalsUntilRecomputed)
         r.setText(ImportoTot, QStringLiteral("99,00"));
         f.write(r);
     }
-    card->cmdPrimo->click();
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("99,00"));
-    card->btnCalcolaRif->click();
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("5,00"));
+    ctl->cmdPrimo->click();
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("99,00"));
+    ctl->btnCalcolaRif->click();
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("5,00"));
 }
 
 // A total beyond a double's range stops the calculation as a field that is not a number does:
@@ -247,31 +248,32 @@ TEST_F(ServiziTest, ALoadedCardShowsItsStoredTotalsUntilRecomputed)
 TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
 {
     struct Case {
-        QLineEdit *TfrmServizi::*a, *TfrmServizi::*b;
-        QPushButton *TfrmServizi::*calcola;
+        QLineEdit *ServiziControls::*a, *ServiziControls::*b;
+        QPushButton *ServiziControls::*calcola;
         const char *warning;
     } cases[] = {
-        {&TfrmServizi::txtLitri01, &TfrmServizi::txtLitri02, &TfrmServizi::btnCalcolaRif, "il totale dei litri"},
-        {&TfrmServizi::txtImporto01, &TfrmServizi::txtImporto02, &TfrmServizi::btnCalcolaRif,
+        {&ServiziControls::txtLitri01, &ServiziControls::txtLitri02, &ServiziControls::btnCalcolaRif,
+         "il totale dei litri"},
+        {&ServiziControls::txtImporto01, &ServiziControls::txtImporto02, &ServiziControls::btnCalcolaRif,
          "il totale degli importi"},
-        {&TfrmServizi::txtKmRientro, &TfrmServizi::txtKmPartenza, &TfrmServizi::btnCalcolaKm,
+        {&ServiziControls::txtKmRientro, &ServiziControls::txtKmPartenza, &ServiziControls::btnCalcolaKm,
          "il numero dei km percorsi"},
     };
     for (const Case &c : cases) {
         for (bool save : {false, true}) {
             card->cmdNuovoClick();
             fillMandatory();
-            (card.get()->*c.a)->setText(QStringLiteral("9E307"));
-            (card.get()->*c.b)->setText(c.calcola == &TfrmServizi::btnCalcolaKm ? QStringLiteral("-9E307")
+            (Controls(card).*c.a)->setText(QStringLiteral("9E307"));
+            (Controls(card).*c.b)->setText(c.calcola == &ServiziControls::btnCalcolaKm ? QStringLiteral("-9E307")
                                                                                  : QStringLiteral("9E307"));
             QStringList shown;
             for (int f = 0; f < ViaggioInCorso; ++f)
                 shown << card->FieldEdit(f)->text();
             dialogs.shown.clear();
             if (save)
-                card->cmdSalva->click();
+                ctl->cmdSalva->click();
             else
-                (card.get()->*c.calcola)->click();
+                (Controls(card).*c.calcola)->click();
             ASSERT_EQ(dialogs.shown.size(), 1) << c.warning;
             EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
             EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)

@@ -1,5 +1,6 @@
 // The trip card on a year archive: new card, navigation, save, duplicate and archive errors.
 #include "ServiziFixture.h"
+#include "CardControls.h"
 
 #include "app/Avvio.h"
 #include "runtime/Dates.h"
@@ -20,40 +21,40 @@ const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corren
 
 TEST_F(ServiziTest, ShowingStartsANewCardDatedNowWithTheFocusOnTheReturnDate)
 {
-    card->txtLuogo->setText(QStringLiteral("vecchio"));
-    card->lblPosizione->setText(QStringLiteral("3"));
-    card->lblFile01->setText(QStringLiteral("/a"));
-    card->chkInCorso->setChecked(true);
+    ctl->txtLuogo->setText(QStringLiteral("vecchio"));
+    ctl->lblPosizione->setText(QStringLiteral("3"));
+    ctl->lblFile01->setText(QStringLiteral("/a"));
+    ctl->chkInCorso->setChecked(true);
     card->hide();
     card->show();
-    EXPECT_EQ(card->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
-    EXPECT_TRUE(QTime::fromString(card->txtOraPartenza->text(), QStringLiteral("hh:mm")).isValid());
-    EXPECT_TRUE(card->txtLuogo->text().isEmpty());
-    EXPECT_TRUE(card->lblPosizione->text().isEmpty());
-    EXPECT_TRUE(card->lblFile01->text().isEmpty());
-    EXPECT_FALSE(card->chkInCorso->isChecked());
+    EXPECT_EQ(ctl->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
+    EXPECT_TRUE(QTime::fromString(ctl->txtOraPartenza->text(), QStringLiteral("hh:mm")).isValid());
+    EXPECT_TRUE(ctl->txtLuogo->text().isEmpty());
+    EXPECT_TRUE(ctl->lblPosizione->text().isEmpty());
+    EXPECT_TRUE(ctl->lblFile01->text().isEmpty());
+    EXPECT_FALSE(ctl->chkInCorso->isChecked());
     for (int r = 0; r < kRifornimenti; ++r) {
         EXPECT_EQ(card->FieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
         EXPECT_EQ(card->FieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
     }
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("0"));
-    EXPECT_EQ(card->txtTotViaggiatori->text(), QStringLiteral("0"));
-    EXPECT_EQ(card->focusWidget(), card->txtDataRientro);
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("0"));
+    EXPECT_EQ(ctl->txtTotViaggiatori->text(), QStringLiteral("0"));
+    EXPECT_EQ(card->focusWidget(), ctl->txtDataRientro);
     EXPECT_FALSE(card->lblFile->text().isEmpty()) << "the year's archive stays";
 }
 
 TEST_F(ServiziTest, AYearNeverUsedIsCreatedEmptyAndEveryMoveSaysSo)
 {
-    card->txtLuogo->setText(QStringLiteral("Torino"));
-    for (QToolButton *move : {card->cmdPrimo, card->cmdUltimo, card->cmdAvanti, card->cmdIndietro}) {
+    ctl->txtLuogo->setText(QStringLiteral("Torino"));
+    for (QToolButton *move : {ctl->cmdPrimo, ctl->cmdUltimo, ctl->cmdAvanti, ctl->cmdIndietro}) {
         dialogs.shown.clear();
         move->click();
         ASSERT_EQ(dialogs.shown.size(), 1) << move->objectName().toStdString();
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
         EXPECT_EQ(dialogs.lastText(), kEmptyArchive);
-        EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("Torino")) << "the card is left as it was";
-        EXPECT_TRUE(card->lblPosizione->text().isEmpty());
+        EXPECT_EQ(ctl->txtLuogo->text(), QStringLiteral("Torino")) << "the card is left as it was";
+        EXPECT_TRUE(ctl->lblPosizione->text().isEmpty());
     }
     EXPECT_TRUE(QFileInfo::exists(archive()));
     EXPECT_EQ(QFileInfo(archive()).size(), 0);
@@ -68,47 +69,47 @@ TEST_F(ServiziTest, NavigationMovesThroughTheYear)
         const char *after;
         bool loads;
     } steps[] = {
-        {card->cmdAvanti, "", "1", true},   // a new card moves to record 1
-        {card->cmdAvanti, "1", "2", true},
-        {card->cmdUltimo, "2", "3", true},
-        {card->cmdAvanti, "3", "3", false}, // the last card: nothing happens
-        {card->cmdIndietro, "3", "2", true},
-        {card->cmdPrimo, "2", "1", true},
-        {card->cmdIndietro, "1", "1", false}, // the first card: nothing happens
-        {card->cmdIndietro, "", "1", true},   // previous from a new card loads record 1 too
+        {ctl->cmdAvanti, "", "1", true},   // a new card moves to record 1
+        {ctl->cmdAvanti, "1", "2", true},
+        {ctl->cmdUltimo, "2", "3", true},
+        {ctl->cmdAvanti, "3", "3", false}, // the last card: nothing happens
+        {ctl->cmdIndietro, "3", "2", true},
+        {ctl->cmdPrimo, "2", "1", true},
+        {ctl->cmdIndietro, "1", "1", false}, // the first card: nothing happens
+        {ctl->cmdIndietro, "", "1", true},   // previous from a new card loads record 1 too
     };
     for (const Step &s : steps) {
-        card->lblPosizione->setText(QString::fromLatin1(s.before));
-        card->txtLuogo->setText(QStringLiteral("non caricato"));
+        ctl->lblPosizione->setText(QString::fromLatin1(s.before));
+        ctl->txtLuogo->setText(QStringLiteral("non caricato"));
         s.cmd->click();
         const QString where = s.cmd->objectName() + QStringLiteral(" from '") + QLatin1String(s.before) + u'\'';
-        EXPECT_EQ(card->lblPosizione->text(), QString::fromLatin1(s.after)) << where.toStdString();
-        EXPECT_EQ(card->txtLuogo->text(), s.loads ? QStringLiteral("Luogo %1").arg(QLatin1String(s.after))
+        EXPECT_EQ(ctl->lblPosizione->text(), QString::fromLatin1(s.after)) << where.toStdString();
+        EXPECT_EQ(ctl->txtLuogo->text(), s.loads ? QStringLiteral("Luogo %1").arg(QLatin1String(s.after))
                                                   : QStringLiteral("non caricato"))
             << where.toStdString();
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
     // What a loaded card shows: record 1 has the flag ticked and its attachment.
-    card->cmdPrimo->click();
-    EXPECT_TRUE(card->chkInCorso->isChecked());
-    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/ddt1.pdf"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("TG 1"));
+    ctl->cmdPrimo->click();
+    EXPECT_TRUE(ctl->chkInCorso->isChecked());
+    EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/ddt1.pdf"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("TG 1"));
 }
 
 TEST_F(ServiziTest, SaveAppendsANewCardThenOverwritesIt)
 {
     fillMandatory();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
     EXPECT_EQ(dialogs.lastText(), kInserted);
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
     EXPECT_EQ(archiveBytes().size(), 3378);
     EXPECT_EQ(readRecord(1).text(Luogo), QStringLiteral("Milano"));
 
-    card->txtLuogo->setText(QStringLiteral("  Napoli  "));
-    card->cmdSalva->click();
+    ctl->txtLuogo->setText(QStringLiteral("  Napoli  "));
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastText(), kSaved);
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("1"));
     EXPECT_EQ(archiveBytes().size(), 3378) << "overwritten, not appended";
     EXPECT_EQ(readRecord(1).text(Luogo), QStringLiteral("Napoli"));
     // Bytes after a shorter text are zeros, never what the longer text left there.
@@ -118,14 +119,14 @@ TEST_F(ServiziTest, SaveAppendsANewCardThenOverwritesIt)
 TEST_F(ServiziTest, SavingCardThreeOfFiveOverwritesRecordThree)
 {
     writeArchive(5);
-    card->lblPosizione->setText(QStringLiteral("3"));
-    card->cmdAvanti->click(); // loads 4
-    card->cmdIndietro->click(); // back to 3
-    ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
-    card->txtMerce->setText(QStringLiteral("Pallet"));
-    card->cmdSalva->click();
+    ctl->lblPosizione->setText(QStringLiteral("3"));
+    ctl->cmdAvanti->click(); // loads 4
+    ctl->cmdIndietro->click(); // back to 3
+    ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
+    ctl->txtMerce->setText(QStringLiteral("Pallet"));
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastText(), kSaved);
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("3"));
     EXPECT_EQ(archiveBytes().size(), 5 * 3378);
     EXPECT_EQ(readRecord(3).text(Merce), QStringLiteral("Pallet"));
     EXPECT_EQ(readRecord(3).text(Luogo), QStringLiteral("Luogo 3"));
@@ -136,72 +137,72 @@ TEST_F(ServiziTest, MandatoryFieldsAreCheckedInOrderAfterTheTotals)
 {
     struct Case {
         const char *empty; // fields left blank
-        QLineEdit *TfrmServizi::*focus;
+        QLineEdit *ServiziControls::*focus;
         const char *warning;
     } cases[] = {
-        {"date plate", &TfrmServizi::txtDataPartenza, "la data di partenza."},
-        {"vehicle place plate", &TfrmServizi::txtVeicolo, "la marca e il modello di veicolo."},
-        {"place plate", &TfrmServizi::txtLuogo, "il luogo di destinazione."},
-        {"plate", &TfrmServizi::txtTarga, "la targa del veicolo."},
+        {"date plate", &ServiziControls::txtDataPartenza, "la data di partenza."},
+        {"vehicle place plate", &ServiziControls::txtVeicolo, "la marca e il modello di veicolo."},
+        {"place plate", &ServiziControls::txtLuogo, "il luogo di destinazione."},
+        {"plate", &ServiziControls::txtTarga, "la targa del veicolo."},
     };
     for (const Case &c : cases) {
         card->cmdNuovoClick();
         fillMandatory();
         const QString empty = QString::fromLatin1(c.empty);
         if (empty.contains(QLatin1String("date")))
-            card->txtDataPartenza->clear();
+            ctl->txtDataPartenza->clear();
         if (empty.contains(QLatin1String("vehicle")))
-            card->txtVeicolo->setText(QStringLiteral("   "));
+            ctl->txtVeicolo->setText(QStringLiteral("   "));
         if (empty.contains(QLatin1String("place")))
-            card->txtLuogo->clear();
+            ctl->txtLuogo->clear();
         if (empty.contains(QLatin1String("plate")))
-            card->txtTarga->clear();
-        card->txtKmPartenza->setText(QStringLiteral("100"));
-        card->txtKmRientro->setText(QStringLiteral("150"));
-        card->txtImporto01->setText(QStringLiteral("10,5"));
+            ctl->txtTarga->clear();
+        ctl->txtKmPartenza->setText(QStringLiteral("100"));
+        ctl->txtKmRientro->setText(QStringLiteral("150"));
+        ctl->txtImporto01->setText(QStringLiteral("10,5"));
         dialogs.shown.clear();
-        card->cmdSalva->click();
+        ctl->cmdSalva->click();
         ASSERT_EQ(dialogs.shown.size(), 1) << c.empty;
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
         EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ")
                                           + QString::fromUtf8(c.warning));
-        EXPECT_EQ(card->focusWidget(), card.get()->*c.focus) << c.empty;
+        EXPECT_EQ(card->focusWidget(), Controls(card).*c.focus) << c.empty;
         // Recomputed all the same.
-        EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("50"));
-        EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("10,50"));
-        EXPECT_TRUE(card->lblPosizione->text().isEmpty());
+        EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("50"));
+        EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("10,50"));
+        EXPECT_TRUE(ctl->lblPosizione->text().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(archive())) << "no save reached the archive";
 }
 
 TEST_F(ServiziTest, DuplicateTurnsASavedCardIntoANewOne)
 {
-    card->cmdDuplica->click();
+    ctl->cmdDuplica->click();
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
                                                  "che questa è stata inserita in archivio."));
 
     writeArchive(4);
-    card->cmdUltimo->click();
-    card->txtDataPartenza->setText(QStringLiteral("01/01/2000"));
-    card->txtLitri03->setText(QStringLiteral("42"));
-    card->lblDesc02->setText(QStringLiteral("bolla"));
-    card->cmdDuplica->click();
+    ctl->cmdUltimo->click();
+    ctl->txtDataPartenza->setText(QStringLiteral("01/01/2000"));
+    ctl->txtLitri03->setText(QStringLiteral("42"));
+    ctl->lblDesc02->setText(QStringLiteral("bolla"));
+    ctl->cmdDuplica->click();
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("information"));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                                  "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
-    EXPECT_EQ(card->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
-    EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("Luogo 4"));
-    EXPECT_EQ(card->txtLitri03->text(), QStringLiteral("42"));
-    EXPECT_FALSE(card->chkInCorso->isChecked());
-    for (QLabel *l : {card->lblFile01, card->lblDesc02, card->lblPosizione})
+    EXPECT_EQ(ctl->txtDataPartenza->text(), rt::DateToStr(QDate::currentDate()));
+    EXPECT_EQ(ctl->txtLuogo->text(), QStringLiteral("Luogo 4"));
+    EXPECT_EQ(ctl->txtLitri03->text(), QStringLiteral("42"));
+    EXPECT_FALSE(ctl->chkInCorso->isChecked());
+    for (QLabel *l : {ctl->lblFile01, ctl->lblDesc02, ctl->lblPosizione})
         EXPECT_TRUE(l->text().isEmpty());
-    EXPECT_EQ(card->focusWidget(), card->txtDataRientro);
+    EXPECT_EQ(card->focusWidget(), ctl->txtDataRientro);
     EXPECT_EQ(archiveBytes().size(), 4 * 3378) << "the archive is not touched";
 
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastText(), kInserted);
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("5"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("5"));
     EXPECT_EQ(readRecord(5).text(Luogo), QStringLiteral("Luogo 4"));
     EXPECT_TRUE(readRecord(5).text(File01).isEmpty());
 }
@@ -209,15 +210,15 @@ TEST_F(ServiziTest, DuplicateTurnsASavedCardIntoANewOne)
 TEST_F(ServiziTest, AnArchiveThatCannotBeWrittenGivesTheErrorBoxAndKeepsTheNumber)
 {
     writeArchive(2);
-    card->cmdUltimo->click();
+    ctl->cmdUltimo->click();
     if (!MakeUnwritable(archive()))
         GTEST_SKIP() << "cannot make a file unwritable here";
-    card->txtMerce->setText(QStringLiteral("nuova"));
-    card->cmdSalva->click();
+    ctl->txtMerce->setText(QStringLiteral("nuova"));
+    ctl->cmdSalva->click();
     MakeWritable(archive());
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     EXPECT_TRUE(readRecord(2).text(Merce).isEmpty());
 }
 
@@ -227,17 +228,17 @@ TEST_F(ServiziTest, AnArchiveThatCannotBeWrittenGivesTheErrorBoxAndKeepsTheNumbe
 TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoFile)
 {
     writeArchive(2);
-    card->cmdUltimo->click();
+    ctl->cmdUltimo->click();
     const QByteArray before = archiveBytes();
     const QString target = file(QStringLiteral("nuovo.txt"));
     ASSERT_TRUE(QFile::link(target, rt::RecordFile::JournalPath(archive())));
-    card->txtMerce->setText(QStringLiteral("nuova"));
+    ctl->txtMerce->setText(QStringLiteral("nuova"));
     dialogs.shown.clear();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
     EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
     EXPECT_EQ(archiveBytes(), before);
     EXPECT_FALSE(QFileInfo::exists(target));
 }
@@ -245,13 +246,13 @@ TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoF
 TEST_F(ServiziTest, AMissingFolderFailsEveryMoveWithTheErrorBoxAndNeverLeavesAZeroNumber)
 {
     card->lblFile->setText(file(QStringLiteral("manca/2026.via")));
-    for (QToolButton *cmd : {card->cmdAvanti, card->cmdPrimo, card->cmdSalva}) {
+    for (QToolButton *cmd : {ctl->cmdAvanti, ctl->cmdPrimo, ctl->cmdSalva}) {
         fillMandatory();
         dialogs.shown.clear();
         cmd->click();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
-        EXPECT_TRUE(card->lblPosizione->text().isEmpty()) << cmd->objectName().toStdString();
+        EXPECT_TRUE(ctl->lblPosizione->text().isEmpty()) << cmd->objectName().toStdString();
     }
 }
 
@@ -260,12 +261,12 @@ TEST_F(ServiziTest, ClosingShowsTheStartMenuAndDropsTheCard)
     TfrmAvvio menu;
     frmAvvio = &menu;
     QObject::connect(card.get(), &TfrmServizi::closed, &menu, &QWidget::show);
-    card->txtLuogo->setText(QStringLiteral("non salvato"));
-    card->cmdEsci->click();
+    ctl->txtLuogo->setText(QStringLiteral("non salvato"));
+    ctl->cmdEsci->click();
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(menu.isVisible());
     frmAvvio = nullptr;
     EXPECT_FALSE(QFileInfo::exists(archive()));
     card->show();
-    EXPECT_TRUE(card->txtLuogo->text().isEmpty());
+    EXPECT_TRUE(ctl->txtLuogo->text().isEmpty());
 }

@@ -33,9 +33,9 @@ protected:
     // The mandatory fields but the departure date, which a new card already has.
     void fillMandatory(const QString &luogo = QStringLiteral("Milano"))
     {
-        card->txtVeicolo->setText(QStringLiteral("Fiat Panda"));
-        card->txtLuogo->setText(luogo);
-        card->txtTarga->setText(QStringLiteral("AB123CD"));
+        ctl->txtVeicolo->setText(QStringLiteral("Fiat Panda"));
+        ctl->txtLuogo->setText(luogo);
+        ctl->txtTarga->setText(QStringLiteral("AB123CD"));
     }
     // Types keys into a field that has the focus, as the user does.
     void typeInto(QLineEdit *e, const QString &keys)

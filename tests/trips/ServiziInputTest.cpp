@@ -1,5 +1,6 @@
 // The trip card's input rules: colours, key filters, the Return chain, exits, plate and dates.
 #include "ServiziFixture.h"
+#include "CardControls.h"
 
 #include "trips/Calendario.h"
 
@@ -24,77 +25,77 @@ const QColor kSteelBlue(0xB0, 0xC4, 0xDE);
 
 TEST_F(ServiziTest, FieldsAreLightBlueYellowWhileFocusedAndTotalsSteelBlue)
 {
-    card->txtLuogo->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Fill(card->txtLuogo), kYellow);
-    EXPECT_EQ(Fill(card->txtScopo), kAliceBlue);
-    for (QLineEdit *total : {card->txtLitriTot, card->txtKmPercorsi}) {
+    ctl->txtLuogo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Fill(ctl->txtLuogo), kYellow);
+    EXPECT_EQ(Fill(ctl->txtScopo), kAliceBlue);
+    for (QLineEdit *total : {ctl->txtLitriTot, ctl->txtKmPercorsi}) {
         total->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(Fill(total), kSteelBlue) << "a total never turns yellow";
     }
-    EXPECT_EQ(Fill(card->txtLuogo), kAliceBlue);
+    EXPECT_EQ(Fill(ctl->txtLuogo), kAliceBlue);
     // A message box over the card does not change the colours.
-    card->txtMerce->setFocus(Qt::TabFocusReason);
-    card->cmdDuplica->click(); // the new card's warning
+    ctl->txtMerce->setFocus(Qt::TabFocusReason);
+    ctl->cmdDuplica->click(); // the new card's warning
     EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
-    EXPECT_EQ(Fill(card->txtMerce), kYellow);
+    EXPECT_EQ(Fill(ctl->txtMerce), kYellow);
 }
 
 TEST_F(ServiziTest, DigitAndAmountFiltersAndTheirExits)
 {
-    card->txtLitri02->clear();
-    typeInto(card->txtLitri02, QStringLiteral("12a-3"));
-    EXPECT_EQ(card->txtLitri02->text(), QStringLiteral("123"));
-    card->txtTotViaggiatori->clear();
-    typeInto(card->txtTotViaggiatori, QStringLiteral("2,5 .x"));
-    EXPECT_EQ(card->txtTotViaggiatori->text(), QStringLiteral("25"));
-    QTest::keyClick(card->txtTotViaggiatori, Qt::Key_Home);
-    QTest::keyClick(card->txtTotViaggiatori, Qt::Key_Backspace);
-    EXPECT_EQ(card->txtTotViaggiatori->text(), QStringLiteral("2")) << "Home is swallowed, Backspace passes";
+    ctl->txtLitri02->clear();
+    typeInto(ctl->txtLitri02, QStringLiteral("12a-3"));
+    EXPECT_EQ(ctl->txtLitri02->text(), QStringLiteral("123"));
+    ctl->txtTotViaggiatori->clear();
+    typeInto(ctl->txtTotViaggiatori, QStringLiteral("2,5 .x"));
+    EXPECT_EQ(ctl->txtTotViaggiatori->text(), QStringLiteral("25"));
+    QTest::keyClick(ctl->txtTotViaggiatori, Qt::Key_Home);
+    QTest::keyClick(ctl->txtTotViaggiatori, Qt::Key_Backspace);
+    EXPECT_EQ(ctl->txtTotViaggiatori->text(), QStringLiteral("2")) << "Home is swallowed, Backspace passes";
 
     struct Case {
-        QLineEdit *TfrmServizi::*field;
+        QLineEdit *ServiziControls::*field;
         const char *keys, *shown, *afterExit;
     } cases[] = {
-        {&TfrmServizi::txtImporto03, "1,2,3", "1,2,3", "0,00"},
-        {&TfrmServizi::txtImporto03, "12,34567", "12,34567", "12,3457"},
-        {&TfrmServizi::txtImporto03, "12", "12", "12,00"},
-        {&TfrmServizi::txtImporto03, "", "", "0,00"},
-        {&TfrmServizi::txtKmPartenza, "", "", "0"},
-        {&TfrmServizi::txtKmPartenza, "007", "007", "007"},
-        {&TfrmServizi::txtLitri05, "4-0", "40", "40"},
+        {&ServiziControls::txtImporto03, "1,2,3", "1,2,3", "0,00"},
+        {&ServiziControls::txtImporto03, "12,34567", "12,34567", "12,3457"},
+        {&ServiziControls::txtImporto03, "12", "12", "12,00"},
+        {&ServiziControls::txtImporto03, "", "", "0,00"},
+        {&ServiziControls::txtKmPartenza, "", "", "0"},
+        {&ServiziControls::txtKmPartenza, "007", "007", "007"},
+        {&ServiziControls::txtLitri05, "4-0", "40", "40"},
     };
     for (const Case &c : cases) {
-        QLineEdit *e = card.get()->*c.field;
+        QLineEdit *e = Controls(card).*c.field;
         e->setFocus(Qt::TabFocusReason);
         e->clear();
         typeInto(e, QString::fromLatin1(c.keys));
         EXPECT_EQ(e->text(), QLatin1String(c.shown)) << c.keys;
         // A command picture leaves the field as typed; moving to another field runs the exit.
-        card->cmdNuovo->setEnabled(false);
-        card->txtScopo->setFocus(Qt::TabFocusReason);
+        ctl->cmdNuovo->setEnabled(false);
+        ctl->txtScopo->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(e->text(), QLatin1String(c.afterExit)) << c.keys;
-        card->cmdNuovo->setEnabled(true);
+        ctl->cmdNuovo->setEnabled(true);
     }
 }
 
 TEST_F(ServiziTest, TheToolbarTakesNoFocusButTheCalculateButtonsDo)
 {
     fillMandatory();
-    card->txtImporto01->setFocus(Qt::TabFocusReason);
-    card->txtImporto01->clear();
-    typeInto(card->txtImporto01, QStringLiteral("12"));
-    QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(card->focusWidget(), card->txtImporto01);
-    EXPECT_EQ(card->txtImporto01->text(), QStringLiteral("12"));
+    ctl->txtImporto01->setFocus(Qt::TabFocusReason);
+    ctl->txtImporto01->clear();
+    typeInto(ctl->txtImporto01, QStringLiteral("12"));
+    QTest::mouseClick(ctl->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(card->focusWidget(), ctl->txtImporto01);
+    EXPECT_EQ(ctl->txtImporto01->text(), QStringLiteral("12"));
     EXPECT_EQ(readRecord(1).text(Rif(0, Importo)), QStringLiteral("12")) << "the save sees the amount as typed";
     EXPECT_EQ(readRecord(1).text(ImportoTot), QStringLiteral("12,00"));
 
-    card->txtImporto01->setFocus(Qt::TabFocusReason);
-    card->txtImporto01->clear();
-    typeInto(card->txtImporto01, QStringLiteral("7,5"));
-    QTest::mouseClick(card->btnCalcolaRif, Qt::LeftButton);
-    EXPECT_EQ(card->txtImporto01->text(), QStringLiteral("7,50"));
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("7,50"));
+    ctl->txtImporto01->setFocus(Qt::TabFocusReason);
+    ctl->txtImporto01->clear();
+    typeInto(ctl->txtImporto01, QStringLiteral("7,5"));
+    QTest::mouseClick(ctl->btnCalcolaRif, Qt::LeftButton);
+    EXPECT_EQ(ctl->txtImporto01->text(), QStringLiteral("7,50"));
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("7,50"));
 }
 
 TEST_F(ServiziTest, ReturnChain)
@@ -102,11 +103,11 @@ TEST_F(ServiziTest, ReturnChain)
     struct Link {
         QWidget *from, *to;
     } links[] = {
-        {card->txtTarga, card->txtConduttore},     {card->txtTotViaggiatori, card->txtMerce},
-        {card->txtLitri03, card->txtImporto03},    {card->txtImporto02, card->txtDataRif03},
-        {card->txtImporto05, card->btnCalcolaRif}, {card->txtKmPartenza, card->txtKmRientro},
-        {card->txtKmRientro, card->btnCalcolaKm},  {card->txtLuogo, card->txtLuogo},
-        {card->txtStazione01, card->txtStazione01},
+        {ctl->txtTarga, ctl->txtConduttore},     {ctl->txtTotViaggiatori, ctl->txtMerce},
+        {ctl->txtLitri03, ctl->txtImporto03},    {ctl->txtImporto02, ctl->txtDataRif03},
+        {ctl->txtImporto05, ctl->btnCalcolaRif}, {ctl->txtKmPartenza, ctl->txtKmRientro},
+        {ctl->txtKmRientro, ctl->btnCalcolaKm},  {ctl->txtLuogo, ctl->txtLuogo},
+        {ctl->txtStazione01, ctl->txtStazione01},
     };
     for (const Link &l : links) {
         l.from->setFocus(Qt::TabFocusReason);
@@ -114,13 +115,13 @@ TEST_F(ServiziTest, ReturnChain)
         EXPECT_EQ(card->focusWidget(), l.to) << l.from->objectName().toStdString();
     }
     // Return on a calculation button reached by the chain presses it.
-    card->txtKmPartenza->setText(QStringLiteral("10"));
-    card->txtKmRientro->setText(QStringLiteral("25"));
-    card->txtKmRientro->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card->txtKmRientro, Qt::Key_Return);
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("0")) << "reaching the button does not press it";
-    QTest::keyClick(card->btnCalcolaKm, Qt::Key_Return);
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("15"));
+    ctl->txtKmPartenza->setText(QStringLiteral("10"));
+    ctl->txtKmRientro->setText(QStringLiteral("25"));
+    ctl->txtKmRientro->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ctl->txtKmRientro, Qt::Key_Return);
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("0")) << "reaching the button does not press it";
+    QTest::keyClick(ctl->btnCalcolaKm, Qt::Key_Return);
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("15"));
 }
 
 TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
@@ -128,10 +129,10 @@ TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
     QList<QWidget *> expected;
     for (int f = DataPartenza; f < LitriTot; ++f)
         expected << card->FieldEdit(f);
-    expected << card->btnCalcolaRif << card->txtLitriTot << card->txtImportoTot << card->txtKmPartenza
-             << card->txtKmRientro << card->btnCalcolaKm << card->txtKmPercorsi << card->chkInCorso;
+    expected << ctl->btnCalcolaRif << ctl->txtLitriTot << ctl->txtImportoTot << ctl->txtKmPartenza
+             << ctl->txtKmRientro << ctl->btnCalcolaKm << ctl->txtKmPercorsi << ctl->chkInCorso;
     ASSERT_EQ(expected.size(), 47);
-    card->txtDataPartenza->setFocus(Qt::TabFocusReason);
+    ctl->txtDataPartenza->setFocus(Qt::TabFocusReason);
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(card->focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(card->focusWidget(), expected[i]) << i;
@@ -141,25 +142,25 @@ TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
 
 TEST_F(ServiziTest, PlateIsUpperCasedAndTrimmedAtEachRelease)
 {
-    card->txtTarga->clear();
-    card->txtTarga->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card->txtTarga, 'a');
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("A"));
-    QTest::keyClick(card->txtTarga, 'b');
-    QTest::keyClick(card->txtTarga, ' ');
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB"));
-    QTest::keyClicks(card->txtTarga, QStringLiteral("cd"));
-    card->txtTarga->setCursorPosition(2);
-    QTest::keyClick(card->txtTarga, ' ');
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB CD")) << "a blank between characters stays";
-    card->txtTarga->end(false);
-    QTest::sendKeyEvent(QTest::Click, card->txtTarga, Qt::Key_unknown, QStringLiteral("è"), Qt::NoModifier);
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("AB CDè"));
+    ctl->txtTarga->clear();
+    ctl->txtTarga->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ctl->txtTarga, 'a');
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("A"));
+    QTest::keyClick(ctl->txtTarga, 'b');
+    QTest::keyClick(ctl->txtTarga, ' ');
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB"));
+    QTest::keyClicks(ctl->txtTarga, QStringLiteral("cd"));
+    ctl->txtTarga->setCursorPosition(2);
+    QTest::keyClick(ctl->txtTarga, ' ');
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB CD")) << "a blank between characters stays";
+    ctl->txtTarga->end(false);
+    QTest::sendKeyEvent(QTest::Click, ctl->txtTarga, Qt::Key_unknown, QStringLiteral("è"), Qt::NoModifier);
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB CDè"));
 }
 
 TEST_F(ServiziTest, DateFieldsAreClearedByBackspaceOrDeleteAndTakeNoTyping)
 {
-    for (QLineEdit *date : {card->txtDataPartenza, card->txtDataRif04}) {
+    for (QLineEdit *date : {ctl->txtDataPartenza, ctl->txtDataRif04}) {
         date->setText(QStringLiteral("01/02/2026"));
         date->setFocus(Qt::TabFocusReason);
         date->setCursorPosition(3);
@@ -179,21 +180,21 @@ TEST_F(ServiziTest, DateFieldsAreClearedByBackspaceOrDeleteAndTakeNoTyping)
 
 TEST_F(ServiziTest, HintsFollowThePointer)
 {
-    QTest::mouseMove(card->cmdSalva, QPoint(10, 10));
-    EXPECT_EQ(card->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QTest::mouseMove(ctl->cmdSalva, QPoint(10, 10));
+    EXPECT_EQ(ctl->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
     QWidget *body = card->findChild<QWidget *>(QStringLiteral("shpBody"));
     ASSERT_NE(body, nullptr);
     QTest::mouseMove(body, QPoint(2, 2));
-    EXPECT_TRUE(card->panInfo->text().isEmpty());
-    QTest::mouseMove(card->txtDataRif02, QPoint(5, 5));
-    EXPECT_EQ(card->panInfo->text(),
+    EXPECT_TRUE(ctl->panInfo->text().isEmpty());
+    QTest::mouseMove(ctl->txtDataRif02, QPoint(5, 5));
+    EXPECT_EQ(ctl->panInfo->text(),
               QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."));
-    QTest::mouseMove(card->txtLuogo, QPoint(5, 5));
-    EXPECT_EQ(card->panInfo->text(),
+    QTest::mouseMove(ctl->txtLuogo, QPoint(5, 5));
+    EXPECT_EQ(ctl->panInfo->text(),
               QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."))
         << "an edit without a hint leaves the line alone";
-    QTest::mouseMove(card->chkInCorso, QPoint(5, 5));
-    EXPECT_EQ(card->panInfo->text(),
+    QTest::mouseMove(ctl->chkInCorso, QPoint(5, 5));
+    EXPECT_EQ(ctl->panInfo->text(),
               QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
 }
 
@@ -216,8 +217,8 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
         int key;
         const char *mode;
     } cases[] = {
-        {card->txtDataPartenza, Qt::Key_Return, "datapartenza"}, {card->txtDataRientro, Qt::Key_Space, "datarientro"},
-        {card->txtDataRif01, Qt::Key_Left, "datarif01"},         {card->txtDataRif05, Qt::Key_A, "datarif05"},
+        {ctl->txtDataPartenza, Qt::Key_Return, "datapartenza"}, {ctl->txtDataRientro, Qt::Key_Space, "datarientro"},
+        {ctl->txtDataRif01, Qt::Key_Left, "datarif01"},         {ctl->txtDataRif05, Qt::Key_A, "datarif05"},
     };
     for (const auto &c : cases) {
         c.field->clear();
@@ -238,21 +239,21 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
         int key, caretAfter;
     } caretCases[] = {{Qt::Key_Left, 4}, {Qt::Key_Right, 6}, {Qt::Key_Home, 0}, {Qt::Key_End, 10}};
     for (const auto &c : caretCases) {
-        card->txtDataRif02->setText(QStringLiteral("01/02/2026"));
-        card->txtDataRif02->setFocus(Qt::TabFocusReason);
-        card->txtDataRif02->setCursorPosition(5);
+        ctl->txtDataRif02->setText(QStringLiteral("01/02/2026"));
+        ctl->txtDataRif02->setFocus(Qt::TabFocusReason);
+        ctl->txtDataRif02->setCursorPosition(5);
         modes.clear();
-        QTest::keyClick(card->txtDataRif02, Qt::Key(c.key));
+        QTest::keyClick(ctl->txtDataRif02, Qt::Key(c.key));
         EXPECT_EQ(modes, QStringList{QStringLiteral("datarif02")}) << c.key;
-        EXPECT_EQ(card->txtDataRif02->cursorPosition(), c.caretAfter) << c.key;
-        EXPECT_EQ(card->txtDataRif02->text(), QStringLiteral("01/02/2026")) << c.key;
+        EXPECT_EQ(ctl->txtDataRif02->cursorPosition(), c.caretAfter) << c.key;
+        EXPECT_EQ(ctl->txtDataRif02->text(), QStringLiteral("01/02/2026")) << c.key;
     }
     // Modifier keys alone (the Shift of Shift+Tab) and Tab open nothing.
     modes.clear();
-    card->txtDataRif03->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card->txtDataRif03, Qt::Key_Shift);
-    QTest::keyClick(card->txtDataRif03, Qt::Key_Control);
-    QTest::keyClick(card->txtDataRif03, Qt::Key_Tab);
+    ctl->txtDataRif03->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ctl->txtDataRif03, Qt::Key_Shift);
+    QTest::keyClick(ctl->txtDataRif03, Qt::Key_Control);
+    QTest::keyClick(ctl->txtDataRif03, Qt::Key_Tab);
     EXPECT_TRUE(modes.isEmpty());
-    EXPECT_EQ(card->focusWidget(), card->txtOraRif03);
+    EXPECT_EQ(card->focusWidget(), ctl->txtOraRif03);
 }

@@ -42,26 +42,26 @@ private:
 TEST_F(ServiziItalianDesktopTest, KilometresAndAmountsAsOnAnyDesktop)
 {
     fillMandatory();
-    enter(card->txtKmPartenza, QStringLiteral("12000"));
-    enter(card->txtKmRientro, QStringLiteral("12350"));
-    QTest::mouseClick(card->btnCalcolaKm, Qt::LeftButton);
-    EXPECT_EQ(card->txtKmPercorsi->text(), QStringLiteral("350"));
+    enter(ctl->txtKmPartenza, QStringLiteral("12000"));
+    enter(ctl->txtKmRientro, QStringLiteral("12350"));
+    QTest::mouseClick(ctl->btnCalcolaKm, Qt::LeftButton);
+    EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("350"));
 
-    enter(card->txtImporto01, QStringLiteral("12"));
-    EXPECT_EQ(card->txtImporto01->text(), QStringLiteral("12,00"));
-    enter(card->txtImporto01, QStringLiteral("12,5"));
-    EXPECT_EQ(card->txtImporto01->text(), QStringLiteral("12,50"));
-    enter(card->txtImporto01, QStringLiteral("10,5"));
-    enter(card->txtImporto02, QStringLiteral("20,25"));
-    enter(card->txtLitri01, QStringLiteral("20"));
-    enter(card->txtLitri02, QStringLiteral("15"));
-    QTest::mouseClick(card->btnCalcolaRif, Qt::LeftButton);
-    EXPECT_EQ(card->txtImporto01->text(), QStringLiteral("10,50"));
-    EXPECT_EQ(card->txtImportoTot->text(), QStringLiteral("30,75"));
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("35"));
+    enter(ctl->txtImporto01, QStringLiteral("12"));
+    EXPECT_EQ(ctl->txtImporto01->text(), QStringLiteral("12,00"));
+    enter(ctl->txtImporto01, QStringLiteral("12,5"));
+    EXPECT_EQ(ctl->txtImporto01->text(), QStringLiteral("12,50"));
+    enter(ctl->txtImporto01, QStringLiteral("10,5"));
+    enter(ctl->txtImporto02, QStringLiteral("20,25"));
+    enter(ctl->txtLitri01, QStringLiteral("20"));
+    enter(ctl->txtLitri02, QStringLiteral("15"));
+    QTest::mouseClick(ctl->btnCalcolaRif, Qt::LeftButton);
+    EXPECT_EQ(ctl->txtImporto01->text(), QStringLiteral("10,50"));
+    EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("30,75"));
+    EXPECT_EQ(ctl->txtLitriTot->text(), QStringLiteral("35"));
 
     // What the save stores is what the card shows.
-    QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdSalva, Qt::LeftButton);
     const TSchedaViaggio rec = readRecord(1);
     EXPECT_EQ(rec.text(KmPercorsi), QStringLiteral("350"));
     EXPECT_EQ(rec.text(Rif(0, Importo)), QStringLiteral("10,50"));

@@ -1,5 +1,6 @@
 // Record to card and card to record: every field, its place in the file and the flag bytes.
 #include "ServiziFixture.h"
+#include "CardControls.h"
 
 #include "trips/TripList.h"
 
@@ -25,7 +26,7 @@ TEST_F(ServiziTest, FullCardIsStoredAtTheFieldOffsets)
     for (int f = 0; f < SchedaViaggioFieldCount; ++f)
         if (f != ViaggioInCorso)
             card->SetFieldText(f, SampleText(f));
-    card->chkInCorso->setChecked(true);
+    ctl->chkInCorso->setChecked(true);
 
     const TSchedaViaggio rec = CardToRecord(card.get());
     const QByteArray bytes = rec.bytes();
@@ -52,14 +53,14 @@ TEST_F(ServiziTest, FullCardIsStoredAtTheFieldOffsets)
             EXPECT_EQ(other.FieldText(f), SampleText(f)) << f;
         }
     }
-    EXPECT_TRUE(other.chkInCorso->isChecked());
+    EXPECT_TRUE(Controls(other).chkInCorso->isChecked());
 }
 
 TEST_F(ServiziTest, InProgressFlagIsWrittenAsItsThreeBytes)
 {
-    card->chkInCorso->setChecked(false);
+    ctl->chkInCorso->setChecked(false);
     EXPECT_EQ(CardToRecord(card.get()).bytes().mid(1869, 3), QByteArray("\x02\x4E\x6F", 3));
-    card->chkInCorso->setChecked(true);
+    ctl->chkInCorso->setChecked(true);
     EXPECT_EQ(CardToRecord(card.get()).bytes().mid(1869, 3), QByteArray("\x02\x53\xEC", 3));
 }
 
@@ -71,20 +72,20 @@ TEST_F(ServiziTest, RecordToCardTrimsLeavesAnUnknownFlagAloneAndKeepsLongTexts)
     rec.setText(LitriTot, QStringLiteral("12345"));
     rec.setText(File02, QStringLiteral(" /doc/a.pdf "));
     // ViaggioInCorso left empty: neither "Sì" nor "No".
-    card->chkInCorso->setChecked(true);
+    ctl->chkInCorso->setChecked(true);
     RecordToCard(rec, card.get());
-    EXPECT_EQ(card->txtLuogo->text(), QStringLiteral("Roma"));
-    EXPECT_EQ(card->txtLitriTot->text(), QStringLiteral("12345"));
-    EXPECT_EQ(card->lblFile02->text(), QStringLiteral("/doc/a.pdf"));
-    EXPECT_TRUE(card->chkInCorso->isChecked());
-    EXPECT_TRUE(card->lblPosizione->text().isEmpty()) << "the caller sets the number";
+    EXPECT_EQ(ctl->txtLuogo->text(), QStringLiteral("Roma"));
+    EXPECT_EQ(ctl->txtLitriTot->text(), QStringLiteral("12345"));
+    EXPECT_EQ(ctl->lblFile02->text(), QStringLiteral("/doc/a.pdf"));
+    EXPECT_TRUE(ctl->chkInCorso->isChecked());
+    EXPECT_TRUE(ctl->lblPosizione->text().isEmpty()) << "the caller sets the number";
 
     // A make and model longer than 50 characters (as the vehicle picker may write) is shown
     // whole and stored cut to its width; the card itself is not changed by the conversion.
     const QString longName = QString(60, u'M');
-    card->txtVeicolo->setText(longName);
+    ctl->txtVeicolo->setText(longName);
     EXPECT_EQ(CardToRecord(card.get()).text(Veicolo), longName.left(50));
-    EXPECT_EQ(card->txtVeicolo->text(), longName);
+    EXPECT_EQ(ctl->txtVeicolo->text(), longName);
 }
 
 TEST_F(ServiziTest, ControlsCarryTheirNames)
@@ -97,8 +98,6 @@ TEST_F(ServiziTest, ControlsCarryTheirNames)
                           "btnCalcolaKm", "panContainer"})
         EXPECT_NE(card->findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(card->objectName(), QStringLiteral("frmServizi"));
-    EXPECT_EQ(trips::TripCard(), card.get());
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datarif03")), card->txtDataRif03);
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral("datapartenza")), card->txtDataPartenza);
-    EXPECT_EQ(card->DateFieldForMode(QStringLiteral(" datarientro")), nullptr);
+    // The trip windows work on the year archive of the long-lived card.
+    EXPECT_EQ(trips::TripCardArchivePath(), trips::YearArchivePath(QStringLiteral("2026")));
 }

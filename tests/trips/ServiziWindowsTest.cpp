@@ -2,7 +2,8 @@
 #include "ServiziFixture.h"
 
 #include "fleet/AllegaCartella.h"
-#include "fleet/FleetList.h"
+#include "fleet/rules/SchedaAutomezzo.h"
+#include "runtime/RecordFile.h"
 #include "fleet/TrovaFlotta.h"
 
 #include <QPushButton>
@@ -13,7 +14,19 @@ using namespace trips;
 TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
 {
     writeArchive(2);
-    card->cmdUltimo->click();
+    ctl->cmdUltimo->click();
+    {
+        rt::RecordFile fleetArchive(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
+        fleetArchive.open(rt::RecordFile::WriteAction);
+        fleet::TSchedaAutomezzo v;
+        v.setText(fleet::Marca, QStringLiteral("Iveco"));
+        v.setText(fleet::Modello, QStringLiteral("Daily"));
+        v.setText(fleet::Targa, QStringLiteral("ZZ999ZZ"));
+        v.setText(fleet::Conducente, QStringLiteral("Rossi Mario"));
+        for (int k = 0; k < 5; ++k)
+            fleetArchive.write(v);
+        fleetArchive.close();
+    }
     QString mode;
     QWidget *owner = nullptr;
     dialogs.onModal = [&](QWidget *w) {
@@ -23,26 +36,55 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
             return 0;
         mode = picker->lblMemory->text();
         owner = w->parentWidget();
-        // What a double-clicked line of the picker does.
-        fleet::TSchedaAutomezzo v;
-        v.setText(fleet::Marca, QStringLiteral("Iveco"));
-        v.setText(fleet::Modello, QStringLiteral("Daily"));
-        v.setText(fleet::Targa, QStringLiteral("ZZ999ZZ"));
-        v.setText(fleet::Conducente, QStringLiteral("Rossi Mario"));
-        fleet::LoadVehicle(mode, v, 5);
+        // A double-clicked line of the picker: the fifth vehicle.
+        picker->show();
+        picker->btnCercaClick();
+        picker->list().setItemIndex(4);
+        EXPECT_EQ(picker->list().record(4), 5);
+        picker->lstRecordsDblClick();
         return 0;
     };
-    card->impVeicolo->click();
+    ctl->impVeicolo->click();
     EXPECT_EQ(mode, QStringLiteral("servizi"));
     EXPECT_EQ(owner, card.get());
-    EXPECT_EQ(card->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
-    EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
-    EXPECT_EQ(card->txtConduttore->text(), QStringLiteral("Rossi Mario"));
-    EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
-    card->cmdSalva->click();
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
+    EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+    ctl->cmdSalva->click();
     EXPECT_EQ(archiveBytes().size(), 2 * 3378);
     EXPECT_EQ(readRecord(2).text(Veicolo), QStringLiteral("Iveco Daily"));
     EXPECT_EQ(readRecord(2).text(Luogo), QStringLiteral("Luogo 2"));
+}
+
+TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
+{
+    for (QLineEdit *e : {ctl->txtVeicolo, ctl->txtTarga, ctl->txtConduttore, ctl->txtLuogo})
+        e->setText(QStringLiteral("prima"));
+    ctl->lblPosizione->setText(QStringLiteral("7"));
+    fleet::TSchedaAutomezzo v;
+    v.setText(fleet::Marca, QStringLiteral("FIAT"));
+    v.setText(fleet::Modello, QStringLiteral("Punto"));
+    v.setText(fleet::Targa, QStringLiteral("AB123CD"));
+    v.setText(fleet::Conducente, QStringLiteral("Mario Rossi"));
+    v.setText(fleet::Colore, QStringLiteral("Rosso"));
+    card->LoadVehicle(v);
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("FIAT Punto"));
+    EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB123CD"));
+    EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(ctl->txtLuogo->text(), QStringLiteral("prima"));
+    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("7"));
+
+    // No make leaves a leading blank; a make and model longer than the field are shown whole.
+    v.setText(fleet::Marca, QString());
+    v.setText(fleet::Modello, QStringLiteral("Ducato"));
+    card->LoadVehicle(v);
+    EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral(" Ducato"));
+    const QString make(50, u'M'), model(50, u'm');
+    v.setText(fleet::Marca, make);
+    v.setText(fleet::Modello, model);
+    card->LoadVehicle(v);
+    EXPECT_EQ(ctl->txtVeicolo->text(), make + u' ' + model);
 }
 
 TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
@@ -60,19 +102,19 @@ TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
         dlg->btnApplica->click();
         return 1;
     };
-    card->cmdFile->click();
+    ctl->cmdFile->click();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("servizi"), {}, {}, {}, {}, {}, {}})) << "a new card has none";
 
-    card->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
-    card->lblDesc01->setText(QStringLiteral(" DDT"));
-    card->cmdFile->click();
+    ctl->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
+    ctl->lblDesc01->setText(QStringLiteral(" DDT"));
+    ctl->cmdFile->click();
     EXPECT_EQ(shown.mid(1, 2), (QStringList{QStringLiteral("/doc/ddt.pdf"), QStringLiteral("DDT")}));
-    EXPECT_EQ(card->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
-    EXPECT_EQ(card->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
-    EXPECT_EQ(card->lblDesc03->text(), QStringLiteral("Fattura"));
+    EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
+    EXPECT_EQ(ctl->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
+    EXPECT_EQ(ctl->lblDesc03->text(), QStringLiteral("Fattura"));
 
     fillMandatory();
-    card->cmdSalva->click();
+    ctl->cmdSalva->click();
     EXPECT_EQ(readRecord(1).text(File03), QStringLiteral("/doc/fattura.pdf"));
     EXPECT_EQ(readRecord(1).text(Desc01), QStringLiteral("DDT"));
 }

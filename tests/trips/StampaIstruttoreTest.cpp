@@ -22,13 +22,12 @@ using namespace trips;
 
 namespace {
 
-// The trip card as the print sees it: the long-lived window with its 44 named edits, holding
-// what a new card shows.
+// The trip card as the print sees it: a window with its 44 named edits, holding what a new card
+// shows.
 class TripCardStandIn : public QWidget {
 public:
     TripCardStandIn()
     {
-        setObjectName(QStringLiteral("frmServizi"));
         for (int f = DataPartenza; f <= KmPercorsi; ++f) {
             auto *edit = new QLineEdit(this);
             edit->setObjectName(SchedaViaggioControlName(f));
@@ -44,6 +43,14 @@ public:
     }
     void set(const QString &name, const QString &text) { edit(name)->setText(text); }
     QLineEdit *edit(const QString &name) const { return findChild<QLineEdit *>(name); }
+    // What the card shows for each record field, as the real card hands it to the print.
+    forms::FieldTexts texts() const
+    {
+        return [this](int field) {
+            QLineEdit *e = edit(SchedaViaggioControlName(field));
+            return e ? e->text() : QString();
+        };
+    }
 };
 
 void FillTrip(TripCardStandIn &c)
@@ -159,7 +166,7 @@ TEST_F(StampaIstruttoreTest, FilledCardPrintsEveryRowInItsPlace)
 
 TEST_F(StampaIstruttoreTest, NewCardPrintsEveryRefuellingRowWithItsLabels)
 {
-    const QStringList v = RepViaggioValues(&card);
+    const QStringList v = RepViaggioValues(card.texts());
     for (int k = 15; k <= 19; ++k)
         EXPECT_EQ(v[k - 1], kEmptyRif) << k;
     EXPECT_EQ(v[12], "0");
@@ -194,7 +201,7 @@ TEST_F(StampaIstruttoreTest, StampaPrintsTheCardAsShownAndCloses)
     printing.target = file("stampa.pdf");
     dialogs::SetDialogService(&printing);
 
-    TfrmStampaIstruttore dlg(&card);
+    TfrmStampaIstruttore dlg(&card, card.texts());
     EXPECT_EQ(dlg.windowTitle(), " Stampa scheda");
     EXPECT_EQ(dlg.size(), QSize(364, 287));
     EXPECT_EQ(dlg.lblTitolo->text(), "Stampa scheda corrente");
@@ -223,7 +230,7 @@ TEST_F(StampaIstruttoreTest, CancelledPrintDialogPrintsNothingAndCloses)
     printing.printAnswers = {false};
     dialogs::SetDialogService(&printing);
 
-    TfrmStampaIstruttore dlg(&card);
+    TfrmStampaIstruttore dlg(&card, card.texts());
     dlg.show();
     dlg.btnStampaClick();
     EXPECT_EQ(printing.printDialogs, 1);
@@ -234,7 +241,7 @@ TEST_F(StampaIstruttoreTest, CancelledPrintDialogPrintsNothingAndCloses)
 
 TEST_F(StampaIstruttoreTest, AnnullaClosesWithoutPrinting)
 {
-    TfrmStampaIstruttore dlg(&card);
+    TfrmStampaIstruttore dlg(&card, card.texts());
     dlg.show();
     QTest::mouseClick(dlg.btnAnnulla, Qt::LeftButton);
     EXPECT_EQ(dialogs.printDialogs, 0);
@@ -252,9 +259,9 @@ TEST_F(StampaIstruttoreTest, PreparedSheetPreviewsThroughTheModalSeam)
 
 TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)
 {
-    card->txtLuogo->setText(QStringLiteral("  Bari  "));
-    card->txtStazione02->setText(QStringLiteral("Tamoil Foggia"));
-    const QString dataPartenza = card->txtDataPartenza->text();
+    ctl->txtLuogo->setText(QStringLiteral("  Bari  "));
+    ctl->txtStazione02->setText(QStringLiteral("Tamoil Foggia"));
+    const QString dataPartenza = ctl->txtDataPartenza->text();
     QStringList printed;
     dialogs.printAnswers = {false};
     dialogs.onModal = [&](QWidget *win) {
@@ -266,12 +273,12 @@ TEST_F(ServiziTest, CardPrintCommandPrintsTheUnsavedCardAsShown)
         }
         return 0;
     };
-    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdStampa, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmStampaIstruttore"});
     EXPECT_EQ(dialogs.printDialogs, 1);
     EXPECT_TRUE(printed.contains("Bari"));
     EXPECT_TRUE(printed.contains(dataPartenza));
     EXPECT_TRUE(printed.contains(QString::fromUtf8("Data:    Ora:    Stazione: Tamoil Foggia   Litri: 0   Importo: € 0,00")));
-    EXPECT_EQ(card->txtLuogo->text(), "  Bari  ");
+    EXPECT_EQ(ctl->txtLuogo->text(), "  Bari  ");
     EXPECT_FALSE(QFile::exists(archive())); // printing never reads or writes the archive
 }

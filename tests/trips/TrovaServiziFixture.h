@@ -1,6 +1,7 @@
 #pragma once
 // Small trip archives and the trip card to load them into, for the trip lists and the date picker.
 #include "ListWindowFixture.h"
+#include "CardControls.h"
 #include "rules/TripRecords.h"
 #include "trips/Servizi.h"
 
@@ -19,13 +20,13 @@ public:
         frmServizi = m_card.get();
         for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
             m_card->SetFieldText(f, QStringLiteral("prima"));
-        m_card->lblPosizione->clear();
+        Controls(m_card).lblPosizione->clear();
         m_card->lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
     }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
     QString field(int f) const { return m_card->FieldText(f); }
     QLineEdit *edit(const QString &name) const { return m_card->findChild<QLineEdit *>(name); }
-    QCheckBox *chk() const { return m_card->chkInCorso; }
+    QCheckBox *chk() const { return Controls(m_card).chkInCorso; }
     TfrmServizi *card() const { return m_card.get(); }
 
 private:

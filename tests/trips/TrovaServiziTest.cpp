@@ -1,4 +1,5 @@
 #include "TrovaServiziFixture.h"
+#include "CardControls.h"
 
 #include "report/Report.h"
 #include "trips/TrovaServizi.h"
@@ -365,7 +366,7 @@ TEST_F(TrovaServiziTest, TheCardsTrovaOpensTheSearchAndALoadedTripSavesOverItsel
     EXPECT_EQ(card->field(trips::Supplementare), QStringLiteral("Gino"));
     EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
 
-    card->card()->txtLuogo->setText(QStringLiteral("Roma Termini"));
+    Controls(card->card()).txtLuogo->setText(QStringLiteral("Roma Termini"));
     card->card()->cmdSalvaClick();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     rt::RecordFile f(YearPath(), trips::kSchedaViaggioSize);

@@ -28,15 +28,7 @@ void ReadFleetLines(const QString &path, const std::function<bool(const rt::Reco
 
 TSchedaAutomezzo ReadFleetRecord(const QString &path, qint64 number)
 {
-    rt::RecordFile file(path, kSchedaAutomezzoSize);
-    file.open(rt::RecordFile::ReadAction);
-    if (number < 1 || number > file.count())
-        throw rt::ArchiveError(QStringLiteral("no record %1").arg(number));
-    TSchedaAutomezzo rec;
-    file.seek(number - 1);
-    file.read(rec);
-    file.close();
-    return rec;
+    return rt::ReadRecordNumber<TSchedaAutomezzo>(path, number);
 }
 
 } // namespace fleet

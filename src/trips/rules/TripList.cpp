@@ -33,15 +33,7 @@ void ReadTripLines(const QString &path, const std::function<bool(const rt::Recor
 
 TSchedaViaggio ReadTripRecord(const QString &path, qint64 number)
 {
-    rt::RecordFile file(path, kSchedaViaggioSize);
-    file.open(rt::RecordFile::ReadAction);
-    if (number < 1 || number > file.count())
-        throw rt::ArchiveError(QStringLiteral("no record %1").arg(number));
-    TSchedaViaggio rec;
-    file.seek(number - 1);
-    file.read(rec);
-    file.close();
-    return rec;
+    return rt::ReadRecordNumber<TSchedaViaggio>(path, number);
 }
 
 bool InProgress(const rt::RecordView &rec)

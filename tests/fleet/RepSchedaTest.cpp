@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 #include "shared/Maker.h"
 #include "fleet/RepScheda.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "runtime/Dates.h"
 #include "runtime/ProgramDir.h"
 
@@ -62,6 +63,17 @@ public:
             c->setEditText(text);
         else
             findChild<QLineEdit *>(name)->setText(text);
+    }
+    // What the card shows for each record field, as the real card hands it to the print.
+    forms::FieldTexts texts() const
+    {
+        return [this](int field) {
+            QWidget *w = findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field)));
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                return c->currentText();
+            auto *e = qobject_cast<QLineEdit *>(w);
+            return e ? e->text() : QString();
+        };
     }
 };
 
@@ -183,14 +195,14 @@ TEST_F(RepSchedaTest, ValuesAreTrimmedFromTheControlsAsShown)
     card.set("txtDataAcq", " 01/02/2020");
     card.set("txtPrezzoAcq", "9000,50  ");
     card.set("txtNote", QString(QChar(0x00A0)) + "nota" + QChar(0x00A0)); // not a blank of ours: kept
-    const QStringList v = fleet::SchedaValues(&card);
+    const QStringList v = fleet::SchedaValues(card.texts());
     EXPECT_EQ(v[1], "Lancia Ypsilon");
     EXPECT_EQ(v[19], "Buono");
     EXPECT_EQ(v[10], "01/02/2020  -  Prezzo: 9000,50");
     EXPECT_EQ(v[23], QString(QChar(0x00A0)) + "nota" + QChar(0x00A0));
     // The model alone: the blank between make and model stays.
     card.set("txtMarca", "");
-    EXPECT_EQ(fleet::SchedaValues(&card)[1], " Ypsilon");
+    EXPECT_EQ(fleet::SchedaValues(card.texts())[1], " Ypsilon");
 }
 
 TEST_F(RepSchedaTest, LongValueStaysOnOneLineCutAtTheBox)
@@ -271,7 +283,7 @@ TEST_F(RepSchedaTest, PdfOfFilledCardLooksRightAndHoldsEveryText)
 TEST_F(RepSchedaTest, CreaPdfWritesTheFileAndOffersToOpenIt)
 {
     FillCard(card);
-    fleet::SchedaPDF(&card);
+    fleet::SchedaPDF(card.texts());
     const QString path = file("Automezzo.pdf");
     EXPECT_EQ(fleet::SchedaPdfPath(), path);
     ASSERT_TRUE(QFileInfo::exists(path));
@@ -285,7 +297,7 @@ TEST_F(RepSchedaTest, CreaPdfWritesTheFileAndOffersToOpenIt)
     // Again, with other values, answered No: the file is replaced without a question and not opened.
     card.set("txtTarga", "ZZ999ZZ");
     dialogs.answers = {dialogs::MsgResult::No};
-    fleet::SchedaPDF(&card);
+    fleet::SchedaPDF(card.texts());
     EXPECT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(Tool("pdftotext", {path, "-"}).contains("ZZ999ZZ"));
@@ -303,7 +315,7 @@ TEST_F(RepSchedaTest, PdfThatCannotBeWrittenIsAnErrorNotASuccess)
     }
     if (!MakeUnwritable(path))
         GTEST_SKIP() << "cannot make a file unwritable here";
-    fleet::SchedaPDF(&card);
+    fleet::SchedaPDF(card.texts());
     MakeWritable(path);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].kind, "plain");
@@ -328,7 +340,7 @@ TEST_F(RepSchedaTest, CreaPdfOnAFullDiskIsAFailureAndKeepsTheOldFile)
     };
     FillCard(card);
     dialogs.answers = {dialogs::MsgResult::No};
-    fleet::SchedaPDF(&card);
+    fleet::SchedaPDF(card.texts());
     const QByteArray before = bytes();
     ASSERT_GT(before.size(), 8 * 1024);
     ASSERT_EQ(dialogs.shown.size(), 1);
@@ -336,7 +348,7 @@ TEST_F(RepSchedaTest, CreaPdfOnAFullDiskIsAFailureAndKeepsTheOldFile)
     disk.fill(4 * 1024);
     dialogs.shown.clear();
     card.set("txtTarga", "ZZ999ZZ");
-    fleet::SchedaPDF(&card);
+    fleet::SchedaPDF(card.texts());
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].kind, "plain");
     EXPECT_TRUE(dialogs.shown[0].text.contains("Impossibile scrivere il file PDF")) << dialogs.lastText().toStdString();
@@ -354,13 +366,13 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     dialogs::SetDialogService(&printing);
 
     printing.printAnswers = {false};
-    fleet::SchedaStampa(&card);
+    fleet::SchedaStampa(&card, card.texts());
     EXPECT_EQ(printing.printDialogs, 1);
     EXPECT_FALSE(QFileInfo::exists(printing.target)); // cancelled: nothing printed
     EXPECT_TRUE(printing.shown.isEmpty());
 
     FillCard(card);
-    fleet::SchedaStampa(&card);
+    fleet::SchedaStampa(&card, card.texts());
     EXPECT_EQ(printing.printDialogs, 2);
     ASSERT_TRUE(QFileInfo::exists(printing.target));
     EXPECT_TRUE(printing.shown.isEmpty());
@@ -370,7 +382,7 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
 
     // A print that cannot be carried out is reported, not passed over.
     printing.target = file("mancante/stampa.pdf");
-    fleet::SchedaStampa(&card);
+    fleet::SchedaStampa(&card, card.texts());
     ASSERT_EQ(printing.shown.size(), 1);
     EXPECT_EQ(printing.shown[0].kind, "error");
     EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
@@ -393,7 +405,7 @@ TEST_F(RepSchedaTest, AnteprimaShowsTheOnePageInThePrintPreview)
         }
         return 0;
     };
-    fleet::SchedaAnteprima(&card);
+    fleet::SchedaAnteprima(&card, card.texts());
     ASSERT_EQ(dialogs.modalClasses, QStringList{"report::PreviewDialog"});
     EXPECT_EQ(pages, 1);
     EXPECT_DOUBLE_EQ(zoom, 1.0); // the page at its real size

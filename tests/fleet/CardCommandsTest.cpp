@@ -31,12 +31,12 @@ TEST_F(CardCommandsTest, CreaPdfPrintsUnsavedEditsTrimmedAndLeavesCardAndArchive
     card->SetFieldText(fleet::Targa, QStringLiteral("EF456GH  "));
     card->SetFieldText(fleet::Stato, QStringLiteral("Da revisionare"));
     // A field being typed into keeps the focus when the command picture is clicked.
-    card->txtNote->setFocus();
-    QTest::keyClicks(card->txtNote, QStringLiteral(" Gomme invernali "));
+    ctl->txtNote->setFocus();
+    QTest::keyClicks(ctl->txtNote, QStringLiteral(" Gomme invernali "));
     const QByteArray archiveBefore = Bytes(fleet::FleetArchivePath());
-    const QString numberBefore = card->lblPosizione->text();
+    const QString numberBefore = ctl->lblPosizione->text();
 
-    QTest::mouseClick(card->cmdPDF, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdPDF, Qt::LeftButton);
 
     const QString path = file(QStringLiteral("Automezzo.pdf"));
     ASSERT_TRUE(QFileInfo::exists(path));
@@ -52,19 +52,19 @@ TEST_F(CardCommandsTest, CreaPdfPrintsUnsavedEditsTrimmedAndLeavesCardAndArchive
     for (const char *v : {"Citroën C3", "EF456GH", "Da revisionare", "Gomme invernali", "SCHEDA AUTOMEZZO"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(v))) << v;
 
-    EXPECT_EQ(card->txtMarca->text(), QStringLiteral("  Citroën "));
-    EXPECT_EQ(card->lblPosizione->text(), numberBefore);
+    EXPECT_EQ(ctl->txtMarca->text(), QStringLiteral("  Citroën "));
+    EXPECT_EQ(ctl->lblPosizione->text(), numberBefore);
     EXPECT_EQ(Bytes(fleet::FleetArchivePath()), archiveBefore);
 }
 
 TEST_F(CardCommandsTest, StampaAndAnteprimaGoThroughTheirDialogs)
 {
     dialogs.printAnswers = {false};
-    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdStampa, Qt::LeftButton);
     EXPECT_EQ(dialogs.printDialogs, 1);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
-    QTest::mouseClick(card->cmdAnteprima, Qt::LeftButton);
+    QTest::mouseClick(ctl->cmdAnteprima, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("report::PreviewDialog")});
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
