@@ -85,11 +85,17 @@ void TfrmFlotta::SetupFields()
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
+    // Each field's control, found once by the name it bears on the form; every way from a field
+    // to its control goes through this table.
+    for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
+        m_controls[size_t(f)] = findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(f)));
+        Q_ASSERT(m_controls[size_t(f)]);
+    }
     for (int f = 0; f <= fleet::Note; ++f) {
         if (f == fleet::Disponibile)
             continue;
         const QString name = QString::fromLatin1(fleet::SchedaControlName(f)).mid(3);
-        QWidget *field = findChild<QWidget *>(QStringLiteral("txt") + name);
+        QWidget *field = FieldWidget(f);
         QWidget *eff = findChild<QWidget *>(QStringLiteral("eff") + name);
         QLabel *title = findChild<QLabel *>(QStringLiteral("tit") + name);
         Q_ASSERT(field && eff && title);
@@ -236,21 +242,26 @@ QWidget *TfrmFlotta::FieldWidget(int field) const
 {
     if (field < 0 || field > fleet::Note || field == fleet::Disponibile)
         return nullptr;
-    return m_fields.at(field < fleet::Disponibile ? field : field - 1);
+    return m_controls[size_t(field)];
+}
+
+QWidget *TfrmFlotta::FieldControl(int field) const
+{
+    return field >= 0 && field < fleet::SchedaFieldCount ? m_controls[size_t(field)] : nullptr;
 }
 
 QString TfrmFlotta::FieldText(int field) const
 {
     if (field == fleet::Disponibile)
         return ui->chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return forms::ControlText(findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field))));
+    return forms::ControlText(FieldControl(field));
 }
 
 void TfrmFlotta::SetFieldText(int field, const QString &text)
 {
-    if (field < 0 || field >= fleet::SchedaFieldCount || field == fleet::Disponibile)
+    if (field == fleet::Disponibile)
         return;
-    QWidget *w = findChild<QWidget *>(QString::fromLatin1(fleet::SchedaControlName(field)));
+    QWidget *w = FieldControl(field);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         forms::SetProgramText(e, text);
     else if (auto *c = qobject_cast<QComboBox *>(w))

@@ -6,6 +6,7 @@
 #include "forms/CardWindow.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,9 @@ private:
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
     std::unique_ptr<forms::CardArchive> m_archive;
+    // The control of each record field, by field: found once, the one way from a field to its control.
+    std::array<QWidget *, fleet::SchedaFieldCount> m_controls{};
+    QWidget *FieldControl(int field) const;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
     int m_current = -1;            // the field whose frame is shown

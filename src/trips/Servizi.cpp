@@ -5,6 +5,12 @@
 #include "fleet/AllegaCartella.h"
 #include "fleet/TrovaFlotta.h"
 #include "trips/MenuServizi.h"
+#include "trips/Calendario.h"
+#include "trips/ExpServizi.h"
+#include "trips/InCorso.h"
+#include "trips/Istruzioni.h"
+#include "trips/StampaIstruttore.h"
+#include "trips/TrovaServizi.h"
 #include "trips/rules/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"
@@ -26,6 +32,7 @@
 #include <QPushButton>
 #include <QTime>
 #include <QToolButton>
+#include <array>
 
 TfrmServizi *frmServizi = nullptr;
 
@@ -129,9 +136,31 @@ TfrmServizi::~TfrmServizi()
 
 void TfrmServizi::SetupFields()
 {
-    const rt::RecordLayout &layout = SchedaViaggioLayout();
     forms::FocusWatch *focusWatch = WatchFocus();
+    SetupTitles();
+    SetupEdits(focusWatch);
+    for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
+                         ui->txtImportoTot})
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetupReturnChain();
+    forms::KeepUpperTrimmed(ui->txtTarga);
+    SetupCalculationButtons(focusWatch);
+    focusWatch->watch(ui->chkInCorso);
+    focusWatch->watch(this);
+    SetupTabOrder();
 
+    for (QLabel *l :
+         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
+        l->hide();
+    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
+    QFont chk(QStringLiteral("Verdana"));
+    chk.setPointSize(10);
+    chk.setBold(true);
+    ui->chkInCorso->setFont(chk);
+}
+
+void TfrmServizi::SetupTitles()
+{
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -142,17 +171,18 @@ void TfrmServizi::SetupFields()
         // Labels let the pointer through to the section background, which clears the hint.
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
 
+void TfrmServizi::SetupEdits(forms::FocusWatch *focusWatch)
+{
+    const rt::RecordLayout &layout = SchedaViaggioLayout();
     QFont editFont(QStringLiteral("Verdana"));
     editFont.setPointSize(9);
     QFont totalFont = editFont;
     totalFont.setBold(true);
 
-    int index = 0;
-    for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
-        if (f == ViaggioInCorso || (f >= File01 && f <= Desc03))
-            continue;
-        QLineEdit *e = m_edits.at(index++);
+    for (int f = 0; f < ViaggioInCorso; ++f) {
+        QLineEdit *e = FieldEdit(f);
         e->setFont(IsTotalField(f) ? totalFont : editFont);
         // FormCreate: the maximum length of each field is its record width; it limits typing only.
         // Nor does the user enter a character that the archive would store as "?".
@@ -165,39 +195,60 @@ void TfrmServizi::SetupFields()
         }
         Paint(e, kIdle);
         focusWatch->watch(e);
-        if (IsDateField(f)) {
-            e->setReadOnly(true);
-            QString mode;
-            if (f == DataPartenza)
-                mode = QStringLiteral("datapartenza");
-            else if (f == DataRientro)
-                mode = QStringLiteral("datarientro");
-            else
-                mode = QStringLiteral("datarif%1").arg((f - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
-            // Backspace or Delete empties the date; any other key asks the date picker for one.
-            // The key then goes on to the edit as usual: being read-only, it takes no character,
-            // but the caret keys still move and select, and copying still works.
-            forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
-                if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
-                    e->clear();
-                    return false;
-                }
-                // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
-                if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
-                    return false;
-                OpenDatePicker(e, mode);
-                return false;
-            });
-        } else if (IsDigitsField(f)) {
+        if (IsDateField(f))
+            SetupDateField(e, f);
+        else if (IsDigitsField(f))
             forms::InstallDigitFilter(e);
-        } else if (IsRifField(f, Importo)) {
+        else if (IsRifField(f, Importo))
             forms::InstallDigitFilter(e, true);
-        }
     }
-    for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
-                         ui->txtImportoTot})
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 
+void TfrmServizi::SetupDateField(QLineEdit *e, int field)
+{
+    e->setReadOnly(true);
+    QString mode;
+    if (field == DataPartenza)
+        mode = QStringLiteral("datapartenza");
+    else if (field == DataRientro)
+        mode = QStringLiteral("datarientro");
+    else
+        mode = QStringLiteral("datarif%1").arg((field - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
+    // Backspace or Delete empties the date; any other key asks the date picker for one.
+    // The key then goes on to the edit as usual: being read-only, it takes no character,
+    // but the caret keys still move and select, and copying still works.
+    forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+            e->clear();
+            return false;
+        }
+        // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
+            return false;
+        OpenDatePicker(e, mode);
+        return false;
+    });
+}
+
+void TfrmServizi::SetupCalculationButtons(forms::FocusWatch *focusWatch)
+{
+    QFont btn(QStringLiteral("Verdana"));
+    btn.setPointSize(8);
+    btn.setBold(true);
+    for (QPushButton *b : {ui->btnCalcolaRif, ui->btnCalcolaKm}) {
+        // Return in a field never presses a button; a focused button takes Return and Space.
+        forms::ClickOnReturn(b);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFont(btn);
+        focusWatch->watch(b);
+    }
+    connect(ui->btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
+    connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
+}
+
+void TfrmServizi::SetupReturnChain()
+{
     // The Return chain: along the numeric fields, ending on the two calculation buttons.
     const struct {
         QWidget *from, *to;
@@ -212,22 +263,10 @@ void TfrmServizi::SetupFields()
     };
     for (const auto &link : chain)
         forms::FocusOnReturn(link.from, link.to);
+}
 
-    forms::KeepUpperTrimmed(ui->txtTarga);
-
-    for (QPushButton *b : {ui->btnCalcolaRif, ui->btnCalcolaKm}) {
-        // Return in a field never presses a button; a focused button takes Return and Space.
-        forms::ClickOnReturn(b);
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        focusWatch->watch(b);
-    }
-    connect(ui->btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
-    connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
-    focusWatch->watch(ui->chkInCorso);
-    focusWatch->watch(this);
-
-    // The Tab order of the card.
+void TfrmServizi::SetupTabOrder()
+{
     QList<QWidget *> order;
     for (int f = DataPartenza; f < LitriTot; ++f)
         order.append(FieldEdit(f));
@@ -235,20 +274,6 @@ void TfrmServizi::SetupFields()
           << ui->btnCalcolaKm << ui->txtKmPercorsi << ui->chkInCorso;
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-
-    for (QLabel *l :
-         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->hide();
-    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
-    QFont chk(QStringLiteral("Verdana"));
-    chk.setPointSize(10);
-    chk.setBold(true);
-    ui->chkInCorso->setFont(chk);
-    QFont btn(QStringLiteral("Verdana"));
-    btn.setPointSize(8);
-    btn.setBold(true);
-    ui->btnCalcolaRif->setFont(btn);
-    ui->btnCalcolaKm->setFont(btn);
 }
 
 void TfrmServizi::SetupCommands()
@@ -326,7 +351,7 @@ QString TfrmServizi::FieldText(int field) const
         return ui->chkInCorso->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
     if (QLineEdit *e = FieldEdit(field))
         return e->text();
-    if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
+    if (QLabel *l = FieldLabel(field))
         return l->text();
     return QString();
 }
@@ -335,9 +360,16 @@ void TfrmServizi::SetFieldText(int field, const QString &text)
 {
     if (QLineEdit *e = FieldEdit(field))
         forms::SetProgramText(e, text);
-    else if (field != ViaggioInCorso)
-        if (auto *l = findChild<QLabel *>(SchedaViaggioControlName(field)))
-            l->setText(text);
+    else if (QLabel *l = FieldLabel(field))
+        l->setText(text);
+}
+
+QLabel *TfrmServizi::FieldLabel(int field) const
+{
+    // The attachment references, after the flag, in record order.
+    const std::array<QLabel *, 6> labels{ui->lblFile01, ui->lblFile02, ui->lblFile03,
+                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
+    return field >= File01 && field <= Desc03 ? labels[size_t(field - File01)] : nullptr;
 }
 
 void TfrmServizi::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
@@ -636,4 +668,47 @@ void TfrmServizi::cmdFileClick()
 void TfrmServizi::cmdGuidaClick()
 {
     ShowGuida(this, TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText());
+}
+
+// --- The commands that open the other windows of the trip register: each creates its window
+// with the card as owner, writes its inputs, shows it modally and frees it. ---
+
+void TfrmServizi::cmdTrovaClick()
+{
+    TfrmTrovaServizi search(this);
+    search.lblMemory->setText(QStringLiteral("servizi"));
+    dialogs::ShowModal(&search);
+}
+
+void TfrmServizi::cmdInCorsoClick()
+{
+    TfrmInCorso list(this);
+    dialogs::ShowModal(&list);
+}
+
+void TfrmServizi::cmdEsportaClick()
+{
+    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    dialogs::ShowModal(&dlg);
+}
+
+void TfrmServizi::cmdStampaClick()
+{
+    TfrmStampaIstruttore dlg(this, [this](int field) { return FieldText(field); }); // prints the card as shown
+    dialogs::ShowModal(&dlg);
+}
+
+void TfrmServizi::icoInfoClick()
+{
+    TfrmIstruzioni dlg(this);
+    dialogs::ShowModal(&dlg);
+}
+
+void TfrmServizi::OpenDatePicker(QLineEdit *field, const QString &mode)
+{
+    // A new picker at each use: it opens on today's date.
+    TfrmCalendario picker(this);
+    picker.lblMemory->setText(mode);
+    picker.SetDestination([field](const QString &date) { field->setText(date); });
+    dialogs::ShowModal(&picker);
 }

@@ -88,7 +88,15 @@ private:
     friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
     friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
 
+    // The label of an attachment field; nullptr for any other field.
+    QLabel *FieldLabel(int field) const;
     void SetupFields();
+    void SetupTitles();
+    void SetupEdits(forms::FocusWatch *focusWatch);
+    void SetupDateField(QLineEdit *edit, int field);
+    void SetupReturnChain();
+    void SetupCalculationButtons(forms::FocusWatch *focusWatch);
+    void SetupTabOrder();
     void SetupCommands();
     void SetupHints();
     void Move(forms::CardMove move);
