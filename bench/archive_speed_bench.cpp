@@ -5,7 +5,7 @@
 // held before it.
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/ProgramDir.h"
@@ -13,8 +13,8 @@
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
-#include "trips/SchedaViaggio.h"
 #include "trips/Servizi.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/TrovaServizi.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/PasswordStore.h"
 
-#include "app/Crypt.h"
+#include "app/rules/Crypt.h"
 #include "runtime/IniFile.h"
 #include "runtime/ProgramDir.h"
 #include "runtime/Text.h"

@@ -2,7 +2,7 @@
 #include "ui_AllegaCartella.h"
 
 #include "shared/Picture.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Misc.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tax code (codice fiscale) check: the window and the check-character rule.
+// The tax code (codice fiscale) check window; its rule is fleet::CheckCF (fleet/rules/CodFisc.h).
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -7,19 +7,6 @@
 namespace Ui { class TfrmCodFisc; }
 class QLineEdit;
 class QPushButton;
-
-namespace fleet {
-
-// Values of the characters "0" to "Z" (codes 48 to 90) at the odd and at the even positions
-// of the first fifteen; the seven signs between "9" and "A" count 0.
-extern const unsigned char kCFDispari[43];
-extern const unsigned char kCFPari[43];
-
-// True when the 16th character is the check letter of the first fifteen. Any other length,
-// or a character outside "0" to "Z" among the first fifteen, is not a valid code.
-bool CheckCF(const QString &code);
-
-} // namespace fleet
 
 class TfrmCodFisc : public QDialog {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "fleet/Disponibili.h"
 #include "ui_Disponibili.h"
 
-#include "fleet/FleetList.h"
 #include "fleet/Flotta.h"
+#include "fleet/rules/FleetList.h"
 
 using namespace fleet;
 

@@ -3,7 +3,7 @@
 
 #include "shared/Guida.h"
 #include "shared/Picture.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fleet export: the whole fleet archive in a grid, written to "Flotta_Automezzi.xls".
 #include "forms/ExportWindow.h"
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle card: the entry window of the fleet register. It shows one card of the fleet
 // archive at a time; its controls are the only working copy of the card.
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The VAT number (partita IVA) check: the window, the check-digit rule and the VAT offices.
+// The VAT number (partita IVA) check window; its rule and the VAT offices are in
+// fleet/rules/PartitaIVA.h.
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -7,23 +8,6 @@
 namespace Ui { class TfrmPartitaIva; }
 class QLineEdit;
 class QPushButton;
-
-namespace fleet {
-
-struct UfficioIva {
-    const char *codice; // three digits
-    const char *nome;   // UTF-8
-};
-constexpr int kUfficiIvaCount = 104;
-extern const UfficioIva kUfficiIva[kUfficiIvaCount];
-
-// The office of a three-digit code; empty when the code is not in the table.
-QString NomeUfficioIva(const QString &codice);
-
-// True when the text is eleven digits whose last is the check digit of the first ten.
-bool CheckPIVA(const QString &number);
-
-} // namespace fleet
 
 class TfrmPartitaIva : public QDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "fleet/RepScheda.h"
 
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "shared/Maker.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/Dates.h"

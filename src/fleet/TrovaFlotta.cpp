@@ -1,7 +1,7 @@
 #include "fleet/TrovaFlotta.h"
 #include "ui_TrovaFlotta.h"
 
-#include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 
 using namespace fleet;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fleet search and vehicle picker: ten partial keys, the list of matching cards, and the load of
 // the chosen card where its opener said.
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/ListDialogs.h"
 
 #include <functional>

@@ -3,6 +3,8 @@
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
+#include "runtime/Misc.h"
+#include "runtime/ProgramDir.h"
 #include "runtime/RecordFile.h"
 
 #include <QAbstractItemDelegate>
@@ -17,6 +19,8 @@
 
 namespace forms {
 
+using namespace dialogs;
+
 SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName,
                                std::span<const ExportColumn> columns)
 {
@@ -28,6 +32,33 @@ SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName
         l.gridColumns.append(col);
     }
     return l;
+}
+
+void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout)
+{
+    const QString question = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
+                                            "del numero di schede presenti in archivio.")
+                           + QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole esportare i dati adesso?");
+    if (MessageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+
+    const QString path = rt::ProgramFile(layout.fileName);
+    try {
+        const bool written = WriteSpreadsheet(path, layout, grid.rowCount(),
+                                              [&grid](qint64 row) -> const std::vector<SheetCell> & {
+                                                  return grid.rowCells(int(row));
+                                              });
+        if (!written) {
+            ShowMessage(SpreadsheetErrorMessage());
+            return;
+        }
+        const QString done = QStringLiteral("Le schede in archivio sono state esportate con successo.")
+                           + QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole aprire il file di Excel?");
+        if (MessageDlg(done, MsgType::Confirmation, MsgButtons::YesNo) == MsgResult::Yes)
+            TMisc::Open(u'"' + path + u'"');
+    } catch (...) {
+        ShowMessage(SpreadsheetErrorMessage());
+    }
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // the window shows, the status-line hints, the help box, the export command and the exit.
 // Each window keeps its own form, texts, column table and the reading of its record type.
 #include "forms/ExportWindowGrid.h"
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
 #include <QDialog>
@@ -31,6 +31,10 @@ struct ExportColumn {
 // The file layout of an export: columns 1 onwards of the table, column 0 being "N.".
 SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName,
                                std::span<const ExportColumn> columns);
+
+// The export command of an export window: asks first, writes the grid's cells as they stand
+// into the program-folder file, then offers to open it. Failures end in the export error box.
+void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout);
 
 // What an export window reads its grid from.
 struct ExportArchive {

@@ -3,7 +3,7 @@
 // thousand cards. Each row keeps its cells as the bytes of the record they come from; only the
 // rows on screen become text, and a cell the user typed into is kept apart. The file is written
 // from the same rows.
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 #include "runtime/Text.h"
 
 #include <QAbstractTableModel>

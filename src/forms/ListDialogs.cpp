@@ -2,7 +2,7 @@
 
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
-#include "forms/ListMatch.h"
+#include "forms/rules/ListMatch.h"
 #include "forms/ListPrint.h"
 #include "forms/ListWindow.h"
 #include "forms/Placement.h"

@@ -2,7 +2,7 @@
 // The two kinds of list window: a plain list of the records that one rule keeps, and a search
 // window with a panel of partial keys and a panel with the list of the matching records. Each
 // window keeps its own layout and says which archive it reads and where a chosen record goes.
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 #include "forms/RecordList.h"
 #include "runtime/RecordFile.h"
 

@@ -3,8 +3,8 @@
 // header brings in with the field rules they use): find-next on the list box, a message once the
 // window shows, the mouse hooks of the list and the buttons, and the window's dress.
 #include "forms/FieldRules.h"
-#include "forms/ListLines.h"
-#include "forms/ListMatch.h"
+#include "forms/rules/ListLines.h"
+#include "forms/rules/ListMatch.h"
 #include "forms/ListPrint.h"
 #include "forms/RecordList.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The list box of a list window: the model over its lines and the view driven through its item
 // index, as the windows expect.
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 
 #include <QAbstractListModel>
 #include <QFont>

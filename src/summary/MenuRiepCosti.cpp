@@ -10,8 +10,8 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 #include "summary/RiepCosti.h"
-#include "summary/SummaryRules.h"
-#include "trips/SchedaViaggio.h"
+#include "summary/rules/SummaryRules.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -2,7 +2,7 @@
 // The summary query: the year, a plate and a destination, a day-and-month range inside the year.
 // The checked range and the year's archive go into hidden labels, which the consumption
 // summary reads while it is open over this window.
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 
 #include <QWidget>
 #include <memory>

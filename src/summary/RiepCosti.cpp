@@ -11,7 +11,7 @@
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "summary/MenuRiepCosti.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 
 #include <QLineEdit>
 #include <QShowEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The date picker: a month calendar whose "Importa" hands the picked date to the date field of
 // the trip card that opened it.
-#include "trips/CalendarioDigitazione.h"
+#include "trips/rules/CalendarioDigitazione.h"
 
 #include <QDialog>
 #include <QString>

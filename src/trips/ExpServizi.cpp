@@ -5,7 +5,7 @@
 #include "shared/Picture.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/TripList.h"
 
 namespace trips {

@@ -1,7 +1,7 @@
 #pragma once
 // The trip export: every trip card of the year's archive in a grid, written to "Viaggi.xls".
 #include "forms/ExportWindow.h"
-#include "forms/SpreadsheetExport.h"
+#include "forms/rules/SpreadsheetExport.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 #include "ui_InCorso.h"
 
 #include "trips/TripList.h"
+#include "trips/rules/TripList.h"
 
 using namespace trips;
 

@@ -3,7 +3,7 @@
 
 #include "shared/Guida.h"
 #include "shared/Picture.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
 
 #include "dialogs/Dialogs.h"

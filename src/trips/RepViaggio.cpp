@@ -2,7 +2,7 @@
 
 #include "runtime/Dates.h"
 #include "runtime/Text.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 
 using namespace report;

@@ -11,7 +11,7 @@
 #include "trips/Istruzioni.h"
 #include "trips/StampaIstruttore.h"
 #include "trips/TrovaServizi.h"
-#include "trips/ServiziCalcoli.h"
+#include "trips/rules/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The trip card: the working window of the trip register. It shows one card of the year
 // archive named in lblFile; its controls are the only working copy of the card.
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QWidget>
 #include <memory>

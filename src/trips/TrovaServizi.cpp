@@ -3,6 +3,7 @@
 
 #include "runtime/Text.h"
 #include "trips/TripList.h"
+#include "trips/rules/TripList.h"
 
 using namespace trips;
 

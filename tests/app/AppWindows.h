@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
-#include "app/Crypt.h"
+#include "app/rules/Crypt.h"
 #include "app/Password.h"
 #include "app/PasswordStore.h"
 #include "app/Startup.h"

@@ -4,15 +4,15 @@
 #include "TestEnv.h"
 
 #include "fleet/RepScheda.h"
-#include "forms/ListLines.h"
+#include "forms/rules/ListLines.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 #include "trips/RepViaggio.h"
-#include "trips/SchedaViaggio.h"
-#include "trips/ServiziCalcoli.h"
+#include "trips/rules/SchedaViaggio.h"
+#include "trips/rules/ServiziCalcoli.h"
 
 #include <functional>
 #include <ostream>

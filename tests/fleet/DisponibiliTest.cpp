@@ -1,7 +1,7 @@
 #include "TrovaFlottaFixture.h"
 
 #include "fleet/Disponibili.h"
-#include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 #include "report/Report.h"
 
 #include <QDir>

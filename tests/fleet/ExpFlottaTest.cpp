@@ -5,8 +5,8 @@
 #include "fleet/Flotta.h"
 #include "shared/Guida.h"
 #include <QPlainTextEdit>
-#include "fleet/SchedaAutomezzo.h"
-#include "forms/SpreadsheetExport.h"
+#include "fleet/rules/SchedaAutomezzo.h"
+#include "forms/rules/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
 #include <QApplication>

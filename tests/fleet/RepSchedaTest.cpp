@@ -3,7 +3,7 @@
 #include "TestEnv.h"
 #include "shared/Maker.h"
 #include "fleet/RepScheda.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "runtime/Dates.h"
 #include "runtime/ProgramDir.h"
 

@@ -3,11 +3,11 @@
 #include "FlottaFixture.h"
 #include "CardControls.h"
 #include "fleet/AllegaCartella.h"
-#include "fleet/FleetList.h"
+#include "fleet/rules/FleetList.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
 #include "trips/TripList.h"
 

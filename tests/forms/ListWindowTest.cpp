@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "LinesOf.h"
+#include "rules/LinesOf.h"
 #include "forms/ListWindow.h"
 
 #include <QLineEdit>

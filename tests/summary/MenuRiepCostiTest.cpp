@@ -1,5 +1,5 @@
 #include "SummaryFixture.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
 #include "runtime/FormatSettings.h"
 

@@ -1,7 +1,7 @@
 #include "SummaryFixture.h"
 #include "shared/Guida.h"
 #include "report/Report.h"
-#include "summary/SummaryRules.h"
+#include "summary/rules/SummaryRules.h"
 
 #include <QFile>
 #include <QListView>

@@ -1,59 +1,18 @@
 #pragma once
-// The summary query shown and active on a fresh program folder, and small year archives.
+// The summary query shown and active on a fresh program folder, and small year archives
+// (rules/SummaryTrips.h).
 #include "TestEnv.h"
-#include "runtime/RecordFile.h"
+#include "rules/SummaryTrips.h"
 #include "summary/MenuRiepCosti.h"
 #include "summary/RiepCosti.h"
-#include "trips/SchedaViaggio.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <ostream>
-
-// Readable QString values in failure reports.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
-namespace fixture {
-
-using Trip = QMap<int, QString>; // field index -> text
-
-// departure, return, destination, vehicle, plate, litres, km, cost
-inline Trip MakeTrip(const QString &dep, const QString &ret, const QString &luogo, const QString &veicolo,
-                     const QString &targa, const QString &litri, const QString &km, const QString &costo)
-{
-    return {{trips::DataPartenza, dep}, {trips::DataRientro, ret}, {trips::Luogo, luogo},
-            {trips::Veicolo, veicolo},  {trips::Targa, targa},       {trips::LitriTot, litri},
-            {trips::KmPercorsi, km},    {trips::ImportoTot, costo}};
-}
-
-inline trips::TSchedaViaggio MakeRecord(const Trip &t)
-{
-    trips::TSchedaViaggio rec;
-    for (auto it = t.begin(); it != t.end(); ++it)
-        rec.setText(it.key(), it.value());
-    return rec;
-}
-
-// Appends the trips to the archive of the year in the test's program folder.
-inline void WriteYear(const QString &year, const QList<Trip> &list)
-{
-    rt::RecordFile f(trips::YearArchivePath(year), trips::kSchedaViaggioSize);
-    f.open(rt::RecordFile::WriteAction);
-    f.seek(f.count());
-    for (const Trip &t : list)
-        f.write(MakeRecord(t));
-    f.close();
-}
-
-} // namespace fixture
 
 class QueryTest : public AppTest {
 protected:

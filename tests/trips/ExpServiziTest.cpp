@@ -6,7 +6,7 @@
 #include "shared/Guida.h"
 #include "runtime/RecordFile.h"
 #include "trips/ExpServizi.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "report/Report.h"
 #include "trips/InCorso.h"
-#include "trips/TripList.h"
+#include "trips/rules/TripList.h"
 
 #include <QDir>
 #include <QFile>

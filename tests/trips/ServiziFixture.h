@@ -1,7 +1,7 @@
 #pragma once
 // A trip card shown and active on a fresh program folder, working on the archive of 2026.
 #include "CardFixture.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "ServiziFixture.h"
 
 #include "fleet/AllegaCartella.h"
-#include "fleet/SchedaAutomezzo.h"
+#include "fleet/rules/SchedaAutomezzo.h"
 #include "runtime/RecordFile.h"
 #include "fleet/TrovaFlotta.h"
 

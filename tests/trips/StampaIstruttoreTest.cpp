@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 
 #include "trips/RepViaggio.h"
-#include "trips/SchedaViaggio.h"
+#include "trips/rules/SchedaViaggio.h"
 #include "trips/StampaIstruttore.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // Small trip archives and the trip card to load them into, for the trip lists and the date picker.
 #include "ListWindowFixture.h"
 #include "CardControls.h"
-#include "trips/SchedaViaggio.h"
+#include "rules/TripRecords.h"
 #include "trips/Servizi.h"
 
 #include <QCheckBox>
@@ -10,29 +10,6 @@
 namespace tripfix {
 
 using listfix::DoubleClickRow;
-
-using Trip = listfix::Fields; // ViaggioInCorso "Sì"/"No" or any text
-
-inline trips::TSchedaViaggio MakeTrip(const Trip &trip)
-{
-    return listfix::MakeRecord<trips::TSchedaViaggio>(trip, trips::ViaggioInCorso);
-}
-
-inline QString YearPath() { return trips::YearArchivePath(QStringLiteral("2025")); }
-
-// Appends the trips to the 2025 archive of the test's program folder.
-inline void WriteTrips(const QList<Trip> &list)
-{
-    listfix::AppendRecords<trips::TSchedaViaggio>(YearPath(), trips::kSchedaViaggioSize, list, trips::ViaggioInCorso);
-}
-
-inline Trip Travel(const QString &from, const QString &to, const QString &place, const QString &plate,
-                   const QString &inProgress = QStringLiteral("No"))
-{
-    return {{trips::DataPartenza, from}, {trips::DataRientro, to}, {trips::Luogo, place},
-            {trips::Veicolo, QStringLiteral("Fiat Ducato")}, {trips::Targa, plate},
-            {trips::ViaggioInCorso, inProgress}};
-}
 
 // The long-lived trip card, not shown, with every field preset to "prima" and its archive label
 // pointing at the 2025 archive (with blanks around, as every reader trims it).
