@@ -27,8 +27,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     forms::AttachHighlight(ui->txtPasswordNew, ui->effPasswordNew);
     forms::AttachHighlight(ui->txtConferma, ui->effConferma);
     for (QLineEdit *field : {ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}) {
-        connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::FieldsChange);
-        shared::OnKeyUp(field, [this] { FieldsChange(); });
+        connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::fieldsChange);
+        forms::OnKeyUp(field, [this] { fieldsChange(); });
     }
     forms::SetReturnChain({ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}, true);
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
@@ -55,7 +55,7 @@ void TfrmCambiaPassword::FormShow()
     forms::FocusField(ui->txtPasswordOld);
 }
 
-void TfrmCambiaPassword::FieldsChange()
+void TfrmCambiaPassword::fieldsChange()
 {
     ui->cmdOK->setEnabled(!rt::Trim(ui->txtPasswordOld->text()).isEmpty()
                           && !rt::Trim(ui->txtPasswordNew->text()).isEmpty()

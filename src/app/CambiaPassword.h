@@ -15,7 +15,7 @@ public:
 
 public slots:
     void FormShow();
-    void FieldsChange();
+    void fieldsChange();
     void cmdOKClick();
     void cmdEsciClick();
     void FormClose();

@@ -19,11 +19,11 @@ QList<HelpEntry> ManualEntries()
 {
     return {
         {AvvioHelpTitle(), JoinHelpParagraphs(AvvioHelpParagraphs())},
-        {TfrmFlotta::HelpTitle(), TfrmFlotta::HelpText()},
+        {TfrmFlotta::helpTitle(), TfrmFlotta::helpText()},
         {fleet::ExpFlottaHelpTitle(), fleet::ExpFlottaHelpText()},
-        {TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText()},
+        {TfrmMenuServizi::helpTitle(), TfrmMenuServizi::helpText()},
         {trips::ExpServiziHelpTitle(), trips::ExpServiziHelpText()},
-        {TfrmRiepCosti::HelpTitle(), TfrmRiepCosti::HelpText()},
+        {TfrmRiepCosti::helpTitle(), TfrmRiepCosti::helpText()},
     };
 }
 

@@ -40,7 +40,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
             cmdOKClick();
         return true;
     });
-    shared::OnKeyUp(ui->txtPassword, [this] { txtPasswordKeyUp(); });
+    forms::OnKeyUp(ui->txtPassword, [this] { txtPasswordKeyUp(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);

@@ -129,7 +129,7 @@ void WriteStoredValue(const QString &stored, const QString &path)
 {
     rt::IniFile ini(path);
     ini.WriteString(kSection, kKey, rt::Trim(stored));
-    ini.UpdateFile();
+    ini.updateFile();
 }
 
 } // namespace app

@@ -33,7 +33,7 @@ public:
     QPushButton *btnApplica, *btnAnnulla;
 
     // Without one, "Applica e chiudi" does nothing and the dialog stays open.
-    void SetDestination(fleet::AttachmentsDestination destination) { m_destination = std::move(destination); }
+    void setDestination(fleet::AttachmentsDestination destination) { m_destination = std::move(destination); }
 
 public slots:
     void btnSfoglia01Click() { sfoglia(0); }

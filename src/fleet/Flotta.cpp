@@ -67,9 +67,9 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
     m_archive =
         std::make_unique<forms::CardArchive>(ui->lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
 
-    SetupFields();
-    SetupCommands();
-    SetupHints();
+    setupFields();
+    setupCommands();
+    setupHints();
 }
 
 TfrmFlotta::~TfrmFlotta()
@@ -78,10 +78,10 @@ TfrmFlotta::~TfrmFlotta()
         frmFlotta = nullptr;
 }
 
-void TfrmFlotta::SetupFields()
+void TfrmFlotta::setupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
-    forms::FocusWatch *focusWatch = WatchFocus();
+    forms::FocusWatch *focusWatch = watchFocus();
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -95,7 +95,7 @@ void TfrmFlotta::SetupFields()
         if (f == fleet::Disponibile)
             continue;
         const QString name = QString::fromLatin1(fleet::SchedaControlName(f)).mid(3);
-        QWidget *field = FieldWidget(f);
+        QWidget *field = fieldWidget(f);
         QWidget *eff = findChild<QWidget *>(QStringLiteral("eff") + name);
         QLabel *title = findChild<QLabel *>(QStringLiteral("tit") + name);
         Q_ASSERT(field && eff && title);
@@ -143,7 +143,7 @@ void TfrmFlotta::SetupFields()
     ui->chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
 }
 
-void TfrmFlotta::SetupCommands()
+void TfrmFlotta::setupCommands()
 {
     const struct {
         QToolButton *button;
@@ -170,7 +170,7 @@ void TfrmFlotta::SetupCommands()
     }
 }
 
-void TfrmFlotta::SetupHints()
+void TfrmFlotta::setupHints()
 {
     const struct {
         QWidget *control;
@@ -199,12 +199,12 @@ void TfrmFlotta::SetupHints()
         forms::ClearHintOn(bg, ui->panInfo);
 }
 
-QString TfrmFlotta::HelpTitle()
+QString TfrmFlotta::helpTitle()
 {
     return QStringLiteral("Applicazione Parco Automezzi.");
 }
 
-QString TfrmFlotta::HelpText()
+QString TfrmFlotta::helpText()
 {
     static const char *const paragraphs[] = {
         "La scheda automezzo raccoglie i dati di ogni veicolo del parco aziendale: tipo di veicolo, marca e "
@@ -238,30 +238,30 @@ QString TfrmFlotta::HelpText()
     return list.join(kCrLfCrLf);
 }
 
-QWidget *TfrmFlotta::FieldWidget(int field) const
+QWidget *TfrmFlotta::fieldWidget(int field) const
 {
     if (field < 0 || field > fleet::Note || field == fleet::Disponibile)
         return nullptr;
     return m_controls[size_t(field)];
 }
 
-QWidget *TfrmFlotta::FieldControl(int field) const
+QWidget *TfrmFlotta::fieldControl(int field) const
 {
     return field >= 0 && field < fleet::SchedaFieldCount ? m_controls[size_t(field)] : nullptr;
 }
 
-QString TfrmFlotta::FieldText(int field) const
+QString TfrmFlotta::fieldText(int field) const
 {
     if (field == fleet::Disponibile)
         return ui->chkDisponibile->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return forms::ControlText(FieldControl(field));
+    return forms::ControlText(fieldControl(field));
 }
 
-void TfrmFlotta::SetFieldText(int field, const QString &text)
+void TfrmFlotta::setFieldText(int field, const QString &text)
 {
     if (field == fleet::Disponibile)
         return;
-    QWidget *w = FieldControl(field);
+    QWidget *w = fieldControl(field);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         forms::SetProgramText(e, text);
     else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -275,13 +275,13 @@ namespace fleet {
 void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
 {
     forms::RecordToControls(rec, Disponibile, card->ui->chkDisponibile,
-                            [card](int f, const QString &text) { card->SetFieldText(f, text); });
+                            [card](int f, const QString &text) { card->setFieldText(f, text); });
 }
 
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 {
     TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, Disponibile, card->ui->chkDisponibile, [card](int f) { return card->FieldText(f); });
+    forms::ControlsToRecord(rec, Disponibile, card->ui->chkDisponibile, [card](int f) { return card->fieldText(f); });
     return rec;
 }
 
@@ -298,7 +298,7 @@ void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 n
 // frame follows the window's own focus field, checked on every focus event and activation and
 // after each move made by code: leaving a field hides its frame (and applies the digits rule of
 // "Km al litro:"), entering one shows it. A box or a popup over the card changes nothing.
-void TfrmFlotta::FocusMoved()
+void TfrmFlotta::focusMoved()
 {
     QWidget *focus = focusWidget();
     int now = -1;
@@ -319,7 +319,7 @@ void TfrmFlotta::FocusMoved()
         m_highlights[now]->setVisible(true);
 }
 
-QWidget *TfrmFlotta::CentredPanel() const
+QWidget *TfrmFlotta::centredPanel() const
 {
     return ui->panel;
 }
@@ -343,62 +343,62 @@ void TfrmFlotta::cmdNuovoClick()
         c->clearEditText();
     }
     ui->lblPosizione->clear();
-    FocusField(ui->txtVeicolo);
+    focusField(ui->txtVeicolo);
 }
 
 void TfrmFlotta::cmdPrimoClick()
 {
-    Move(forms::CardMove::First);
+    move(forms::CardMove::First);
 }
 
 void TfrmFlotta::cmdUltimoClick()
 {
-    Move(forms::CardMove::Last);
+    move(forms::CardMove::Last);
 }
 
 void TfrmFlotta::cmdAvantiClick()
 {
-    Move(forms::CardMove::Next);
+    move(forms::CardMove::Next);
 }
 
 void TfrmFlotta::cmdIndietroClick()
 {
-    Move(forms::CardMove::Previous);
+    move(forms::CardMove::Previous);
 }
 
-void TfrmFlotta::Move(forms::CardMove move)
+void TfrmFlotta::move(forms::CardMove move)
 {
     fleet::TSchedaAutomezzo rec;
-    m_archive->Move(move, rec, [&] { fleet::RecordToCard(rec, this); });
+    m_archive->move(move, rec, [&] { fleet::RecordToCard(rec, this); });
 }
 
 void TfrmFlotta::cmdSalvaClick()
 {
-    if (!forms::CardArchive::CheckMandatory(
+    if (!forms::CardArchive::checkMandatory(
             {
                 {ui->txtVeicolo, "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
                 {ui->txtMarca, "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
                 {ui->txtModello, "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
                 {ui->txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
             },
-            [this](QWidget *field) { FocusField(field); }))
+            [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->Save(fleet::CardToRecord(this));
+    m_archive->save(fleet::CardToRecord(this));
 }
 
 void TfrmFlotta::cmdDuplicaClick()
 {
     const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
                                          ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->Duplicate(attachments, [this] {
+    m_archive->duplicate(attachments, [this] {
         try {
             // Only a check that the archive is reachable; a missing one is created empty.
             rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
             file.open(rt::RecordFile::ReadAction);
-            FocusField(ui->txtVeicolo);
+            focusField(ui->txtVeicolo);
             file.close();
         } catch (const rt::ArchiveError &) {
-            forms::CardArchive::ArchiveErrorBox();
+            forms::CardArchive::archiveErrorBox();
             return false;
         }
         return true;
@@ -449,7 +449,7 @@ void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("flotta"));
-    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
+    dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
         fleet::LoadIntoVehicleCard(this, rec, number);
     });
     dialogs::ShowModal(&dlg);
@@ -469,25 +469,25 @@ void TfrmFlotta::cmdEsportaClick()
 
 void TfrmFlotta::cmdGuidaClick()
 {
-    ShowGuida(this, HelpTitle(), HelpText());
+    ShowGuida(this, helpTitle(), helpText());
 }
 
-forms::FieldTexts TfrmFlotta::Shown() const
+forms::FieldTexts TfrmFlotta::shown() const
 {
-    return [this](int field) { return FieldText(field); };
+    return [this](int field) { return fieldText(field); };
 }
 
 void TfrmFlotta::cmdAnteprimaClick()
 {
-    fleet::SchedaAnteprima(this, Shown());
+    fleet::SchedaAnteprima(this, shown());
 }
 
 void TfrmFlotta::cmdStampaClick()
 {
-    fleet::SchedaStampa(this, Shown());
+    fleet::SchedaStampa(this, shown());
 }
 
 void TfrmFlotta::cmdPDFClick()
 {
-    fleet::SchedaPDF(Shown());
+    fleet::SchedaPDF(shown());
 }

@@ -30,18 +30,18 @@ public:
     ~TfrmFlotta() override;
 
     // The help window's title and its nine paragraphs (joined by CR LF CR LF); the manual lists them too.
-    static QString HelpTitle();
-    static QString HelpText();
+    static QString helpTitle();
+    static QString helpText();
 
     // The text shown by the control of a record field (SchedaField), untrimmed; the flag field
     // gives "Sì" or "No" from the check box.
-    QString FieldText(int field) const;
+    QString fieldText(int field) const;
     // Sets the text of the control of a text field, whole (the typing limit does not cut it).
     // The flag field is not a text: record to card sets its check box.
-    void SetFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text);
     // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
     // nullptr for the flag and the six attachment labels.
-    QWidget *FieldWidget(int field) const;
+    QWidget *fieldWidget(int field) const;
 
 public slots:
     void FormShow() override;
@@ -68,7 +68,7 @@ public slots:
     void txtLitroExit();
 
 protected:
-    QWidget *CentredPanel() const override;
+    QWidget *centredPanel() const override;
 
 private:
     // The conversions between a record and the card, and the load of a chosen record, work on
@@ -77,21 +77,21 @@ private:
     friend fleet::TSchedaAutomezzo fleet::CardToRecord(const TfrmFlotta *card);
     friend void fleet::LoadIntoVehicleCard(TfrmFlotta *card, const fleet::TSchedaAutomezzo &rec, qint64 number);
 
-    void SetupFields();
-    void SetupCommands();
-    void SetupHints();
-    void Move(forms::CardMove move);
+    void setupFields();
+    void setupCommands();
+    void setupHints();
+    void move(forms::CardMove move);
     // The card as shown, field by field, for the printed card.
-    forms::FieldTexts Shown() const;
+    forms::FieldTexts shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of
     // the field left behind.
-    void FocusMoved() override;
+    void focusMoved() override;
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
     std::unique_ptr<forms::CardArchive> m_archive;
     // The control of each record field, by field: found once, the one way from a field to its control.
     std::array<QWidget *, fleet::SchedaFieldCount> m_controls{};
-    QWidget *FieldControl(int field) const;
+    QWidget *fieldControl(int field) const;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
     int m_current = -1;            // the field whose frame is shown

@@ -28,7 +28,7 @@ public:
     ~TfrmTrovaFlotta() override;
 
     // Without one, a double-clicked line only closes the window.
-    void SetDestination(fleet::VehicleDestination destination) { m_destination = std::move(destination); }
+    void setDestination(fleet::VehicleDestination destination) { m_destination = std::move(destination); }
 
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();

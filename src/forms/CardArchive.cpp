@@ -84,26 +84,26 @@ CardArchive::CardArchive(QLabel *lblPosizione, std::function<QString()> path, in
 {
 }
 
-qint64 CardArchive::Number() const
+qint64 CardArchive::number() const
 {
     const QString t = rt::Trim(m_number->text());
     return t.isEmpty() ? 0 : t.toLongLong();
 }
 
-void CardArchive::EmptyArchiveMessage()
+void CardArchive::emptyArchiveMessage()
 {
     MessageDlg(QStringLiteral("L'archivio non contiene nessuna scheda."), MsgType::Information, MsgButtons::OkCancel);
 }
 
-void CardArchive::ArchiveErrorBox()
+void CardArchive::archiveErrorBox()
 {
     MessageDlg(rt::ArchiveErrorMessage(), MsgType::Error, MsgButtons::OkCancel);
 }
 
-void CardArchive::Move(CardMove move, rt::Record &rec, const std::function<void()> &show) const
+void CardArchive::move(CardMove move, rt::Record &rec, const std::function<void()> &show) const
 {
     const QString shown = rt::Trim(m_number->text());
-    const qint64 n = Number();
+    const qint64 n = number();
     qint64 result = kNothing;
     qint64 read = 0;
     try {
@@ -117,7 +117,7 @@ void CardArchive::Move(CardMove move, rt::Record &rec, const std::function<void(
         }
         file.close();
     } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
+        archiveErrorBox();
         return;
     }
     if (result >= 0) {
@@ -126,11 +126,11 @@ void CardArchive::Move(CardMove move, rt::Record &rec, const std::function<void(
     } else if (result == kEmpty || result == kEmptyClearNumber) {
         if (result == kEmptyClearNumber)
             m_number->clear();
-        EmptyArchiveMessage();
+        emptyArchiveMessage();
     }
 }
 
-bool CardArchive::CheckMandatory(std::initializer_list<MandatoryField> fields,
+bool CardArchive::checkMandatory(std::initializer_list<MandatoryField> fields,
                                  const std::function<void(QWidget *)> &focus)
 {
     for (const MandatoryField &m : fields) {
@@ -143,9 +143,9 @@ bool CardArchive::CheckMandatory(std::initializer_list<MandatoryField> fields,
     return true;
 }
 
-void CardArchive::Save(const rt::Record &rec) const
+void CardArchive::save(const rt::Record &rec) const
 {
-    const qint64 n = Number();
+    const qint64 n = number();
     const bool update = n > 0;
     qint64 number = 0;
     try {
@@ -156,7 +156,7 @@ void CardArchive::Save(const rt::Record &rec) const
         number = file.position();
         file.close();
     } catch (const rt::ArchiveError &) {
-        ArchiveErrorBox();
+        archiveErrorBox();
         return;
     }
     m_number->setText(QString::number(number));
@@ -165,7 +165,7 @@ void CardArchive::Save(const rt::Record &rec) const
                MsgType::Information, MsgButtons::OkCancel);
 }
 
-bool CardArchive::Duplicate(const QList<QLabel *> &attachments, const std::function<bool()> &prepare) const
+bool CardArchive::duplicate(const QList<QLabel *> &attachments, const std::function<bool()> &prepare) const
 {
     if (rt::Trim(m_number->text()).isEmpty()) {
         MessageDlg(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "

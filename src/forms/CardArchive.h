@@ -49,29 +49,29 @@ public:
     CardArchive(QLabel *lblPosizione, std::function<QString()> path, int recordSize);
 
     // The card's number, 0 for a card without one.
-    qint64 Number() const;
+    qint64 number() const;
 
     // One move: open, choose the record from the count and the number shown, read, close.
     // The card changes only when all of it succeeded: then show() loads rec into the card and
     // the number becomes the record's. An empty archive says so; the archive error is shown.
-    void Move(CardMove move, rt::Record &rec, const std::function<void()> &show) const;
+    void move(CardMove move, rt::Record &rec, const std::function<void()> &show) const;
 
     // The first blank mandatory field, in order, gets its warning and the focus (by focus());
     // false when one was blank.
-    static bool CheckMandatory(std::initializer_list<MandatoryField> fields,
+    static bool checkMandatory(std::initializer_list<MandatoryField> fields,
                                const std::function<void(QWidget *)> &focus);
 
     // Saves rec over the card's own record, or appends it for a card without a number, and
     // says which it did; on the archive error the card keeps its number.
-    void Save(const rt::Record &rec) const;
+    void save(const rt::Record &rec) const;
 
     // A card is duplicated only once it is in the archive (else a warning, false). The copy
     // loses its attachments and its number; prepare() does the card's own steps and may stop
     // the duplicate (false) before the closing message.
-    bool Duplicate(const QList<QLabel *> &attachments, const std::function<bool()> &prepare) const;
+    bool duplicate(const QList<QLabel *> &attachments, const std::function<bool()> &prepare) const;
 
-    static void EmptyArchiveMessage();
-    static void ArchiveErrorBox();
+    static void emptyArchiveMessage();
+    static void archiveErrorBox();
 
 private:
     QLabel *m_number;

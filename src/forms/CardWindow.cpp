@@ -67,17 +67,17 @@ CardWindow::~CardWindow()
     delete m_focusWatch;
 }
 
-FocusWatch *CardWindow::WatchFocus()
+FocusWatch *CardWindow::watchFocus()
 {
     delete m_focusWatch;
-    m_focusWatch = new FocusWatch(this, [this] { FocusMoved(); });
+    m_focusWatch = new FocusWatch(this, [this] { focusMoved(); });
     return m_focusWatch;
 }
 
-void CardWindow::FocusField(QWidget *field)
+void CardWindow::focusField(QWidget *field)
 {
     field->setFocus(Qt::OtherFocusReason);
-    FocusMoved();
+    focusMoved();
 }
 
 void CardWindow::showEvent(QShowEvent *e)
@@ -99,7 +99,7 @@ void CardWindow::closeEvent(QCloseEvent *e)
 void CardWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    QWidget *panel = CentredPanel();
+    QWidget *panel = centredPanel();
     panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 

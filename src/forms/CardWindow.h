@@ -80,7 +80,7 @@ void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
 {
     Dialog dlg(card);
     dlg.lblMemory->setText(mode);
-    dlg.SetDestination([a](int slot, const QString &path, const QString &description) {
+    dlg.setDestination([a](int slot, const QString &path, const QString &description) {
         a.file(slot)->setText(path);
         a.desc(slot)->setText(description);
     });
@@ -109,14 +109,14 @@ protected:
     virtual void FormShow() = 0;
     virtual void FormClose() = 0;
     // The panel kept in the middle of the window.
-    virtual QWidget *CentredPanel() const = 0;
+    virtual QWidget *centredPanel() const = 0;
     // Follows the window's focus field: its highlight, and the exit rule of the field left.
-    virtual void FocusMoved() = 0;
+    virtual void focusMoved() = 0;
 
-    // The card's focus watch, calling FocusMoved(); there is one per card.
-    FocusWatch *WatchFocus();
+    // The card's focus watch, calling focusMoved(); there is one per card.
+    FocusWatch *watchFocus();
     // Qt sends no focus events to a window that is not active: a move made by code is followed at once.
-    void FocusField(QWidget *field);
+    void focusField(QWidget *field);
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

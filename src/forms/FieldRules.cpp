@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "forms/EventHook.h"
 #include "runtime/Text.h"
 
 namespace forms {

@@ -94,7 +94,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     s->entries.append({key, value});
 }
 
-void IniFile::UpdateFile() const
+void IniFile::updateFile() const
 {
     QByteArray out;
     for (const Section &s : m_sections) {

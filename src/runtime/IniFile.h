@@ -20,7 +20,7 @@ public:
     QString ReadString(const QString &section, const QString &key, const QString &def = QString()) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
     // Replaces the file whole (temporary file, then rename); throws IniError on failure.
-    void UpdateFile() const;
+    void updateFile() const;
     QString path() const { return m_path; }
 
 private:

@@ -8,7 +8,7 @@ namespace {
 TMisc::Launcher g_launcher;
 }
 
-QString TMisc::OpenProgram()
+QString TMisc::openProgram()
 {
 #ifdef Q_OS_MACOS
     return QStringLiteral("open");
@@ -17,7 +17,7 @@ QString TMisc::OpenProgram()
 #endif
 }
 
-QStringList TMisc::OpenArguments(const QString &sCommand)
+QStringList TMisc::openArguments(const QString &sCommand)
 {
     QString target = sCommand;
     if (target.size() >= 2 && target.startsWith(u'"') && target.endsWith(u'"'))
@@ -31,14 +31,14 @@ QStringList TMisc::OpenArguments(const QString &sCommand)
 
 void TMisc::Open(const QString &sCommand)
 {
-    const QStringList args = OpenArguments(sCommand);
+    const QStringList args = openArguments(sCommand);
     if (g_launcher)
-        g_launcher(OpenProgram(), args);
+        g_launcher(openProgram(), args);
     else
-        QProcess::startDetached(OpenProgram(), args);
+        QProcess::startDetached(openProgram(), args);
 }
 
-void TMisc::SetLauncher(Launcher launcher)
+void TMisc::setLauncher(Launcher launcher)
 {
     g_launcher = std::move(launcher);
 }

@@ -12,10 +12,10 @@ public:
     static void Open(const QString &sCommand);
 
     // What Open hands over: the program and its arguments.
-    static QString OpenProgram();
-    static QStringList OpenArguments(const QString &sCommand);
+    static QString openProgram();
+    static QStringList openArguments(const QString &sCommand);
 
     // Tests replace the launcher to record what would run; an empty function restores it.
     using Launcher = std::function<void(const QString &program, const QStringList &args)>;
-    static void SetLauncher(Launcher launcher);
+    static void setLauncher(Launcher launcher);
 };

@@ -26,9 +26,9 @@ RecordFile::~RecordFile()
     }
 }
 
-QString RecordFile::JournalPath(const QString &path)
+QString RecordFile::journalPath(const QString &path)
 {
-    return RecordJournal::PathOf(path);
+    return RecordJournal::pathOf(path);
 }
 
 void RecordFile::lock(int operation)

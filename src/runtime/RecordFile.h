@@ -50,7 +50,7 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
     // The journal of the archive at path.
-    static QString JournalPath(const QString &path);
+    static QString journalPath(const QString &path);
 
 private:
     // The bytes of the record at the current index.

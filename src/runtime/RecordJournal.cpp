@@ -109,11 +109,11 @@ bool RemoveJournal(const QByteArray &journal)
 } // namespace
 
 RecordJournal::RecordJournal(const QString &archivePath, int recordSize)
-    : m_archive(archivePath), m_path(PathOf(archivePath)), m_native(NativePath(m_path)), m_recordSize(recordSize)
+    : m_archive(archivePath), m_path(pathOf(archivePath)), m_native(NativePath(m_path)), m_recordSize(recordSize)
 {
 }
 
-QString RecordJournal::PathOf(const QString &archivePath)
+QString RecordJournal::pathOf(const QString &archivePath)
 {
     return archivePath + QStringLiteral(".journal");
 }

@@ -24,7 +24,7 @@ public:
     RecordJournal(const QString &archivePath, int recordSize);
 
     // The journal of the archive at path.
-    static QString PathOf(const QString &archivePath);
+    static QString pathOf(const QString &archivePath);
 
     // Whether anything holds the journal's name, a link included: a write was cut off.
     bool present() const;

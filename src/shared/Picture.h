@@ -70,6 +70,4 @@ void UseDesignFontSizes(QWidget *window);
 using forms::CentreOnScreen;
 // Title bar without buttons, fixed size.
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
-// Runs handler after every key release in w.
-using forms::OnKeyUp;
 } // namespace shared

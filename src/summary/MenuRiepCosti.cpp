@@ -111,9 +111,9 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::ClickOnReturn(btnVisualizza);
     forms::ClickOnReturn(btnEsci);
 
-    shared::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
+    forms::OnKeyUp(txtAnno, [this] { txtAnnoExit(); });
     forms::OnEnterExit(txtAnno, {}, [this] { txtAnnoExit(); });
-    shared::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
+    forms::OnKeyUp(txtCliente, [this] { txtClienteKeyUp(); });
     forms::OnEnterExit(txtCliente, {}, [this] { txtClienteExit(); });
     forms::OnEnterExit(txtGiornoInizio, {}, [this] { txtGiornoInizioExit(); });
     forms::OnEnterExit(txtMeseInizio, {}, [this] { txtMeseInizioExit(); });
@@ -231,11 +231,11 @@ void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
     picker->lblMemory->setText(QStringLiteral("riepcosti"));
-    picker->SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { LoadVehicle(rec); });
+    picker->setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(picker.get());
 }
 
-void TfrmMenuRiepCosti::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
+void TfrmMenuRiepCosti::loadVehicle(const fleet::TSchedaAutomezzo &vehicle)
 {
     forms::SetProgramText(txtCliente, vehicle.text(fleet::Targa));
 }
@@ -253,11 +253,11 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
         Visualizza();
     } catch (...) {
         lblAttendere->hide();
-        dialogs::ShowMessage(FailureMessage());
+        dialogs::ShowMessage(failureMessage());
     }
 }
 
-void TfrmMenuRiepCosti::Warn(const QString &text, QWidget *focus)
+void TfrmMenuRiepCosti::warn(const QString &text, QWidget *focus)
 {
     lblAttendere->hide();
     dialogs::MessageDlg(text, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
@@ -274,7 +274,7 @@ void TfrmMenuRiepCosti::Visualizza()
     // The year names the archive in the program folder: four digits and nothing else, so that no
     // pasted text can name a file elsewhere.
     if (!summary::IsYearText(txtAnno->text()))
-        return Warn(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), txtAnno);
+        return warn(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), txtAnno);
     const struct {
         QComboBox *field;
         const char *text;
@@ -286,7 +286,7 @@ void TfrmMenuRiepCosti::Visualizza()
     };
     for (const auto &r : required) {
         if (rt::Trim(r.field->currentText()).isEmpty())
-            return Warn(QString::fromUtf8(r.text), r.field);
+            return warn(QString::fromUtf8(r.text), r.field);
     }
 
     lblDataInizio->setText(summary::ComposeRangeDate(txtGiornoInizio->currentText(), txtMeseInizio->currentText(),

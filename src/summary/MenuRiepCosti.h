@@ -30,10 +30,10 @@ public:
     QPushButton *btnVisualizza, *btnEsci;
 
     // The message of the failure guard of "Visualizza riepilogo".
-    static QString FailureMessage() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
+    static QString failureMessage() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
 
     // A vehicle picked from the fleet: its plate into txtCliente; nothing else changes.
-    void LoadVehicle(const fleet::TSchedaAutomezzo &vehicle);
+    void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
 public slots:
     void FormCreate();
@@ -63,7 +63,7 @@ protected:
 private:
     // The validations and the opening of the summary; false at the first failed check.
     void Visualizza();
-    void Warn(const QString &text, QWidget *focus);
+    void warn(const QString &text, QWidget *focus);
 
     std::unique_ptr<Ui::TfrmMenuRiepCosti> ui;
 };

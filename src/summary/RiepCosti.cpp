@@ -145,12 +145,12 @@ void TfrmRiepCosti::btnStampaClick()
     QStringList body = m_list.texts();
     body += summary::PrintTrailer(ui->lblIntervallo->text(), ui->lblLitriTot->text(), ui->lblKmPercorsi->text(),
                                   ui->lblTotCosti->text());
-    forms::PrintListReport(*m_report, this, ReportTitlePrefix() + rt::Trim(ui->titTipologia->text()), body);
+    forms::PrintListReport(*m_report, this, reportTitlePrefix() + rt::Trim(ui->titTipologia->text()), body);
 }
 
 void TfrmRiepCosti::imgGuidaClick()
 {
-    ShowGuida(this, HelpTitle(), HelpText());
+    ShowGuida(this, helpTitle(), helpText());
 }
 
 void TfrmRiepCosti::btnEsciClick()
@@ -171,12 +171,12 @@ void TfrmRiepCosti::done(int r)
     QDialog::done(r);
 }
 
-QString TfrmRiepCosti::HelpTitle()
+QString TfrmRiepCosti::helpTitle()
 {
     return QStringLiteral("Applicazione Riepilogo Consumi.");
 }
 
-QString TfrmRiepCosti::HelpText()
+QString TfrmRiepCosti::helpText()
 {
     return JoinHelpParagraphs({
         QStringLiteral("L'applicazione Riepilogo Consumi fornisce il resoconto del carburante consumato e dei chilometri "

@@ -30,9 +30,9 @@ public:
     // The find-next key of the previous search: it lives for the whole run and no summary clears it.
     static QString &LastSearchKey();
 
-    static QString HelpTitle();
-    static QString HelpText();
-    static QString ReportTitlePrefix()
+    static QString helpTitle();
+    static QString helpText();
+    static QString reportTitlePrefix()
     {
         return QStringLiteral("Riepilogo consumi carburante e km percorsi   -   Targa veicolo:  ");
     }

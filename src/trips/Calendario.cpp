@@ -2,7 +2,6 @@
 #include "ui_Calendario.h"
 
 #include "forms/FieldRules.h"
-#include "forms/ListWindow.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
 
@@ -52,7 +51,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
         if (picked.year() == year && picked.month() == month)
             return;
         // A date being typed ends there: the page's day is the date picked now.
-        EndTyping();
+        endTyping();
         const QDate first(year, month, 1);
         calAppuntamenti->setSelectedDate(first.addDays(qMin(picked.day(), first.daysInMonth()) - 1));
     });
@@ -87,11 +86,11 @@ bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return TypingKey(static_cast<QKeyEvent *>(event));
+        return typingKey(static_cast<QKeyEvent *>(event));
     case QEvent::FocusOut:
     case QEvent::MouseButtonPress:
         // The date typed so far is already the calendar's; a click picks another one.
-        EndTyping();
+        endTyping();
         break;
     default:
         break;
@@ -99,7 +98,7 @@ bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TfrmCalendario::TypingKey(QKeyEvent *key)
+bool TfrmCalendario::typingKey(QKeyEvent *key)
 {
     const QString text = key->text();
     const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
@@ -113,15 +112,15 @@ bool TfrmCalendario::TypingKey(QKeyEvent *key)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        EndTyping();
+        endTyping();
         return true;
     case Qt::Key_Escape:
         calAppuntamenti->setSelectedDate(m_typingStart);
-        EndTyping();
+        endTyping();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        EndTyping();
+        endTyping();
         return false;
     case Qt::Key_Left:
         m_typing->previous();
@@ -144,11 +143,11 @@ bool TfrmCalendario::TypingKey(QKeyEvent *key)
         // Any other key is swallowed while a date is being typed.
         break;
     }
-    ShowTyping();
+    showTyping();
     return true;
 }
 
-void TfrmCalendario::ShowTyping()
+void TfrmCalendario::showTyping()
 {
     calAppuntamenti->setSelectedDate(m_typing->date());
     m_typingLabel->setText(m_typing->richText());
@@ -159,7 +158,7 @@ void TfrmCalendario::ShowTyping()
     m_typingLabel->raise();
 }
 
-void TfrmCalendario::EndTyping()
+void TfrmCalendario::endTyping()
 {
     m_typing.reset();
     if (m_typingLabel)

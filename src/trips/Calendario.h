@@ -33,7 +33,7 @@ public:
     // The opener writes its field's mode word here and gives, with it, where the date goes.
     QLabel *lblMemory;
     // Without one, "Importa" writes nothing and the picker stays open.
-    void SetDestination(trips::DateDestination destination) { m_destination = std::move(destination); }
+    void setDestination(trips::DateDestination destination) { m_destination = std::move(destination); }
     QCalendarWidget *calAppuntamenti;
 
 public slots:
@@ -45,9 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool TypingKey(QKeyEvent *key);
-    void ShowTyping();
-    void EndTyping();
+    bool typingKey(QKeyEvent *key);
+    void showTyping();
+    void endTyping();
 
     std::unique_ptr<Ui::TfrmCalendario> ui;
     trips::DateDestination m_destination;

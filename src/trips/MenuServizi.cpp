@@ -156,15 +156,15 @@ void TfrmMenuServizi::FormClose()
 
 void TfrmMenuServizi::imgGuidaClick()
 {
-    ShowGuida(this, HelpTitle(), HelpText());
+    ShowGuida(this, helpTitle(), helpText());
 }
 
-QString TfrmMenuServizi::HelpTitle()
+QString TfrmMenuServizi::helpTitle()
 {
     return QStringLiteral("Applicazione Registro Viaggi.");
 }
 
-QString TfrmMenuServizi::HelpText()
+QString TfrmMenuServizi::helpText()
 {
     return JoinHelpParagraphs({
         QStringLiteral("Il Registro Viaggi serve a registrare i viaggi di tutti i veicoli del parco automezzi, per "

@@ -21,8 +21,8 @@ public:
     ~TfrmMenuServizi() override;
 
     // The help of the trip register (the trip card shows the same); the manual lists it too.
-    static QString HelpTitle();
-    static QString HelpText();
+    static QString helpTitle();
+    static QString helpText();
 
     QLineEdit *txtAnnoPreventivi;
     QPushButton *btnApriPreventivi;

@@ -121,11 +121,11 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         "#chkInCorso { color: #B71C1C; }"));
 
     m_archive =
-        std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return ArchivePath(); }, kSchedaViaggioSize);
+        std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return archivePath(); }, kSchedaViaggioSize);
 
-    SetupFields();
-    SetupCommands();
-    SetupHints();
+    setupFields();
+    setupCommands();
+    setupHints();
 }
 
 TfrmServizi::~TfrmServizi()
@@ -134,20 +134,20 @@ TfrmServizi::~TfrmServizi()
         frmServizi = nullptr;
 }
 
-void TfrmServizi::SetupFields()
+void TfrmServizi::setupFields()
 {
-    forms::FocusWatch *focusWatch = WatchFocus();
-    SetupTitles();
-    SetupEdits(focusWatch);
+    forms::FocusWatch *focusWatch = watchFocus();
+    setupTitles();
+    setupEdits(focusWatch);
     for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
                          ui->txtImportoTot})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetupReturnChain();
+    setupReturnChain();
     forms::KeepUpperTrimmed(ui->txtTarga);
-    SetupCalculationButtons(focusWatch);
+    setupCalculationButtons(focusWatch);
     focusWatch->watch(ui->chkInCorso);
     focusWatch->watch(this);
-    SetupTabOrder();
+    setupTabOrder();
 
     for (QLabel *l :
          {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
@@ -159,7 +159,7 @@ void TfrmServizi::SetupFields()
     ui->chkInCorso->setFont(chk);
 }
 
-void TfrmServizi::SetupTitles()
+void TfrmServizi::setupTitles()
 {
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
@@ -173,7 +173,7 @@ void TfrmServizi::SetupTitles()
     }
 }
 
-void TfrmServizi::SetupEdits(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
 {
     const rt::RecordLayout &layout = SchedaViaggioLayout();
     QFont editFont(QStringLiteral("Verdana"));
@@ -182,7 +182,7 @@ void TfrmServizi::SetupEdits(forms::FocusWatch *focusWatch)
     totalFont.setBold(true);
 
     for (int f = 0; f < ViaggioInCorso; ++f) {
-        QLineEdit *e = FieldEdit(f);
+        QLineEdit *e = fieldEdit(f);
         e->setFont(IsTotalField(f) ? totalFont : editFont);
         // FormCreate: the maximum length of each field is its record width; it limits typing only.
         // Nor does the user enter a character that the archive would store as "?".
@@ -190,13 +190,13 @@ void TfrmServizi::SetupEdits(forms::FocusWatch *focusWatch)
         forms::SetAccepted(e, forms::Accepted::Archived);
         if (IsTotalField(f)) {
             e->setReadOnly(true);
-            Paint(e, kTotal);
+            paint(e, kTotal);
             continue;
         }
-        Paint(e, kIdle);
+        paint(e, kIdle);
         focusWatch->watch(e);
         if (IsDateField(f))
-            SetupDateField(e, f);
+            setupDateField(e, f);
         else if (IsDigitsField(f))
             forms::InstallDigitFilter(e);
         else if (IsRifField(f, Importo))
@@ -204,7 +204,7 @@ void TfrmServizi::SetupEdits(forms::FocusWatch *focusWatch)
     }
 }
 
-void TfrmServizi::SetupDateField(QLineEdit *e, int field)
+void TfrmServizi::setupDateField(QLineEdit *e, int field)
 {
     e->setReadOnly(true);
     QString mode;
@@ -225,12 +225,12 @@ void TfrmServizi::SetupDateField(QLineEdit *e, int field)
         // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
             return false;
-        OpenDatePicker(e, mode);
+        openDatePicker(e, mode);
         return false;
     });
 }
 
-void TfrmServizi::SetupCalculationButtons(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupCalculationButtons(forms::FocusWatch *focusWatch)
 {
     QFont btn(QStringLiteral("Verdana"));
     btn.setPointSize(8);
@@ -247,7 +247,7 @@ void TfrmServizi::SetupCalculationButtons(forms::FocusWatch *focusWatch)
     connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
 }
 
-void TfrmServizi::SetupReturnChain()
+void TfrmServizi::setupReturnChain()
 {
     // The Return chain: along the numeric fields, ending on the two calculation buttons.
     const struct {
@@ -265,18 +265,18 @@ void TfrmServizi::SetupReturnChain()
         forms::FocusOnReturn(link.from, link.to);
 }
 
-void TfrmServizi::SetupTabOrder()
+void TfrmServizi::setupTabOrder()
 {
     QList<QWidget *> order;
     for (int f = DataPartenza; f < LitriTot; ++f)
-        order.append(FieldEdit(f));
+        order.append(fieldEdit(f));
     order << ui->btnCalcolaRif << ui->txtLitriTot << ui->txtImportoTot << ui->txtKmPartenza << ui->txtKmRientro
           << ui->btnCalcolaKm << ui->txtKmPercorsi << ui->chkInCorso;
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void TfrmServizi::SetupCommands()
+void TfrmServizi::setupCommands()
 {
     const struct {
         QToolButton *button;
@@ -299,7 +299,7 @@ void TfrmServizi::SetupCommands()
     ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
 }
 
-void TfrmServizi::SetupHints()
+void TfrmServizi::setupHints()
 {
     const struct {
         QWidget *control;
@@ -324,7 +324,7 @@ void TfrmServizi::SetupHints()
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
         if (IsDateField(f))
-            forms::SetHint(FieldEdit(f), ui->panInfo, dateHint);
+            forms::SetHint(fieldEdit(f), ui->panInfo, dateHint);
 
     // The window, its panel, the section backgrounds and the goods picture clear the status line.
     forms::ClearHintOn(this, ui->panInfo);
@@ -337,7 +337,7 @@ void TfrmServizi::SetupHints()
     }
 }
 
-QLineEdit *TfrmServizi::FieldEdit(int field) const
+QLineEdit *TfrmServizi::fieldEdit(int field) const
 {
     // The 44 edits are the fields before the flag, in record order.
     if (field < 0 || field >= ViaggioInCorso)
@@ -345,26 +345,26 @@ QLineEdit *TfrmServizi::FieldEdit(int field) const
     return m_edits.at(field);
 }
 
-QString TfrmServizi::FieldText(int field) const
+QString TfrmServizi::fieldText(int field) const
 {
     if (field == ViaggioInCorso)
         return ui->chkInCorso->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    if (QLineEdit *e = FieldEdit(field))
+    if (QLineEdit *e = fieldEdit(field))
         return e->text();
-    if (QLabel *l = FieldLabel(field))
+    if (QLabel *l = fieldLabel(field))
         return l->text();
     return QString();
 }
 
-void TfrmServizi::SetFieldText(int field, const QString &text)
+void TfrmServizi::setFieldText(int field, const QString &text)
 {
-    if (QLineEdit *e = FieldEdit(field))
+    if (QLineEdit *e = fieldEdit(field))
         forms::SetProgramText(e, text);
-    else if (QLabel *l = FieldLabel(field))
+    else if (QLabel *l = fieldLabel(field))
         l->setText(text);
 }
 
-QLabel *TfrmServizi::FieldLabel(int field) const
+QLabel *TfrmServizi::fieldLabel(int field) const
 {
     // The attachment references, after the flag, in record order.
     const std::array<QLabel *, 6> labels{ui->lblFile01, ui->lblFile02, ui->lblFile03,
@@ -372,7 +372,7 @@ QLabel *TfrmServizi::FieldLabel(int field) const
     return field >= File01 && field <= Desc03 ? labels[size_t(field - File01)] : nullptr;
 }
 
-void TfrmServizi::LoadVehicle(const fleet::TSchedaAutomezzo &vehicle)
+void TfrmServizi::loadVehicle(const fleet::TSchedaAutomezzo &vehicle)
 {
     // Joined as they are: an empty make leaves a leading blank.
     forms::SetProgramText(ui->txtVeicolo, vehicle.text(fleet::Marca) + u' ' + vehicle.text(fleet::Modello));
@@ -385,7 +385,7 @@ namespace trips {
 void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
 {
     forms::RecordToControls(rec, ViaggioInCorso, card->ui->chkInCorso,
-                            [card](int f, const QString &text) { card->SetFieldText(f, text); });
+                            [card](int f, const QString &text) { card->setFieldText(f, text); });
 }
 
 void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
@@ -397,7 +397,7 @@ void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
 TSchedaViaggio CardToRecord(const TfrmServizi *card)
 {
     TSchedaViaggio rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, ViaggioInCorso, card->ui->chkInCorso, [card](int f) { return card->FieldText(f); });
+    forms::ControlsToRecord(rec, ViaggioInCorso, card->ui->chkInCorso, [card](int f) { return card->fieldText(f); });
     return rec;
 }
 
@@ -405,7 +405,7 @@ TSchedaViaggio CardToRecord(const TfrmServizi *card)
 
 // --- Highlight and exit rules -------------------------------------------------------------
 
-void TfrmServizi::Paint(QLineEdit *field, const char *colour)
+void TfrmServizi::paint(QLineEdit *field, const char *colour)
 {
     const bool total = field == ui->txtLitriTot || field == ui->txtImportoTot || field == ui->txtKmPercorsi;
     field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; border-radius: 2px;"
@@ -415,14 +415,14 @@ void TfrmServizi::Paint(QLineEdit *field, const char *colour)
     field->setProperty("fillColour", QString::fromLatin1(colour));
 }
 
-void TfrmServizi::FieldEnter(QLineEdit *field)
+void TfrmServizi::fieldEnter(QLineEdit *field)
 {
-    Paint(field, kFocus);
+    paint(field, kFocus);
 }
 
-void TfrmServizi::FieldExit(QLineEdit *field)
+void TfrmServizi::fieldExit(QLineEdit *field)
 {
-    Paint(field, kIdle);
+    paint(field, kIdle);
     const int recordField = int(m_edits.indexOf(field));
     if (IsDigitsField(recordField)) {
         const QString t = DigitsExitText(field->text());
@@ -439,7 +439,7 @@ void TfrmServizi::FieldExit(QLineEdit *field)
 // the window is being shown), and the events of its activation say nothing of a move. So the
 // colours follow the window's own focus field, checked on every focus event and activation and
 // after each move made by code: a box or a popup over the card changes nothing.
-void TfrmServizi::FocusMoved()
+void TfrmServizi::focusMoved()
 {
     QWidget *focus = focusWidget();
     QLineEdit *now = nullptr;
@@ -451,14 +451,14 @@ void TfrmServizi::FocusMoved()
     QLineEdit *left = m_current;
     m_current = now;
     if (left)
-        FieldExit(left);
+        fieldExit(left);
     if (now)
-        FieldEnter(now);
+        fieldEnter(now);
 }
 
 // --- Window ---------------------------------------------------------------------------------
 
-QWidget *TfrmServizi::CentredPanel() const
+QWidget *TfrmServizi::centredPanel() const
 {
     return ui->panContainer;
 }
@@ -479,7 +479,7 @@ void TfrmServizi::cmdEsciClick()
     close();
 }
 
-QString TfrmServizi::ArchivePath() const
+QString TfrmServizi::archivePath() const
 {
     return rt::Trim(lblFile->text());
 }
@@ -496,11 +496,11 @@ void TfrmServizi::subNuovoRecord()
         e->clear();
     ui->txtTotViaggiatori->setText(QStringLiteral("0"));
     for (int r = 0; r < kRifornimenti; ++r) {
-        FieldEdit(Rif(r, DataRif))->clear();
-        FieldEdit(Rif(r, OraRif))->clear();
-        FieldEdit(Rif(r, Stazione))->clear();
-        FieldEdit(Rif(r, Litri))->setText(QStringLiteral("0"));
-        FieldEdit(Rif(r, Importo))->setText(QStringLiteral("0,00"));
+        fieldEdit(Rif(r, DataRif))->clear();
+        fieldEdit(Rif(r, OraRif))->clear();
+        fieldEdit(Rif(r, Stazione))->clear();
+        fieldEdit(Rif(r, Litri))->setText(QStringLiteral("0"));
+        fieldEdit(Rif(r, Importo))->setText(QStringLiteral("0,00"));
     }
     ui->txtLitriTot->setText(QStringLiteral("0"));
     ui->txtImportoTot->setText(QStringLiteral("0,00"));
@@ -510,7 +510,7 @@ void TfrmServizi::subNuovoRecord()
         l->clear();
     ui->chkInCorso->setChecked(false);
     ui->lblPosizione->clear();
-    FocusField(ui->txtDataRientro);
+    focusField(ui->txtDataRientro);
 }
 
 void TfrmServizi::cmdNuovoClick()
@@ -520,35 +520,35 @@ void TfrmServizi::cmdNuovoClick()
 
 void TfrmServizi::cmdPrimoClick()
 {
-    Move(forms::CardMove::First);
+    move(forms::CardMove::First);
 }
 
 void TfrmServizi::cmdUltimoClick()
 {
-    Move(forms::CardMove::Last);
+    move(forms::CardMove::Last);
 }
 
 void TfrmServizi::cmdAvantiClick()
 {
-    Move(forms::CardMove::Next);
+    move(forms::CardMove::Next);
 }
 
 void TfrmServizi::cmdIndietroClick()
 {
-    Move(forms::CardMove::Previous);
+    move(forms::CardMove::Previous);
 }
 
-void TfrmServizi::Move(forms::CardMove move)
+void TfrmServizi::move(forms::CardMove move)
 {
     TSchedaViaggio rec;
-    m_archive->Move(move, rec, [&] { RecordToCard(rec, this); });
+    m_archive->move(move, rec, [&] { RecordToCard(rec, this); });
 }
 
 void TfrmServizi::cmdSalvaClick()
 {
     // The totals and the kilometres are recomputed first, also when the save stops below; a
     // field that is not a number stops it there, before anything is written.
-    if (!Recalculate(true, true))
+    if (!recalculate(true, true))
         return;
     // A figure that its record field would cut is not saved: the archive would hold another number.
     for (QLineEdit *figure : {ui->txtLitriTot, ui->txtImportoTot, ui->txtKmPercorsi}) {
@@ -559,7 +559,7 @@ void TfrmServizi::cmdSalvaClick()
         }
     }
 
-    if (!forms::CardArchive::CheckMandatory(
+    if (!forms::CardArchive::checkMandatory(
             {
                 {ui->txtDataPartenza, "Attenzione: per salvare la scheda è necessario indicare la data di partenza."},
                 {ui->txtVeicolo,
@@ -567,20 +567,20 @@ void TfrmServizi::cmdSalvaClick()
                 {ui->txtLuogo, "Attenzione: per salvare la scheda è necessario indicare il luogo di destinazione."},
                 {ui->txtTarga, "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
             },
-            [this](QWidget *field) { FocusField(field); }))
+            [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->Save(CardToRecord(this));
+    m_archive->save(CardToRecord(this));
 }
 
 void TfrmServizi::cmdDuplicaClick()
 {
     const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
                                          ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->Duplicate(attachments, [this] {
+    m_archive->duplicate(attachments, [this] {
         // The copy starts as a trip leaving now.
         ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
         ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
-        FocusField(ui->txtDataRientro);
+        focusField(ui->txtDataRientro);
         return true;
     });
 }
@@ -589,40 +589,40 @@ void TfrmServizi::cmdDuplicaClick()
 
 void TfrmServizi::btnCalcolaKmClick()
 {
-    Recalculate(false, true);
+    recalculate(false, true);
 }
 
 void TfrmServizi::btnCalcolaRifClick()
 {
-    Recalculate(true, false);
+    recalculate(true, false);
 }
 
-bool TfrmServizi::Recalculate(bool refuellings, bool km)
+bool TfrmServizi::recalculate(bool refuellings, bool km)
 {
     RifTexts rif;
     if (refuellings) {
         RifTexts in;
         for (int r = 0; r < kRifornimenti; ++r) {
-            in.litri[size_t(r)] = FieldEdit(Rif(r, Litri))->text();
-            in.importi[size_t(r)] = FieldEdit(Rif(r, Importo))->text();
+            in.litri[size_t(r)] = fieldEdit(Rif(r, Litri))->text();
+            in.importi[size_t(r)] = fieldEdit(Rif(r, Importo))->text();
         }
         in.litriTot = ui->txtLitriTot->text();
         in.importoTot = ui->txtImportoTot->text();
         rif = CalcolaRifornimenti(in);
         if (rif.badField >= 0)
-            return NotAFigure(rif.badField);
+            return notAFigure(rif.badField);
     }
     KmTexts kms;
     if (km) {
         kms = CalcolaKm(ui->txtKmPartenza->text(), ui->txtKmRientro->text());
         if (kms.badField >= 0)
-            return NotAFigure(kms.badField);
+            return notAFigure(kms.badField);
     }
     // Only when every field read is a number does any of them change.
     if (refuellings) {
         for (int r = 0; r < kRifornimenti; ++r) {
-            FieldEdit(Rif(r, Litri))->setText(rif.litri[size_t(r)]);
-            FieldEdit(Rif(r, Importo))->setText(rif.importi[size_t(r)]);
+            fieldEdit(Rif(r, Litri))->setText(rif.litri[size_t(r)]);
+            fieldEdit(Rif(r, Importo))->setText(rif.importi[size_t(r)]);
         }
         ui->txtLitriTot->setText(rif.litriTot);
         ui->txtImportoTot->setText(rif.importoTot);
@@ -635,7 +635,7 @@ bool TfrmServizi::Recalculate(bool refuellings, bool km)
     return true;
 }
 
-bool TfrmServizi::NotAFigure(int field)
+bool TfrmServizi::notAFigure(int field)
 {
     // Every field keeps what the user typed: the warning says which one to mend, and it gets
     // the focus. A total too large for any number only says so.
@@ -644,7 +644,7 @@ bool TfrmServizi::NotAFigure(int field)
         return false;
     }
     dialogs::MessageDlg(NotANumberWarning(field), dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
-    FocusField(FieldEdit(field));
+    focusField(fieldEdit(field));
     return false;
 }
 
@@ -654,7 +654,7 @@ void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
     dlg.lblMemory->setText(QStringLiteral("servizi"));
-    dlg.SetDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { LoadVehicle(rec); });
+    dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(&dlg);
 }
 
@@ -667,7 +667,7 @@ void TfrmServizi::cmdFileClick()
 
 void TfrmServizi::cmdGuidaClick()
 {
-    ShowGuida(this, TfrmMenuServizi::HelpTitle(), TfrmMenuServizi::HelpText());
+    ShowGuida(this, TfrmMenuServizi::helpTitle(), TfrmMenuServizi::helpText());
 }
 
 // --- The commands that open the other windows of the trip register: each creates its window
@@ -694,7 +694,7 @@ void TfrmServizi::cmdEsportaClick()
 
 void TfrmServizi::cmdStampaClick()
 {
-    TfrmStampaIstruttore dlg(this, [this](int field) { return FieldText(field); }); // prints the card as shown
+    TfrmStampaIstruttore dlg(this, [this](int field) { return fieldText(field); }); // prints the card as shown
     dialogs::ShowModal(&dlg);
 }
 
@@ -704,11 +704,11 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::OpenDatePicker(QLineEdit *field, const QString &mode)
+void TfrmServizi::openDatePicker(QLineEdit *field, const QString &mode)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
     picker.lblMemory->setText(mode);
-    picker.SetDestination([field](const QString &date) { field->setText(date); });
+    picker.setDestination([field](const QString &date) { field->setText(date); });
     dialogs::ShowModal(&picker);
 }

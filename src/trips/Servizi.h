@@ -33,22 +33,22 @@ public:
 
     // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
     // fields); nullptr for those.
-    QLineEdit *FieldEdit(int field) const;
+    QLineEdit *fieldEdit(int field) const;
     // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
     // the attachment fields the hidden labels' texts.
-    QString FieldText(int field) const;
+    QString fieldText(int field) const;
     // Sets the text of the control of a field, whole (the typing limit does not cut it);
     // the flag field is not a text: record to card sets its check box.
-    void SetFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text);
     // A vehicle picked from the fleet: make and model joined by a blank into txtVeicolo, the
     // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
-    void LoadVehicle(const fleet::TSchedaAutomezzo &vehicle);
+    void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
     // The path of the year archive (hidden), set by the year chooser.
     QLabel *lblFile;
 
     // The year archive the card works on: lblFile, trimmed.
-    QString ArchivePath() const;
+    QString archivePath() const;
 
 public slots:
     void FormShow() override;
@@ -76,10 +76,10 @@ public slots:
     void cmdStampaClick();
     void icoInfoClick();
     // The date picker over the card, with the mode word of the date field and the field it fills.
-    void OpenDatePicker(QLineEdit *field, const QString &mode);
+    void openDatePicker(QLineEdit *field, const QString &mode);
 
 protected:
-    QWidget *CentredPanel() const override;
+    QWidget *centredPanel() const override;
 
 private:
     // The conversions between a record and the card, and the load of a chosen record, work on
@@ -89,28 +89,28 @@ private:
     friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
 
     // The label of an attachment field; nullptr for any other field.
-    QLabel *FieldLabel(int field) const;
-    void SetupFields();
-    void SetupTitles();
-    void SetupEdits(forms::FocusWatch *focusWatch);
-    void SetupDateField(QLineEdit *edit, int field);
-    void SetupReturnChain();
-    void SetupCalculationButtons(forms::FocusWatch *focusWatch);
-    void SetupTabOrder();
-    void SetupCommands();
-    void SetupHints();
-    void Move(forms::CardMove move);
-    void FocusMoved() override;
+    QLabel *fieldLabel(int field) const;
+    void setupFields();
+    void setupTitles();
+    void setupEdits(forms::FocusWatch *focusWatch);
+    void setupDateField(QLineEdit *edit, int field);
+    void setupReturnChain();
+    void setupCalculationButtons(forms::FocusWatch *focusWatch);
+    void setupTabOrder();
+    void setupCommands();
+    void setupHints();
+    void move(forms::CardMove move);
+    void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then
     // no field has changed.
-    bool Recalculate(bool refuellings, bool km);
+    bool recalculate(bool refuellings, bool km);
     // The warning for a field that is not a number (which gets the focus) or for a total that its
     // record field cannot hold; false.
-    bool NotAFigure(int field);
-    void FieldEnter(QLineEdit *field);
-    void FieldExit(QLineEdit *field);
-    void Paint(QLineEdit *field, const char *colour);
+    bool notAFigure(int field);
+    void fieldEnter(QLineEdit *field);
+    void fieldExit(QLineEdit *field);
+    void paint(QLineEdit *field, const char *colour);
 
     std::unique_ptr<Ui::TfrmServizi> ui;
     std::unique_ptr<forms::CardArchive> m_archive;

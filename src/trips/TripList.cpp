@@ -6,7 +6,7 @@ namespace trips {
 
 QString TripCardArchivePath()
 {
-    return frmServizi ? frmServizi->ArchivePath() : QString();
+    return frmServizi ? frmServizi->archivePath() : QString();
 }
 
 bool LoadIntoTripCard(const TSchedaViaggio &rec, qint64 number)

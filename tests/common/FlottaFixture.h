@@ -23,9 +23,9 @@ protected:
     // The four mandatory fields.
     void fillMandatory(const QString &marca = QStringLiteral("Fiat"))
     {
-        card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
-        card->SetFieldText(fleet::Marca, marca);
-        card->SetFieldText(fleet::Modello, QStringLiteral("Panda"));
-        card->SetFieldText(fleet::Targa, QStringLiteral("AB123CD"));
+        card->setFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+        card->setFieldText(fleet::Marca, marca);
+        card->setFieldText(fleet::Modello, QStringLiteral("Panda"));
+        card->setFieldText(fleet::Targa, QStringLiteral("AB123CD"));
     }
 };

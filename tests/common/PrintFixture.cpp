@@ -34,7 +34,7 @@ bool FilledPrintDialog::printDialog(QPrinter *target, QWidget *parent)
 {
     ScriptedDialogs::printDialog(target, parent);
     QPrintDialog dlg(target, parent);
-    // Shown (offscreen, not modal): the dialog reads the printer into its controls then.
+    // shown (offscreen, not modal): the dialog reads the printer into its controls then.
     dlg.show();
     auto *printers = Control<QComboBox>(dlg, "printers");
     if (!printers)

@@ -78,12 +78,12 @@ void AppTest::SetUp()
     ASSERT_TRUE(dir.isValid());
     rt::SetProgramDir(dir.path());
     SetDialogService(&dialogs);
-    TMisc::SetLauncher([this](const QString &, const QStringList &args) { opened.append(args); });
+    TMisc::setLauncher([this](const QString &, const QStringList &args) { opened.append(args); });
 }
 
 void AppTest::TearDown()
 {
-    TMisc::SetLauncher({});
+    TMisc::setLauncher({});
     SetDialogService(nullptr);
     rt::SetProgramDir(QString());
 }

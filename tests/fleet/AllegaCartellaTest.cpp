@@ -116,7 +116,7 @@ TEST_F(AllegaCartellaDialog, OpenHandsTheTrimmedPath)
 TEST_F(AllegaCartellaDialog, ApplyHandsTheTrimmedReferencesToItsDestination)
 {
     QStringList texts; // slot by slot: path, description
-    w->SetDestination([&](int slot, const QString &path, const QString &description) {
+    w->setDestination([&](int slot, const QString &path, const QString &description) {
         EXPECT_EQ(slot, texts.size() / 2);
         texts << path << description;
     });

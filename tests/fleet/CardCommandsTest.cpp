@@ -26,10 +26,10 @@ class CardCommandsTest : public FlottaTest {};
 
 TEST_F(CardCommandsTest, CreaPdfPrintsUnsavedEditsTrimmedAndLeavesCardAndArchiveAlone)
 {
-    card->SetFieldText(fleet::Marca, QStringLiteral("  Citroën "));
-    card->SetFieldText(fleet::Modello, QStringLiteral("C3"));
-    card->SetFieldText(fleet::Targa, QStringLiteral("EF456GH  "));
-    card->SetFieldText(fleet::Stato, QStringLiteral("Da revisionare"));
+    card->setFieldText(fleet::Marca, QStringLiteral("  Citroën "));
+    card->setFieldText(fleet::Modello, QStringLiteral("C3"));
+    card->setFieldText(fleet::Targa, QStringLiteral("EF456GH  "));
+    card->setFieldText(fleet::Stato, QStringLiteral("Da revisionare"));
     // A field being typed into keeps the focus when the command picture is clicked.
     ctl->txtNote->setFocus();
     QTest::keyClicks(ctl->txtNote, QStringLiteral(" Gomme invernali "));

@@ -230,7 +230,7 @@ TEST_F(FlottaTest, MandatoryFieldsWarnInOrderAndTakeTheFocus)
         dialogs.shown.clear();
         card->cmdNuovoClick();
         ctl->txtNote->setFocus();
-        card->SetFieldText(fleet::Veicolo, c.veicolo);
+        card->setFieldText(fleet::Veicolo, c.veicolo);
         ctl->txtMarca->setText(c.marca);
         ctl->txtModello->setText(c.modello);
         ctl->txtTarga->setText(c.targa);
@@ -356,7 +356,7 @@ TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("bytes of another user\n");
     }
-    ASSERT_TRUE(QFile::link(theirs, rt::RecordFile::JournalPath(archive())));
+    ASSERT_TRUE(QFile::link(theirs, rt::RecordFile::journalPath(archive())));
 
     ctl->txtMarca->setText(QStringLiteral("Cambiata"));
     dialogs.shown.clear();
@@ -404,7 +404,7 @@ TEST_F(FlottaTest, NewCardAndShowingStartEmpty)
     card->cmdNuovoClick();
     for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
         if (f != fleet::Disponibile) {
-            EXPECT_EQ(card->FieldText(f), QString()) << fleet::SchedaControlName(f);
+            EXPECT_EQ(card->fieldText(f), QString()) << fleet::SchedaControlName(f);
         }
     }
     EXPECT_FALSE(ctl->chkDisponibile->isChecked());

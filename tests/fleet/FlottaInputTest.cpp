@@ -339,8 +339,8 @@ TEST_F(FlottaInputTest, StatusLineHints)
 
 TEST_F(FlottaInputTest, HelpTextHasNineParagraphs)
 {
-    EXPECT_EQ(TfrmFlotta::HelpTitle(), QStringLiteral("Applicazione Parco Automezzi."));
-    const QString text = TfrmFlotta::HelpText();
+    EXPECT_EQ(TfrmFlotta::helpTitle(), QStringLiteral("Applicazione Parco Automezzi."));
+    const QString text = TfrmFlotta::helpText();
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 9);
     for (const QString &p : paragraphs) {

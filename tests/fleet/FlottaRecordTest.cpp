@@ -52,7 +52,7 @@ TEST_F(FlottaTest, CardToRecordPutsEachFieldAtItsOffset)
     for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
         EXPECT_STREQ(fleet::SchedaControlName(f), kColumns[f].control);
         if (f != fleet::Disponibile)
-            card->SetFieldText(f, QStringLiteral("v%1").arg(f));
+            card->setFieldText(f, QStringLiteral("v%1").arg(f));
     }
     ctl->chkDisponibile->setChecked(true);
     const QByteArray rec = fleet::CardToRecord(card.get()).bytes();

@@ -44,7 +44,7 @@ protected:
                 const fleet::VehicleDestination &destination = ToVehicleCard)
     {
         label("lblMemory")->setText(mode);
-        win->SetDestination(destination);
+        win->setDestination(destination);
         win->show();
         for (auto it = criteria.begin(); it != criteria.end(); ++it)
             edit(it.key().toLatin1().constData())->setText(it.value());

@@ -27,17 +27,17 @@ TEST_F(CardArchiveTest, CardNumbersPastTwoToTheThirtyOne)
     // The card numbered 2^31 + 1 is saved over its own record, not appended as a new card.
     lblPosizione.setText(QStringLiteral("2147483649"));
     rec.setText(0, QStringLiteral("upd"));
-    archive.Save(rec);
+    archive.save(rec);
     EXPECT_EQ(lblPosizione.text(), QStringLiteral("2147483649"));
     EXPECT_EQ(QFileInfo(path).size(), kRecords * 4);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
 
     // The last card shows its number; the previous one is that card again.
     QString shown;
-    archive.Move(CardMove::Last, rec, [&] { shown = rec.text(0); });
+    archive.move(CardMove::Last, rec, [&] { shown = rec.text(0); });
     EXPECT_EQ(lblPosizione.text(), QString::number(kRecords));
     lblPosizione.setText(QStringLiteral("2147483650"));
-    archive.Move(CardMove::Previous, rec, [&] { shown = rec.text(0); });
+    archive.move(CardMove::Previous, rec, [&] { shown = rec.text(0); });
     EXPECT_EQ(lblPosizione.text(), QStringLiteral("2147483649"));
     EXPECT_EQ(shown, QStringLiteral("upd"));
 }

@@ -314,7 +314,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
     TfrmAllegaCartella attachments(card.get());
     attachments.lblMemory->setText(QStringLiteral("flotta"));
     // As the vehicle card opens it: applied, the references go back onto the card.
-    attachments.SetDestination([this](int slot, const QString &path, const QString &description) {
+    attachments.setDestination([this](int slot, const QString &path, const QString &description) {
         QList{ctl->lblFile01, ctl->lblFile02, ctl->lblFile03}[slot]->setText(path);
         QList{ctl->lblDesc01, ctl->lblDesc02, ctl->lblDesc03}[slot]->setText(description);
     });
@@ -322,7 +322,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 
     QList<EntryField> fields;
     for (int f = 0; f <= fleet::Note; ++f) {
-        QWidget *w = card->FieldWidget(f);
+        QWidget *w = card->fieldWidget(f);
         if (!w || w == ctl->txtLitro)
             continue;
         auto *combo = qobject_cast<QComboBox *>(w);
@@ -330,7 +330,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
                        w == ctl->txtTarga || w == ctl->txtCodFisc});
     }
     for (int f = 0; f < trips::ViaggioInCorso; ++f) {
-        QLineEdit *e = trip->FieldEdit(f);
+        QLineEdit *e = trip->fieldEdit(f);
         const bool number = f == trips::TotViaggiatori || f == trips::KmPartenza || f == trips::KmRientro
                             || (f >= trips::FirstRifornimento && f < trips::LitriTot
                                 && ((f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Litri
@@ -480,9 +480,9 @@ TEST_F(FieldInputTest, PlatesTakeTheirCaseAtOnceByEveryWayIn)
     EXPECT_EQ(tripCtl->txtTarga->text(), QStringLiteral("ab12cd"));
 
     // Pasted with the mouse and saved at once.
-    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
-    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
-    card->SetFieldText(fleet::Modello, QStringLiteral("Panda"));
+    card->setFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->setFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->setFieldText(fleet::Modello, QStringLiteral("Panda"));
     forms::SetProgramText(ctl->txtTarga, QString());
     Enter(Path::Drop, ctl->txtTarga, ctl->txtTarga, pasted);
     card->cmdSalvaClick();
@@ -504,10 +504,10 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
             << qPrintable(e->objectName()) << " " << when;
     };
 
-    card->SetFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
-    card->SetFieldText(fleet::Marca, QStringLiteral("Fiat"));
-    card->SetFieldText(fleet::Modello, QStringLiteral("Ducato"));
-    card->SetFieldText(fleet::Targa, QStringLiteral("AB123CD"));
+    card->setFieldText(fleet::Veicolo, QStringLiteral("Autovettura"));
+    card->setFieldText(fleet::Marca, QStringLiteral("Fiat"));
+    card->setFieldText(fleet::Modello, QStringLiteral("Ducato"));
+    card->setFieldText(fleet::Targa, QStringLiteral("AB123CD"));
     const struct {
         QLineEdit *edit;
         QString text;
@@ -545,7 +545,7 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
     vehicle.setText(fleet::Targa, QStringLiteral("AB123CD"));
     for (int pick = 0; pick < 2; ++pick) {
         tripCtl->txtVeicolo->end(false);
-        trip->LoadVehicle(vehicle);
+        trip->loadVehicle(vehicle);
         showsStart(tripCtl->txtVeicolo, "vehicle picked");
     }
     trip->cmdSalvaClick();

@@ -223,7 +223,7 @@ TEST_F(PickListTest, AReturnJumpSelectsTheWholeText)
     QTest::keyClicks(ctl->txtModello, QStringLiteral("Tipo"));
     EXPECT_EQ(ctl->txtModello->text(), QStringLiteral("Tipo"));
     // Onto a pick list too: Return from Colore lands on Alimentazione.
-    card->SetFieldText(fleet::Alimentazione, QStringLiteral("Benzina"));
+    card->setFieldText(fleet::Alimentazione, QStringLiteral("Benzina"));
     ctl->txtColore->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(ctl->txtColore, Qt::Key_Return);
     QTest::keyClicks(ctl->txtAlimentazione, QStringLiteral("GPL"));
@@ -237,7 +237,7 @@ TEST_F(PickListTest, TheWheelAndArrowsLeaveAPickListAlone)
     fillMandatory();
     ctl->txtStato->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(ctl->txtStato, QStringLiteral("Buono ma graffiato"));
-    card->SetFieldText(fleet::Alimentazione, QStringLiteral("Diesel"));
+    card->setFieldText(fleet::Alimentazione, QStringLiteral("Diesel"));
     ctl->txtNote->setFocus(Qt::MouseFocusReason);
 
     for (QComboBox *pick : {ctl->txtVeicolo, ctl->txtAlimentazione, ctl->txtStato}) {

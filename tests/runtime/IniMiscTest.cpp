@@ -22,7 +22,7 @@ TEST_F(IniTest, ReadsCaseInsensitivelyAndWritesOtherSectionsBack)
     EXPECT_EQ(ini.ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("0A1B"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Accesso"), QStringLiteral("Manca"), QStringLiteral("d")), QStringLiteral("d"));
     ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("FF"));
-    ini.UpdateFile();
+    ini.updateFile();
     IniFile again(path);
     EXPECT_EQ(again.ReadString(QStringLiteral("accesso"), QStringLiteral("VALORE")), QStringLiteral("FF"));
     EXPECT_EQ(again.ReadString(QStringLiteral("Altro"), QStringLiteral("Chiave")), QStringLiteral("uno"));
@@ -38,7 +38,7 @@ TEST_F(IniTest, AByteOrderMarkIsNoPartOfTheFirstSection)
     }
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("0A1B"));
-    ini.UpdateFile();
+    ini.updateFile();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[Accesso]\r\nValore=0A1B\r\n\r\n"));
@@ -52,11 +52,11 @@ TEST_F(IniTest, MissingFileReadsEmptyAndFailedWriteKeepsOldFile)
     const QString path = file(QStringLiteral("keep.ini"));
     IniFile ini(path);
     ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("AA"));
-    ini.UpdateFile();
+    ini.updateFile();
     if (!MakeUnwritable(dir.path()))
         GTEST_SKIP();
     ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("BB"));
-    EXPECT_THROW(ini.UpdateFile(), IniError);
+    EXPECT_THROW(ini.updateFile(), IniError);
     MakeWritable(dir.path());
     EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("AA"));
 }
@@ -88,11 +88,11 @@ TEST_F(IniTest, ShellOpenPassesOneArgumentWithoutShell)
 TEST_F(IniTest, ShellOpenRunsTheCommandForReal)
 {
     // A stand-in open command on PATH records its arguments: nothing reaches a shell.
-    TMisc::SetLauncher({});
+    TMisc::setLauncher({});
     const QString bin = dir.filePath(QStringLiteral("bin"));
     QDir().mkpath(bin);
     const QString log = dir.filePath(QStringLiteral("args.log"));
-    QFile script(bin + u'/' + TMisc::OpenProgram());
+    QFile script(bin + u'/' + TMisc::openProgram());
     script.open(QIODevice::WriteOnly);
     script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(log).toUtf8());
     script.close();

@@ -54,7 +54,7 @@ QByteArray Journal2(qint64 index, const QByteArray &old, const QByteArray &recor
 TEST_F(RecordJournalTest, AWholeJournalIsAppliedAndAPartialOneDropped)
 {
     const QString path = file(QStringLiteral("j.pro"));
-    const QString journal = RecordFile::JournalPath(path);
+    const QString journal = RecordFile::journalPath(path);
     EXPECT_EQ(journal, path + QStringLiteral(".journal"));
     const QByteArray v1 = Version(0, 1) + Version(1, 1) + Version(2, 1);
     const QByteArray torn = v1.left(3635) + Version(1, 2).left(4096 - 3635) + v1.mid(4096);
@@ -83,7 +83,7 @@ TEST_F(RecordJournalTest, AWholeJournalIsAppliedAndAPartialOneDropped)
 TEST_F(RecordJournalTest, AJournalIsAppliedOnlyOverItsOwnOldOrNewRecordOrPiecesOfBoth)
 {
     const QString path = file(QStringLiteral("s.pro"));
-    const QString journal = RecordFile::JournalPath(path);
+    const QString journal = RecordFile::journalPath(path);
     const QByteArray v1 = Version(1, 1), v2 = Version(1, 2), v3 = Version(1, 3);
     // Pieces as a cut-off write leaves them: at a page of the file, at odd bytes, several runs.
     const QByteArray atPage = v2.left(4096 - 3635) + v1.mid(4096 - 3635);
@@ -226,7 +226,7 @@ TEST_F(RecordJournalTest, SomethingElseUnderTheJournalsNameStopsEveryActionAndIs
     for (const auto &c : kSquatters) {
         const QString sub = dir.filePath(QStringLiteral("c%1").arg(n++));
         QDir().mkpath(sub);
-        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::JournalPath(path);
+        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::journalPath(path);
         const QString target = sub + QStringLiteral("/suo.txt");
         if (c.kind == Squatter::LinkToFile)
             WriteBytes(target, theirs);
@@ -255,7 +255,7 @@ TEST_F(RecordJournalTest, AJournalIsMadeAsANewFileOfItsOwnWhateverTookItsName)
     for (const auto &c : kSquatters) {
         const QString sub = dir.filePath(QStringLiteral("c%1").arg(n++));
         QDir().mkpath(sub);
-        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::JournalPath(path);
+        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::journalPath(path);
         const QString target = sub + QStringLiteral("/suo.txt");
         if (c.kind == Squatter::LinkToFile)
             WriteBytes(target, theirs);
@@ -298,7 +298,7 @@ TEST_F(RecordJournalTest, AJournalThatCannotBeRemovedStopsEveryActionAndNoAppend
 {
     const QString sub = dir.filePath(QStringLiteral("ro"));
     QDir().mkpath(sub);
-    const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::JournalPath(path);
+    const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::journalPath(path);
     const QByteArray three = Version(0, 1) + Version(1, 1) + Version(2, 1);
     WriteBytes(path, three);
     // Made for a fourth card, in an archive that was later restored to three.
@@ -345,7 +345,7 @@ TEST_F(RecordJournalTest, AFailedSaveWhoseRollbackCannotBeWrittenNeverShowsUpLat
         EXPECT_EQ(Save(path, 2, Version(2, 2)), kArchiveError) << leave;
         ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".riempimento"))));
         EXPECT_EQ(Records(path), before) << leave;
-        EXPECT_FALSE(QFile::exists(RecordFile::JournalPath(path))) << leave;
+        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path))) << leave;
     }
 }
 
@@ -441,11 +441,11 @@ TEST_F(RecordJournalTest, KilledAtRandomMomentsEveryRecordIsOneWholeSavedVersion
         while (::read(fds[0], done, sizeof done) == sizeof done)
             reported[done[0]] = done[1];
         ::close(fds[0]);
-        if (QFile::exists(RecordFile::JournalPath(path)))
+        if (QFile::exists(RecordFile::journalPath(path)))
             ++cutOff;
 
         const QList<QByteArray> records = Records(path, big);
-        EXPECT_FALSE(QFile::exists(RecordFile::JournalPath(path)));
+        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
         ASSERT_GE(records.size(), reported.size()) << "round " << round;
         for (qint64 i = 0; i < records.size(); ++i) {
             const QByteArray &rec = records[i];

@@ -377,7 +377,7 @@ TEST_F(SummaryTest, HelpAndClosing)
         listEmptied = r->list().count() == 0 && !r->isVisible();
     });
     EXPECT_EQ(title, QStringLiteral("Applicazione Riepilogo Consumi."));
-    EXPECT_EQ(SplitHelpText(TfrmRiepCosti::HelpText()).size(), 7);
+    EXPECT_EQ(SplitHelpText(TfrmRiepCosti::helpText()).size(), 7);
     EXPECT_FALSE(text.isEmpty());
     EXPECT_TRUE(listEmptied);
     EXPECT_FALSE(query->lblAttendere->isVisible());

@@ -53,7 +53,7 @@ void CalendarioTest::open(const QString &mode)
     for (int m = 0; m < 7; ++m) {
         if (mode == QLatin1String(kModes[m])) {
             QLineEdit *field = card->edit(QString::fromLatin1(kDateFields[m]));
-            win->SetDestination([field](const QString &date) { field->setText(date); });
+            win->setDestination([field](const QString &date) { field->setText(date); });
         }
     }
     win->show();

@@ -156,6 +156,6 @@ TEST_F(MenuServiziTest, HelpIsTheSameOnTheChooserAndTheCard)
     EXPECT_EQ(texts[1], texts[0]);
     EXPECT_EQ(owners[0], chooser.get());
     EXPECT_EQ(owners[1], card.get());
-    const QString text = TfrmMenuServizi::HelpText();
+    const QString text = TfrmMenuServizi::helpText();
     EXPECT_EQ(text.count(QStringLiteral("\r\n\r\n")), 14) << "15 paragraphs";
 }

@@ -34,8 +34,8 @@ TEST_F(ServiziTest, ShowingStartsANewCardDatedNowWithTheFocusOnTheReturnDate)
     EXPECT_TRUE(ctl->lblFile01->text().isEmpty());
     EXPECT_FALSE(ctl->chkInCorso->isChecked());
     for (int r = 0; r < kRifornimenti; ++r) {
-        EXPECT_EQ(card->FieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
-        EXPECT_EQ(card->FieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(card->fieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
+        EXPECT_EQ(card->fieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
     }
     EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("0,00"));
     EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("0"));
@@ -231,7 +231,7 @@ TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoF
     ctl->cmdUltimo->click();
     const QByteArray before = archiveBytes();
     const QString target = file(QStringLiteral("nuovo.txt"));
-    ASSERT_TRUE(QFile::link(target, rt::RecordFile::JournalPath(archive())));
+    ASSERT_TRUE(QFile::link(target, rt::RecordFile::journalPath(archive())));
     ctl->txtMerce->setText(QStringLiteral("nuova"));
     dialogs.shown.clear();
     ctl->cmdSalva->click();

@@ -128,7 +128,7 @@ TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
 {
     QList<QWidget *> expected;
     for (int f = DataPartenza; f < LitriTot; ++f)
-        expected << card->FieldEdit(f);
+        expected << card->fieldEdit(f);
     expected << ctl->btnCalcolaRif << ctl->txtLitriTot << ctl->txtImportoTot << ctl->txtKmPartenza
              << ctl->txtKmRientro << ctl->btnCalcolaKm << ctl->txtKmPercorsi << ctl->chkInCorso;
     ASSERT_EQ(expected.size(), 47);

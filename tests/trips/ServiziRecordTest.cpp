@@ -25,7 +25,7 @@ TEST_F(ServiziTest, FullCardIsStoredAtTheFieldOffsets)
 {
     for (int f = 0; f < SchedaViaggioFieldCount; ++f)
         if (f != ViaggioInCorso)
-            card->SetFieldText(f, SampleText(f));
+            card->setFieldText(f, SampleText(f));
     ctl->chkInCorso->setChecked(true);
 
     const TSchedaViaggio rec = CardToRecord(card.get());
@@ -50,7 +50,7 @@ TEST_F(ServiziTest, FullCardIsStoredAtTheFieldOffsets)
     RecordToCard(rec, &other);
     for (int f = 0; f < SchedaViaggioFieldCount; ++f) {
         if (f != ViaggioInCorso) {
-            EXPECT_EQ(other.FieldText(f), SampleText(f)) << f;
+            EXPECT_EQ(other.fieldText(f), SampleText(f)) << f;
         }
     }
     EXPECT_TRUE(Controls(other).chkInCorso->isChecked());

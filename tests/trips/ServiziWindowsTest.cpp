@@ -68,7 +68,7 @@ TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
     v.setText(fleet::Targa, QStringLiteral("AB123CD"));
     v.setText(fleet::Conducente, QStringLiteral("Mario Rossi"));
     v.setText(fleet::Colore, QStringLiteral("Rosso"));
-    card->LoadVehicle(v);
+    card->loadVehicle(v);
     EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("FIAT Punto"));
     EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("AB123CD"));
     EXPECT_EQ(ctl->txtConduttore->text(), QStringLiteral("Mario Rossi"));
@@ -78,12 +78,12 @@ TEST_F(ServiziTest, APickedVehicleWritesItsThreeFieldsWholeAndNothingElse)
     // No make leaves a leading blank; a make and model longer than the field are shown whole.
     v.setText(fleet::Marca, QString());
     v.setText(fleet::Modello, QStringLiteral("Ducato"));
-    card->LoadVehicle(v);
+    card->loadVehicle(v);
     EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral(" Ducato"));
     const QString make(50, u'M'), model(50, u'm');
     v.setText(fleet::Marca, make);
     v.setText(fleet::Modello, model);
-    card->LoadVehicle(v);
+    card->loadVehicle(v);
     EXPECT_EQ(ctl->txtVeicolo->text(), make + u' ' + model);
 }
 

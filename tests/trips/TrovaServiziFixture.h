@@ -19,12 +19,12 @@ public:
     {
         frmServizi = m_card.get();
         for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
-            m_card->SetFieldText(f, QStringLiteral("prima"));
+            m_card->setFieldText(f, QStringLiteral("prima"));
         Controls(m_card).lblPosizione->clear();
         m_card->lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
     }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
-    QString field(int f) const { return m_card->FieldText(f); }
+    QString field(int f) const { return m_card->fieldText(f); }
     QLineEdit *edit(const QString &name) const { return m_card->findChild<QLineEdit *>(name); }
     QCheckBox *chk() const { return Controls(m_card).chkInCorso; }
     TfrmServizi *card() const { return m_card.get(); }

@@ -43,10 +43,10 @@ struct SheetCell {
 using SheetRow = std::function<const std::vector<SheetCell> &(qint64 row)>;
 
 // Writes the file at path from rowCount rows; row(r) gives the cells of row r, trimmed here and
-// valid until the next call; each is written as HtmlCellText says. The pieces are streamed to a temporary file through a buffer of a
-// megabyte, so the file's size does not limit the export; it replaces the file at path only once
-// every byte is on disk, so a failure leaves the old file whole. Returns false on any failure;
-// a row that cannot be read throws.
+// valid until the next call; each is written as HtmlCellText says. The pieces are streamed to a
+// temporary file through a buffer of a megabyte, so the file's size does not limit the export; it
+// replaces the file at path only once every byte is on disk, so a failure leaves the old file
+// whole. Returns false on any failure.
 bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row);
 
 // The export error text: two sentences joined by LF, CR, LF, CR.
