@@ -30,7 +30,7 @@ void ShowOnlyHighlightOf(QWidget *field)
             eff->setVisible(w == field);
 }
 
-bool isReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+bool IsReturn(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 constexpr const char *kRuleProperty = "tragoraInputRule";
 
@@ -276,7 +276,7 @@ void OnKeyUp(QWidget *w, std::function<void()> handler)
 void FocusOnReturn(QWidget *field, QWidget *target)
 {
     OnKeyDown(field, [target](QKeyEvent *k) {
-        if (!isReturn(k))
+        if (!IsReturn(k))
             return false;
         // A move by the keyboard, as Tab: the target shows the focus and an edit is selected
         // whole, also while the window is not active yet (then no focus event comes now).
@@ -392,7 +392,7 @@ void ClickOnReturn(QAbstractButton *button)
             return false;
         }
         auto *k = static_cast<QKeyEvent *>(e);
-        if (!isReturn(k))
+        if (!IsReturn(k))
             return false;
         if (!k->isAutoRepeat())
             button->click();

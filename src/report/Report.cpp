@@ -63,19 +63,19 @@ QStringList PreparedPage::texts() const
 
 namespace {
 
-Object *findIn(const std::vector<std::unique_ptr<Object>> &objects, const QString &name)
+Object *FindIn(const std::vector<std::unique_ptr<Object>> &objects, const QString &name)
 {
     for (const auto &o : objects) {
         if (o->name() == name)
             return o.get();
         if (o->kind() == Object::Kind::Band)
-            if (Object *inner = findIn(static_cast<Band *>(o.get())->objects(), name))
+            if (Object *inner = FindIn(static_cast<Band *>(o.get())->objects(), name))
                 return inner;
     }
     return nullptr;
 }
 
-template <class T> T *findAs(const Report &r, const QString &name, Object::Kind kind)
+template <class T> T *FindAs(const Report &r, const QString &name, Object::Kind kind)
 {
     Object *o = r.findObject(name);
     return o && o->kind() == kind ? static_cast<T *>(o) : nullptr;
@@ -83,12 +83,12 @@ template <class T> T *findAs(const Report &r, const QString &name, Object::Kind 
 
 } // namespace
 
-Object *Report::findObject(const QString &name) const { return findIn(m_objects, name); }
-Memo *Report::memo(const QString &name) const { return findAs<Memo>(*this, name, Object::Kind::Memo); }
-Line *Report::line(const QString &name) const { return findAs<Line>(*this, name, Object::Kind::Line); }
-Picture *Report::picture(const QString &name) const { return findAs<Picture>(*this, name, Object::Kind::Picture); }
-Shape *Report::shape(const QString &name) const { return findAs<Shape>(*this, name, Object::Kind::Shape); }
-Band *Report::band(const QString &name) const { return findAs<Band>(*this, name, Object::Kind::Band); }
+Object *Report::findObject(const QString &name) const { return FindIn(m_objects, name); }
+Memo *Report::memo(const QString &name) const { return FindAs<Memo>(*this, name, Object::Kind::Memo); }
+Line *Report::line(const QString &name) const { return FindAs<Line>(*this, name, Object::Kind::Line); }
+Picture *Report::picture(const QString &name) const { return FindAs<Picture>(*this, name, Object::Kind::Picture); }
+Shape *Report::shape(const QString &name) const { return FindAs<Shape>(*this, name, Object::Kind::Shape); }
+Band *Report::band(const QString &name) const { return FindAs<Band>(*this, name, Object::Kind::Band); }
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -97,7 +97,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-QStringList memoLines(const Memo &m, const QString &printDate)
+QStringList MemoLines(const Memo &m, const QString &printDate)
 {
     QStringList lines = m.lines();
     if (m.appendPrintDate) {
@@ -108,18 +108,18 @@ QStringList memoLines(const Memo &m, const QString &printDate)
     return lines;
 }
 
-double memoHeight(const Memo &m, int lineCount)
+double MemoHeight(const Memo &m, int lineCount)
 {
     const double h = m.rect().height();
     return m.grow ? std::max(h, lineCount * m.lineHeightMm()) : h;
 }
 
 // The boxes of a memo's lines, in the coordinates of its rectangle.
-QList<QRectF> lineBoxes(const Memo &m, int lineCount)
+QList<QRectF> LineBoxes(const Memo &m, int lineCount)
 {
     const QRectF r = m.rect();
     const double lh = m.lineHeightMm();
-    const double h = memoHeight(m, lineCount);
+    const double h = MemoHeight(m, lineCount);
     const double block = lineCount * lh;
     double top = r.top();
     if (m.vAlign == VAlign::Center)
@@ -187,9 +187,9 @@ private:
 
     template <class Shift> void placeMemo(const Memo &m, Shift shift, double from, double to)
     {
-        const QStringList lines = memoLines(m, m_printDate);
+        const QStringList lines = MemoLines(m, m_printDate);
         QRectF box = m.rect();
-        box.setHeight(memoHeight(m, int(lines.size())));
+        box.setHeight(MemoHeight(m, int(lines.size())));
         // The part of the box on this slice.
         QRectF part = box;
         part.setTop(std::max(box.top(), from));
@@ -203,7 +203,7 @@ private:
             it.frame = m.frame;
             it.penMm = m.frameWidthMm;
         }
-        const QList<QRectF> boxes = lineBoxes(m, int(lines.size()));
+        const QList<QRectF> boxes = LineBoxes(m, int(lines.size()));
         for (int i = 0; i < lines.size(); ++i) {
             const QRectF &lb = boxes[i];
             if (lb.top() < from || lb.top() >= to)
@@ -226,27 +226,27 @@ private:
 };
 
 // The height a band takes: its own, or more when its growing memos need it.
-double bandHeight(const Band &b, const QString &printDate)
+double BandHeight(const Band &b, const QString &printDate)
 {
     double h = b.rect().height();
     for (const auto &o : b.objects())
         if (o->kind() == Object::Kind::Memo) {
             const auto &m = static_cast<const Memo &>(*o);
-            h = std::max(h, m.rect().top() + memoHeight(m, int(memoLines(m, printDate).size())));
+            h = std::max(h, m.rect().top() + MemoHeight(m, int(MemoLines(m, printDate).size())));
         }
     return h;
 }
 
 // Where a band may break at or before `limit` (band coordinates) without cutting a memo line.
-double breakPoint(const Band &b, double limit, const QString &printDate)
+double BreakPoint(const Band &b, double limit, const QString &printDate)
 {
     double cut = limit;
     for (const auto &o : b.objects()) {
         if (o->kind() != Object::Kind::Memo)
             continue;
         const auto &m = static_cast<const Memo &>(*o);
-        const QStringList lines = memoLines(m, printDate);
-        for (const QRectF &lb : lineBoxes(m, int(lines.size())))
+        const QStringList lines = MemoLines(m, printDate);
+        for (const QRectF &lb : LineBoxes(m, int(lines.size())))
             if (lb.top() < cut && lb.bottom() > cut + 1e-9)
                 cut = lb.top();
     }
@@ -285,7 +285,7 @@ void Report::prepare()
     newPage();
 
     auto placeBand = [&](const Band &b, bool mayBreak) {
-        const double h = bandHeight(b, printDate);
+        const double h = BandHeight(b, printDate);
         double from = 0;
         while (true) {
             const double room = area.bottom() - cursor;
@@ -298,7 +298,7 @@ void Report::prepare()
                 return;
             }
             const bool atTop = cursor <= area.top() + 1e-9;
-            double cut = mayBreak ? breakPoint(b, from + room, printDate) : from;
+            double cut = mayBreak ? BreakPoint(b, from + room, printDate) : from;
             if (cut <= from + 1e-9) {
                 if (!atTop) { // nothing fits here: go on with a new page
                     newPage();
@@ -453,7 +453,7 @@ bool PaintPages(QPrinter &printer, const QList<PreparedPage> &pages, const QList
 namespace {
 
 // A PDF text string: UTF-16BE with its byte order mark, in hexadecimal.
-QByteArray pdfText(const QString &s)
+QByteArray PdfText(const QString &s)
 {
     QByteArray out = "<FEFF";
     for (QChar c : s)
@@ -464,7 +464,7 @@ QByteArray pdfText(const QString &s)
 // Qt writes only title and creator into the document's information; an incremental update
 // adds a complete information dictionary (title, subject, author, creator) without touching
 // the bytes Qt wrote.
-QByteArray withInfo(const QByteArray &pdf, const PdfInfo &info)
+QByteArray WithInfo(const QByteArray &pdf, const PdfInfo &info)
 {
     const int tr = int(pdf.lastIndexOf("trailer"));
     const int sx = int(pdf.lastIndexOf("startxref"));
@@ -484,9 +484,9 @@ QByteArray withInfo(const QByteArray &pdf, const PdfInfo &info)
         out += '\n';
     const qsizetype objOffset = out.size();
     const QByteArray date = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
-    out += QByteArray::number(obj) + " 0 obj\n<<\n/Title " + pdfText(info.title) + "\n/Subject " +
-           pdfText(info.subject) + "\n/Author " + pdfText(info.author) + "\n/Creator " + pdfText(info.creator) +
-           "\n/Producer " + pdfText(info.creator) + "\n/CreationDate (D:" + date + ")\n>>\nendobj\n";
+    out += QByteArray::number(obj) + " 0 obj\n<<\n/Title " + PdfText(info.title) + "\n/Subject " +
+           PdfText(info.subject) + "\n/Author " + PdfText(info.author) + "\n/Creator " + PdfText(info.creator) +
+           "\n/Producer " + PdfText(info.creator) + "\n/CreationDate (D:" + date + ")\n>>\nendobj\n";
     const qsizetype xref = out.size();
     out += "xref\n" + QByteArray::number(obj) + " 1\n" +
            QByteArray::number(objOffset).rightJustified(10, '0') + " 00000 n\r\n";
@@ -580,7 +580,7 @@ QByteArray Report::pdfData(const PdfInfo &info, const QList<int> &pageIndexes) c
         }
         painter.end();
     }
-    return withInfo(buffer.data(), info);
+    return WithInfo(buffer.data(), info);
 }
 
 bool Report::exportPdf(const QString &path, const PdfInfo &info) const
