@@ -119,10 +119,8 @@ void TfrmFlotta::setupFields()
             combo->setMaxVisibleItems(20);
             edit = combo->lineEdit();
         }
-        // FormCreate: the maximum length of each field is its record width; it limits what the
-        // user enters only. Nor does the user enter a character that the archive would store as "?".
-        forms::SetTypingMaxLength(edit, layout.field(f).width);
-        forms::SetAccepted(edit, forms::Accepted::Archived);
+        // FormCreate: the maximum length of each field is its record width.
+        forms::SetArchivedField(edit, layout.field(f).width);
 
         focusWatch->watch(field);
     }

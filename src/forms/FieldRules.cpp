@@ -310,6 +310,12 @@ void SetAccepted(QLineEdit *edit, Accepted chars)
     InputRule::of(edit)->chars = chars;
 }
 
+void SetArchivedField(QLineEdit *edit, int width)
+{
+    SetTypingMaxLength(edit, width);
+    SetAccepted(edit, Accepted::Archived);
+}
+
 void ShowTextFromStart(QLineEdit *edit)
 {
     InputRule::of(edit);

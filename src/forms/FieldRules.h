@@ -67,6 +67,9 @@ enum class Accepted {
 // text set by the program from its start.
 void SetTypingMaxLength(QLineEdit *edit, int maxLength);
 void SetAccepted(QLineEdit *edit, Accepted chars);
+// A field stored in an archive record width characters wide: typing stops at the width, and no
+// way in brings a character the archive would store as "?".
+void SetArchivedField(QLineEdit *edit, int width);
 
 // Text set by the program shows from its start, not its tail: the caret goes to the front.
 void ShowTextFromStart(QLineEdit *edit);

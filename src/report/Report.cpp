@@ -395,27 +395,24 @@ QPageLayout PageLayoutOf(const PageSetup &page)
 
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount)
 {
-    // The pages chosen, 1-based.
-    QList<int> chosen;
+    // The pages drawn, 1-based. Where the print system is handed the range, Qt has set the
+    // printer's range too, but the print system takes the range from what it is given: it gets
+    // every page, since drawing only those would have it take them from the wrong ones.
     const QPageRanges systemRange = PrintSystemPageRanges(printer);
-    if (!systemRange.isEmpty()) {
-        // Qt has set the printer's range too, but the print system takes the range from what it
-        // is given: drawing only those pages would have it take them from the wrong ones.
-        bool any = false;
-        for (int p = 1; p <= pageCount; ++p)
-            any = any || systemRange.contains(p);
-        if (!any)
-            return {};
-        for (int p = 1; p <= pageCount; ++p)
-            chosen.append(p);
-    } else if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
-        for (int p = 1; p <= pageCount; ++p)
-            if (printer.pageRanges().contains(p))
-                chosen.append(p);
-    } else {
-        for (int p = 1; p <= pageCount; ++p)
+    const bool rangeHere = systemRange.isEmpty() && printer.printRange() == QPrinter::PageRange
+                           && !printer.pageRanges().isEmpty();
+    const QPageRanges &range = systemRange.isEmpty() ? printer.pageRanges() : systemRange;
+    QList<int> chosen;
+    bool any = false;
+    for (int p = 1; p <= pageCount; ++p) {
+        const bool inRange = range.contains(p);
+        any = any || inRange;
+        if (inRange || !rangeHere)
             chosen.append(p);
     }
+    // A range that holds no page of the report prints nothing.
+    if ((rangeHere || !systemRange.isEmpty()) && !any)
+        return {};
 
     // A print system makes the copies, in the order it is told; otherwise they are drawn here.
     const bool drawnHere = !printer.supportsMultipleCopies();

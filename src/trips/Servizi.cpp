@@ -184,10 +184,8 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
     for (int f = 0; f < ViaggioInCorso; ++f) {
         QLineEdit *e = fieldEdit(f);
         e->setFont(IsTotalField(f) ? totalFont : editFont);
-        // FormCreate: the maximum length of each field is its record width; it limits typing only.
-        // Nor does the user enter a character that the archive would store as "?".
-        forms::SetTypingMaxLength(e, layout.field(f).width);
-        forms::SetAccepted(e, forms::Accepted::Archived);
+        // FormCreate: the maximum length of each field is its record width.
+        forms::SetArchivedField(e, layout.field(f).width);
         if (IsTotalField(f)) {
             e->setReadOnly(true);
             paint(e, kTotal);

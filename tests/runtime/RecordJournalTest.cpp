@@ -148,16 +148,11 @@ int RunInChild(const std::function<int()> &action)
 // Exit codes of an action run in a child.
 enum { kSaved = 0, kArchiveError = 1, kOtherError = 2 };
 
-int Save(const QString &path, qint64 index, const QByteArray &bytes)
+// How an action ended: saved (or read), the archive error, anything else.
+int Outcome(const std::function<void()> &action)
 {
     try {
-        RecordFile f(path, kCard.recordSize());
-        f.open(RecordFile::WriteAction);
-        Record r(kCard);
-        r.bytes() = bytes;
-        f.seek(index);
-        f.write(r);
-        f.close();
+        action();
         return kSaved;
     } catch (const ArchiveError &) {
         return kArchiveError;
@@ -166,16 +161,25 @@ int Save(const QString &path, qint64 index, const QByteArray &bytes)
     }
 }
 
+// Writes bytes as record index; meanwhile() runs once the archive is open, before the write.
+int Save(const QString &path, qint64 index, const QByteArray &bytes, const std::function<void()> &meanwhile = {})
+{
+    return Outcome([&] {
+        RecordFile f(path, kCard.recordSize());
+        f.open(RecordFile::WriteAction);
+        if (meanwhile)
+            meanwhile();
+        Record r(kCard);
+        r.bytes() = bytes;
+        f.seek(index);
+        f.write(r);
+        f.close();
+    });
+}
+
 int ReadAllRecords(const QString &path)
 {
-    try {
-        Records(path);
-        return kSaved;
-    } catch (const ArchiveError &) {
-        return kArchiveError;
-    } catch (...) {
-        return kOtherError;
-    }
+    return Outcome([&] { Records(path); });
 }
 
 // What another user of a shared folder can put under the journal's name: a link to one of
@@ -203,6 +207,23 @@ void PutSquatter(Squatter kind, const QString &name, const QString &target)
     }
 }
 
+const QByteArray kTheirs("bytes of another user\n");
+
+// The folder of one case: an archive of two records at path, its journal's name, and the file
+// of another user's that a link points to (there only for a link to a file).
+struct SquatterCase {
+    SquatterCase(const QString &folder, Squatter kind)
+        : path(folder + QStringLiteral("/a.pro")), journal(RecordFile::journalPath(path)),
+          target(folder + QStringLiteral("/suo.txt"))
+    {
+        QDir().mkpath(folder);
+        if (kind == Squatter::LinkToFile)
+            WriteBytes(target, kTheirs);
+        WriteBytes(path, Version(0, 1) + Version(1, 1));
+    }
+    QString path, journal, target;
+};
+
 const struct {
     const char *what;
     Squatter kind;
@@ -221,16 +242,10 @@ const struct {
 // archive error, the archive as it was.
 TEST_F(RecordJournalTest, SomethingElseUnderTheJournalsNameStopsEveryActionAndIsLeftAlone)
 {
-    const QByteArray theirs("bytes of another user\n");
     int n = 0;
     for (const auto &c : kSquatters) {
-        const QString sub = dir.filePath(QStringLiteral("c%1").arg(n++));
-        QDir().mkpath(sub);
-        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::journalPath(path);
-        const QString target = sub + QStringLiteral("/suo.txt");
-        if (c.kind == Squatter::LinkToFile)
-            WriteBytes(target, theirs);
-        WriteBytes(path, Version(0, 1) + Version(1, 1));
+        const SquatterCase f(dir.filePath(QStringLiteral("c%1").arg(n++)), c.kind);
+        const QString &path = f.path, &journal = f.journal, &target = f.target;
         PutSquatter(c.kind, journal, target);
 
         EXPECT_EQ(RunInChild([&] { return Save(path, 1, Version(1, 2)); }), kArchiveError) << c.what;
@@ -240,7 +255,7 @@ TEST_F(RecordJournalTest, SomethingElseUnderTheJournalsNameStopsEveryActionAndIs
         EXPECT_EQ(readAll(path), Version(0, 1) + Version(1, 1)) << c.what;
         EXPECT_TRUE(QFileInfo(journal).isSymLink() || QFileInfo::exists(journal)) << c.what;
         if (c.kind == Squatter::LinkToFile)
-            EXPECT_EQ(readAll(target), theirs) << c.what;
+            EXPECT_EQ(readAll(target), kTheirs) << c.what;
         else
             EXPECT_FALSE(QFileInfo::exists(target)) << c.what;
     }
@@ -250,34 +265,12 @@ TEST_F(RecordJournalTest, SomethingElseUnderTheJournalsNameStopsEveryActionAndIs
 // as a new file all the same, or fails whole; it never writes through the name.
 TEST_F(RecordJournalTest, AJournalIsMadeAsANewFileOfItsOwnWhateverTookItsName)
 {
-    const QByteArray theirs("bytes of another user\n");
     int n = 0;
     for (const auto &c : kSquatters) {
-        const QString sub = dir.filePath(QStringLiteral("c%1").arg(n++));
-        QDir().mkpath(sub);
-        const QString path = sub + QStringLiteral("/a.pro"), journal = RecordFile::journalPath(path);
-        const QString target = sub + QStringLiteral("/suo.txt");
-        if (c.kind == Squatter::LinkToFile)
-            WriteBytes(target, theirs);
-        WriteBytes(path, Version(0, 1) + Version(1, 1));
+        const SquatterCase f(dir.filePath(QStringLiteral("c%1").arg(n++)), c.kind);
+        const QString &path = f.path, &journal = f.journal, &target = f.target;
 
-        const int rc = RunInChild([&] {
-            try {
-                RecordFile f(path, kCard.recordSize());
-                f.open(RecordFile::WriteAction);
-                PutSquatter(c.kind, journal, target);
-                Record r(kCard);
-                r.bytes() = Version(1, 2);
-                f.seek(1);
-                f.write(r);
-                f.close();
-                return int(kSaved);
-            } catch (const ArchiveError &) {
-                return int(kArchiveError);
-            } catch (...) {
-                return int(kOtherError);
-            }
-        });
+        const int rc = RunInChild([&] { return Save(path, 1, Version(1, 2), [&] { PutSquatter(c.kind, journal, target); }); });
         // A name a link or a FIFO holds is taken back; a folder keeps it, and the save fails.
         const bool folder = c.kind == Squatter::EmptyFolder || c.kind == Squatter::Folder;
         EXPECT_EQ(rc, folder ? kArchiveError : kSaved) << c.what;
@@ -285,7 +278,7 @@ TEST_F(RecordJournalTest, AJournalIsMadeAsANewFileOfItsOwnWhateverTookItsName)
         EXPECT_EQ(QFileInfo(journal).isDir(), folder) << c.what;
         EXPECT_FALSE(QFileInfo(journal).isSymLink()) << c.what;
         if (c.kind == Squatter::LinkToFile)
-            EXPECT_EQ(readAll(target), theirs) << c.what;
+            EXPECT_EQ(readAll(target), kTheirs) << c.what;
         else
             EXPECT_FALSE(QFileInfo::exists(target)) << c.what;
     }
