@@ -1,10 +1,27 @@
 #include "WholeFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
+
+bool IsFileOrNothing(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    return errno == ENOENT;
+}
+
+bool OpenWhole(QSaveFile &file)
+{
+    return IsFileOrNothing(file.fileName()) && file.open(QIODevice::WriteOnly);
+}
 
 bool CommitWhole(QSaveFile &file)
 {
@@ -20,7 +37,8 @@ bool CommitWhole(QSaveFile &file)
         } while (rc != 0 && errno == EINTR);
         ok = fd >= 0 && rc == 0;
     }
-    if (!ok) {
+    // Something put under the name since it was opened is left as it is.
+    if (!ok || !IsFileOrNothing(file.fileName())) {
         file.cancelWriting();
         file.commit(); // removes the temporary file; returns false after cancelWriting()
         return false;
@@ -31,7 +49,7 @@ bool CommitWhole(QSaveFile &file)
 bool WriteFileWhole(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!OpenWhole(file))
         return false;
     if (file.write(data) != data.size()) {
         file.cancelWriting();

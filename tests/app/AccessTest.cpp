@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "PlantedName.h"
 #include "runtime/IniFile.h"
 #include "runtime/ProgramDir.h"
 
@@ -301,6 +302,46 @@ TEST_F(ChangePasswordTest, AFullDiskKeepsTheOldPasswordAndShowsTheError)
     QTest::mouseClick(okChange(), Qt::LeftButton);
     EXPECT_EQ(dialogs.lastText(), kChanged);
     EXPECT_NE(fileContent(), before);
+}
+
+// A link to a good password file is read, but not written through; a dangling link or a FIFO
+// gives no password to check the old one against.
+TEST_F(ChangePasswordTest, NothingIsWrittenThroughALinkOrAFifoUnderThePasswordFile)
+{
+    WriteDefaultPassword();
+    const QByteArray good = [] {
+        QFile f(app::PasswordFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(good.isEmpty());
+    ASSERT_TRUE(QFile::remove(app::PasswordFilePath()));
+    const struct {
+        PlantedCase planted;
+        QString message;
+    } cases[] = {
+        {kPlantedLinksAndFifo[0], kChangeError},
+        {kPlantedLinksAndFifo[1], kReadError},
+        {kPlantedLinksAndFifo[2], kReadError},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.planted.what);
+        {
+            const PlantedName planted(app::PasswordFilePath(), c.planted.kind, good);
+            ASSERT_TRUE(planted.valid());
+            Open();
+            Fill(QStringLiteral("borgolampadiro"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+            dialogs.shown.clear();
+            QTest::mouseClick(okChange(), Qt::LeftButton);
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.lastText(), c.message);
+            EXPECT_TRUE(frmCambiaPassword->isVisible());
+            EXPECT_EQ(planted.changes(), "");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                      QStringList{QStringLiteral("unins000.dll")});
+            QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+        }
+        QFile::remove(app::PasswordFilePath());
+    }
 }
 
 TEST_F(ChangePasswordTest, ChiudiAndTheWindowManagerReturnToAnEmptyLogin)

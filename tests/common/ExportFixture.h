@@ -1,11 +1,13 @@
 #pragma once
 // What the export window tests share: the expected pieces of the spreadsheet file, a card
 // appended to an archive, and a fixture that shows the window (which fills its grid).
+#include "PlantedName.h"
 #include "TestEnv.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -182,6 +184,36 @@ protected:
         return read.toStdString();
     }
     int rows() const { return w->grid()->rowCount(); }
+    QStringList programFolder() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    }
+    // With a link or a FIFO under the export's file name xls, "Esporta", "Sì" ends in the export's
+    // failure message: nothing is written through the name, beside it or where a link points.
+    void exportUnderPlantedNames(const QString &xls)
+    {
+        open();
+        ASSERT_FALSE(QFileInfo::exists(xls));
+        for (const PlantedCase &c : kPlantedLinksAndFifo) {
+            dialogs.shown.clear();
+            {
+                const PlantedName planted(xls, c.kind);
+                ASSERT_TRUE(planted.valid()) << c.what;
+                const QStringList before = programFolder();
+                w->cmdEsportaClick();
+                ASSERT_EQ(dialogs.shown.size(), 2) << c.what;
+                EXPECT_EQ(dialogs.shown[1].kind, "plain") << c.what;
+                EXPECT_EQ(dialogs.shown[1].text,
+                          QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                            "Accertarsi che il file di Excel non sia già aperto."))
+                    << c.what;
+                EXPECT_EQ(planted.changes(), "") << c.what;
+                EXPECT_EQ(programFolder(), before) << c.what;
+            }
+            QFile::remove(xls);
+        }
+        EXPECT_TRUE(opened.isEmpty());
+    }
     bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }
     std::unique_ptr<Window> w;
 };

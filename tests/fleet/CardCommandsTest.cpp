@@ -1,8 +1,10 @@
 // The vehicle card's Anteprima, Stampa and Crea PDF commands print the card as shown.
 #include "FlottaFixture.h"
+#include "PlantedName.h"
 #include "fleet/Flotta.h"
 #include "fleet/RepScheda.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -67,4 +69,30 @@ TEST_F(CardCommandsTest, StampaAndAnteprimaGoThroughTheirDialogs)
     QTest::mouseClick(ctl->cmdAnteprima, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("report::PreviewDialog")});
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(CardCommandsTest, CreaPdfWritesNothingThroughALinkOrAFifoUnderItsName)
+{
+    const QString path = file(QStringLiteral("Automezzo.pdf"));
+    const auto programFolder = [this] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    };
+    card->setFieldText(fleet::Targa, QStringLiteral("AB123CD"));
+    for (const PlantedCase &c : kPlantedLinksAndFifo) {
+        dialogs.shown.clear();
+        {
+            const PlantedName planted(path, c.kind);
+            ASSERT_TRUE(planted.valid()) << c.what;
+            const QStringList before = programFolder();
+            QTest::mouseClick(ctl->cmdPDF, Qt::LeftButton);
+            ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
+            EXPECT_EQ(dialogs.shown[0].kind, "plain") << c.what;
+            EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Impossibile scrivere il file PDF della scheda:")))
+                << c.what << ": " << dialogs.lastText().toStdString();
+            EXPECT_EQ(planted.changes(), "") << c.what;
+            EXPECT_EQ(programFolder(), before) << c.what;
+        }
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(opened.isEmpty());
 }

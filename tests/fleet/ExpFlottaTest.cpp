@@ -236,6 +236,12 @@ TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
     EXPECT_EQ(rows(), 10);
 }
 
+TEST_F(ExpFlottaWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
+{
+    addCard({{Targa, QStringLiteral("AB123CD")}});
+    exportUnderPlantedNames(xls());
+}
+
 TEST_F(ExpFlottaWindow, StatusLineHints)
 {
     open();

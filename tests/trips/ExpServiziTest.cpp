@@ -250,6 +250,12 @@ TEST_F(ExpServiziWindow, UnreadableArchiveIsReported)
     EXPECT_EQ(rows(), 10);
 }
 
+TEST_F(ExpServiziWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
+{
+    addCard({{Targa, QStringLiteral("AB123CD")}});
+    exportUnderPlantedNames(xls());
+}
+
 TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
 {
     addCard({{Targa, QStringLiteral("2026 ONLY")}});

@@ -231,7 +231,7 @@ QString SpreadsheetErrorMessage()
 bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!rt::OpenWhole(file))
         return false;
     PieceWriter put(file);
 

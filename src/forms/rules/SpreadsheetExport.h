@@ -46,7 +46,8 @@ using SheetRow = std::function<const std::vector<SheetCell> &(qint64 row)>;
 // valid until the next call; each is written as HtmlCellText says. The pieces are streamed to a
 // temporary file through a buffer of a megabyte, so the file's size does not limit the export; it
 // replaces the file at path only once every byte is on disk, so a failure leaves the old file
-// whole. Returns false on any failure.
+// whole, and only where path is a regular file or nothing (never through a link). Returns false
+// on any failure.
 bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint64 rowCount, const SheetRow &row);
 
 // The export error text: two sentences joined by LF, CR, LF, CR.
