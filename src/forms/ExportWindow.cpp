@@ -117,12 +117,14 @@ void ExportWindow::showEvent(QShowEvent *e)
 void ExportWindow::FormShow()
 {
     const rt::RecordLayout &layout = *m_def.archive.layout;
+    m_gridRead = false;
     try {
         rt::RecordFile archive(m_def.archive.path(), layout.recordSize());
         archive.open(rt::RecordFile::ReadAction);
         const qint64 n = archive.count();
         if (n == 0) {
             archive.close();
+            m_gridRead = true;
             return;
         }
         // A grid counts its rows in an int; an archive past that is not shown whole.
@@ -139,6 +141,7 @@ void ExportWindow::FormShow()
         m_grid->endFill();
         if (rows < n)
             throw rt::ArchiveError(QStringLiteral("more records than a grid holds"));
+        m_gridRead = true;
     } catch (const std::exception &) {
         // The rows read so far stay; the user learns that the grid is not the whole archive.
         m_grid->endFill();
@@ -148,6 +151,13 @@ void ExportWindow::FormShow()
 
 void ExportWindow::cmdEsportaClick()
 {
+    // A grid that is not the archive would replace the last good export with empty or missing
+    // rows: nothing is written, and the user learns why.
+    if (!m_gridRead) {
+        ShowMessage(QStringLiteral("Attenzione: non è stato possibile leggere l'archivio, quindi i dati non sono "
+                                   "stati esportati."));
+        return;
+    }
     // The command takes no focus, so a cell still being typed into is committed first.
     QWidget *focus = QApplication::focusWidget();
     if (focus && grdRecords->viewport()->isAncestorOf(focus))

@@ -86,6 +86,7 @@ protected:
 private:
     ExportWindowDef m_def;
     ExportGridModel *m_grid = nullptr;
+    bool m_gridRead = false; // the grid holds the whole archive, as the window last showed
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 // appended to an archive, and a fixture that shows the window (which fills its grid).
 #include "PlantedName.h"
 #include "TestEnv.h"
+#include "runtime/ArchiveError.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 
@@ -212,6 +213,27 @@ protected:
             }
             QFile::remove(xls);
         }
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    // Shown over an archive it could not read (the archive error, a grid that is not the
+    // archive), "Esporta" writes nothing, asks nothing and says why; the last export stays.
+    void exportAfterTheArchiveError(const QString &xls)
+    {
+        const QByteArray lastExport = "the last good export";
+        {
+            QFile f(xls);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lastExport);
+        }
+        open();
+        ASSERT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+        dialogs.shown.clear();
+        w->cmdEsportaClick();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.lastKind(), "plain");
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Attenzione: non è stato possibile leggere l'archivio, quindi i "
+                                                        "dati non sono stati esportati."));
+        EXPECT_EQ(ReadAll(xls), lastExport);
         EXPECT_TRUE(opened.isEmpty());
     }
     bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }

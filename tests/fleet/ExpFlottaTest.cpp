@@ -236,6 +236,14 @@ TEST_F(ExpFlottaWindow, UnreadableArchiveIsReported)
     EXPECT_EQ(rows(), 10);
 }
 
+// As a user met it: something that is not a journal under the journal's name.
+TEST_F(ExpFlottaWindow, NoExportAfterTheArchiveError)
+{
+    addCard({{Targa, QStringLiteral("AB123CD")}});
+    ASSERT_TRUE(QDir().mkpath(rt::RecordFile::journalPath(FleetArchivePath())));
+    exportAfterTheArchiveError(xls());
+}
+
 TEST_F(ExpFlottaWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
 {
     addCard({{Targa, QStringLiteral("AB123CD")}});

@@ -250,6 +250,12 @@ TEST_F(ExpServiziWindow, UnreadableArchiveIsReported)
     EXPECT_EQ(rows(), 10);
 }
 
+TEST_F(ExpServiziWindow, NoExportAfterTheArchiveError)
+{
+    ASSERT_TRUE(QDir().mkpath(archive())); // a folder where the year archive should be
+    exportAfterTheArchiveError(xls());
+}
+
 TEST_F(ExpServiziWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
 {
     addCard({{Targa, QStringLiteral("AB123CD")}});
