@@ -94,7 +94,7 @@ private:
         case QChar::Separator_Paragraph:
             return true;
         default:
-            return isControl(c);
+            return false;
         }
     }
 
@@ -132,9 +132,11 @@ private:
     QString admit(const QString &inserted, int kept, int removed) const
     {
         QString out;
-        for (QChar c : inserted)
-            if (accepts(asEntered(c)))
-                out += asEntered(c);
+        for (QChar c : inserted) {
+            const QChar entered = asEntered(c);
+            if (accepts(entered))
+                out += entered;
+        }
         const qsizetype room = maxLength < 0 ? out.size() : qMax(0, qMax(maxLength - kept, removed));
         if (takesWholeOnly())
             return out.size() == inserted.size() && out.size() <= room ? out : QString();
