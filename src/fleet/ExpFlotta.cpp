@@ -92,6 +92,7 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : forms::ExportWindow(owner), ui(st
                        {FleetArchivePath, &SchedaAutomezzoLayout(), ExpFlottaRow},
                        shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpFlottaHelpTitle(), ExpFlottaHelpText()); }});
+    forms::SetUpCellEditors(ui->grdRecords);
 }
 
 TfrmExpFlotta::~TfrmExpFlotta() = default;

@@ -1,8 +1,12 @@
 #include "forms/ExportWindowGrid.h"
 
 #include "forms/ExportWindow.h"
+#include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace forms {
@@ -127,6 +131,30 @@ const std::vector<SheetCell> &ExportGridModel::rowCells(int row)
         }
     }
     return m_rowCells;
+}
+
+// --- Cell editors ------------------------------------------------------------------------
+
+namespace {
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            SetAccepted(edit, Accepted::Any);
+        return editor;
+    }
+};
+
+} // namespace
+
+void SetUpCellEditors(QAbstractItemView *grid)
+{
+    grid->setItemDelegate(new CellDelegate(grid));
 }
 
 } // namespace forms

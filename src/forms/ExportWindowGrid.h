@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractItemView;
+
 namespace forms {
 
 struct ExportColumn;
@@ -73,5 +75,10 @@ private:
     QHash<quint64, QString> m_typed;
     std::vector<SheetCell> m_rowCells;
 };
+
+// The cell editors of grid take what a card's text field takes, by every way in: no control
+// characters, no line breaks, nothing that cannot be seen, a no-break space as a blank. Unlike a
+// card they take characters Windows-1252 lacks: the file writes them as character references.
+void SetUpCellEditors(QAbstractItemView *grid);
 
 } // namespace forms

@@ -82,9 +82,38 @@ private:
         return c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() < 160);
     }
 
+    // What cannot be seen in a field yet would be stored and break a search or a cell: the
+    // controls, the formatting marks (the soft hyphen, which the code page holds, zero-width
+    // spaces, direction marks) and the line and paragraph separators.
+    static bool isInvisible(QChar c)
+    {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // A no-break space looks like a blank and is searched for as one: it goes in as a blank.
+    static QChar asEntered(QChar c)
+    {
+        switch (c.unicode()) {
+        case 0x00A0: // no-break space
+        case 0x2007: // figure space
+        case 0x202F: // narrow no-break space
+            return u' ';
+        default:
+            return c;
+        }
+    }
+
     bool accepts(QChar c) const
     {
-        if (isControl(c))
+        if (isInvisible(c))
             return false;
         switch (chars) {
         case Accepted::Any: return true;
@@ -103,9 +132,11 @@ private:
     QString admit(const QString &inserted, int kept, int removed) const
     {
         QString out;
-        for (QChar c : inserted)
-            if (accepts(c))
-                out += c;
+        for (QChar c : inserted) {
+            const QChar entered = asEntered(c);
+            if (accepts(entered))
+                out += entered;
+        }
         const qsizetype room = maxLength < 0 ? out.size() : qMax(0, qMax(maxLength - kept, removed));
         if (takesWholeOnly())
             return out.size() == inserted.size() && out.size() <= room ? out : QString();

@@ -48,7 +48,9 @@ void SetReturnChain(const QList<QWidget *> &fields, bool wrap = true);
 
 // --- What the user enters ------------------------------------------------------------------
 
-// The characters a field takes from the user. No field takes control characters.
+// The characters a field takes from the user. No field takes what cannot be seen: control
+// characters, line breaks, formatting marks such as the soft hyphen. A no-break space goes in as
+// a blank.
 enum class Accepted {
     Any,
     Archived, // what an archive field stores as typed: the characters Windows-1252 holds

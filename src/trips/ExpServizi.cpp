@@ -88,6 +88,7 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
                        {TripCardArchivePath, &SchedaViaggioLayout(), ExpServiziRow},
                        shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
+    forms::SetUpCellEditors(ui->grdRecords);
 }
 
 TfrmExpServizi::~TfrmExpServizi() = default;

@@ -2,7 +2,9 @@
 // program shows: on the fields of the vehicle card and the trip card.
 #include "FlottaFixture.h"
 #include "CardControls.h"
+#include "TextEntry.h"
 #include "fleet/AllegaCartella.h"
+#include "fleet/TrovaFlotta.h"
 #include "fleet/rules/FleetList.h"
 #include "forms/FieldRules.h"
 #include "runtime/RecordFile.h"
@@ -14,102 +16,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 
 namespace {
 
-enum class Path { Typed, CtrlV, MenuPaste, MiddleClick, Drop, InputMethod };
-
-const char *PathName(Path p)
-{
-    static const char *names[] = {"typed", "Ctrl+V", "context-menu paste", "middle click", "drop", "input method"};
-    return names[int(p)];
-}
+using entry::Enter;
+using entry::IsControl;
+using entry::Path;
+using entry::PathName;
 
 // Where the caret is drawn in the edit.
 QRect CaretRect(const QLineEdit *e) { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
-
-bool IsControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
-
-// Types one character as a key carrying it: QTest's key clicks take Latin-1 only.
-void TypeCharacter(QWidget *keyTarget, const QString &character)
-{
-    if (character.size() == 1 && character.at(0).unicode() < 128)
-        QTest::keyClick(keyTarget, character.at(0).toLatin1());
-    else
-        QTest::sendKeyEvent(QTest::Click, keyTarget, Qt::Key_unknown, character, Qt::NoModifier);
-}
-
-// Puts text into edit the way the user would along path: typed, pasted or from an input method
-// at the caret, clicked or dropped at x (by default at the field's start, where the program
-// leaves the caret); keys go to keyTarget (the combo of a pick list).
-void Enter(Path path, QWidget *keyTarget, QLineEdit *edit, const QString &text, int x = 1)
-{
-    switch (path) {
-    case Path::Typed:
-        // One key per character, an emoji's two halves included.
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            if (!IsControl(text.at(i)))
-                TypeCharacter(keyTarget, text.mid(i, n));
-            i += n - 1;
-        }
-        break;
-    case Path::CtrlV:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(keyTarget, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Path::MenuPaste: {
-        QGuiApplication::clipboard()->setText(text);
-        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(edit, &ev);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-        QAction *paste = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text().endsWith(u'\t' + pasteKeys))
-                paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
-        break;
-    }
-    case Path::MiddleClick:
-        // Where the platform has no selection to paste, the click must still insert nothing.
-        if (QGuiApplication::clipboard()->supportsSelection())
-            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
-        break;
-    case Path::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(x, edit->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &drop);
-        break;
-    }
-    case Path::InputMethod: {
-        QInputMethodEvent ev;
-        ev.setCommitString(text);
-        QCoreApplication::sendEvent(edit, &ev);
-        break;
-    }
-    }
-}
 
 } // namespace
 
@@ -142,11 +65,12 @@ protected:
 
 // Every input kind along every way in: the text never passes the field's width and never holds
 // a refused character. A text field takes what typing the same characters at the caret would
-// give; a number field takes typed keys one by one and anything else whole or not at all, and
-// the paste keys not at all.
+// give, a no-break space as a blank; a number field takes typed keys one by one and anything
+// else whole or not at all, and the paste keys not at all.
 TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
 {
-    const std::function<bool(QChar)> any = [](QChar c) { return !IsControl(c); };
+    const QChar softHyphen(0x00AD), noBreakSpace(0x00A0);
+    const std::function<bool(QChar)> any = [&](QChar c) { return !IsControl(c) && c != softHyphen && c != noBreakSpace; };
     const std::function<bool(QChar)> digits = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const std::function<bool(QChar)> amount = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; };
     const struct {
@@ -169,9 +93,11 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
         {"plate (Targa)", ctl->txtTarga, ctl->txtTarga, 30, any, QStringLiteral("Z"), false},
         {"pick list (Tipo veicolo)", ctl->txtVeicolo, ctl->txtVeicolo->lineEdit(), 50, any, QStringLiteral("Z"), false},
     };
-    // Letters, blanks, separators and line breaks among digits; longer than any width.
-    const QString payload = QStringLiteral("12.000,5 AB\t\n3-4").repeated(5);
-    const Path paths[] = {Path::Typed, Path::CtrlV, Path::MenuPaste, Path::MiddleClick, Path::Drop, Path::InputMethod};
+    // Letters, blanks, separators, line breaks, a soft hyphen and a no-break space among digits;
+    // longer than any width.
+    const QString payload = (QStringLiteral("12.000,5 AB\t\n3-4") + softHyphen + u'5' + noBreakSpace).repeated(5);
+    const Path paths[] = {Path::Typed,       Path::CtrlV, Path::ShiftInsert, Path::MenuPaste,
+                          Path::MiddleClick, Path::Drop,  Path::InputMethod};
 
     for (const auto &k : kinds) {
         for (Path path : paths) {
@@ -189,9 +115,11 @@ TEST_F(FieldInputTest, EveryWayInKeepsWidthAndCharacters)
             EXPECT_TRUE(refused.isEmpty()) << "refused characters in " << qPrintable(text);
 
             QString admitted;
-            for (QChar c : payload)
-                if (k.accepts(c))
-                    admitted += c;
+            for (QChar c : payload) {
+                const QChar entered = c == noBreakSpace ? QChar(u' ') : c;
+                if (k.accepts(entered))
+                    admitted += entered;
+            }
             admitted.truncate(k.width - k.seed.size());
             if (path == Path::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
                 admitted.clear();
@@ -307,8 +235,9 @@ struct EntryField {
 } // namespace
 
 // Every record-backed text field of both cards and the attachment descriptions take, by every
-// way in, only the characters the archive holds: the letters Windows-1252 lacks and an emoji go
-// in not at all, "€" and "è" go in; the saved records hold no "?".
+// way in, only the characters the archive holds and can be seen: the letters Windows-1252 lacks,
+// an emoji and the soft hyphen go in not at all, a no-break space goes in as a blank, "€" and
+// "è" go in; the saved records hold no "?".
 TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 {
     TfrmAllegaCartella attachments(card.get());
@@ -347,10 +276,12 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
     } samples[] = {
         {QStringLiteral("Łódź"), QStringLiteral("ód")},
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QString()},
+        {QString(QChar(0x00AD)), QString()},
+        {QString(QChar(0x00A0)), QStringLiteral(" ")},
         {QStringLiteral("€"), QStringLiteral("€")},
         {QStringLiteral("è"), QStringLiteral("è")},
     };
-    const Path paths[] = {Path::Typed, Path::CtrlV, Path::MenuPaste, Path::Drop, Path::InputMethod};
+    const Path paths[] = {Path::Typed, Path::CtrlV, Path::ShiftInsert, Path::MenuPaste, Path::Drop, Path::InputMethod};
     for (const EntryField &f : fields) {
         for (Path path : paths) {
             SCOPED_TRACE(qPrintable(f.name + QStringLiteral(", ") + QLatin1String(PathName(path))));
@@ -360,8 +291,9 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
                 f.edit->end(false);
                 // A drop lands after the text, where the caret is for the other ways in.
                 Enter(path, f.keyTarget, f.edit, sample.entered, f.edit->width() - 4);
-                expected += sample.kept;
-                EXPECT_EQ(f.edit->text(), f.plate ? rt::UpperAZ(expected) : expected) << qPrintable(sample.entered);
+                // A plate is trimmed as the text comes in: a blank at its end goes at once.
+                expected = f.plate ? rt::UpperAZ(rt::Trim(expected + sample.kept)) : expected + sample.kept;
+                EXPECT_EQ(f.edit->text(), expected) << qPrintable(sample.entered);
             }
         }
     }
@@ -385,9 +317,9 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
     tripArchive.read(tripRecord);
     tripArchive.close();
     for (int f : {int(fleet::Marca), int(fleet::Modello), int(fleet::Note), int(fleet::Desc01), int(fleet::Desc03)})
-        EXPECT_EQ(vehicle.text(f), QStringLiteral("ód€è")) << f;
+        EXPECT_EQ(vehicle.text(f), QStringLiteral("ód €è")) << f;
     EXPECT_EQ(vehicle.text(fleet::Targa), QStringLiteral("óD€è"));
-    EXPECT_EQ(tripRecord.text(trips::Luogo), QStringLiteral("ód€è"));
+    EXPECT_EQ(tripRecord.text(trips::Luogo), QStringLiteral("ód €è"));
     EXPECT_EQ(tripRecord.text(trips::Targa), QStringLiteral("óD€è"));
 }
 
@@ -557,4 +489,38 @@ TEST_F(FieldInputTest, TheSameLongTextLoadedAgainShowsItsStart)
     trip->cmdAvantiClick();
     for (QLineEdit *e : {tripCtl->txtItinerario, tripCtl->txtVeicolo})
         showsStart(e, "next trip");
+}
+
+// What the user pasted is found as it reads: a name copied with a soft hyphen in it and a
+// no-break space is saved as "Mario Rossi", and the card's search finds it by "Rossi" and by
+// "Mario Rossi" typed with a blank.
+TEST_F(FieldInputTest, APastedNameIsFoundAsItReads)
+{
+    fillMandatory();
+    QLineEdit *conducente = ctl->txtConducente;
+    conducente->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Mario") + QChar(0x00A0) + QStringLiteral("Ros")
+                                          + QChar(0x00AD) + QStringLiteral("si"));
+    QTest::keyClick(conducente, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(conducente->text(), QStringLiteral("Mario Rossi"));
+    card->cmdSalvaClick();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(readRecord(1).text(fleet::Conducente), QStringLiteral("Mario Rossi"));
+
+    for (const QString &key : {QStringLiteral("Rossi"), QStringLiteral("Mario Rossi")}) {
+        SCOPED_TRACE(qPrintable(key));
+        int found = -1;
+        dialogs.onModal = [&](QWidget *w) {
+            w->show();
+            auto *criterion = w->findChild<QLineEdit *>(QStringLiteral("txtConducente"));
+            criterion->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(criterion, key);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            found = static_cast<TfrmTrovaFlotta *>(w)->list().count();
+            return 0;
+        };
+        card->cmdTrovaClick();
+        EXPECT_EQ(found, 1);
+    }
 }
