@@ -542,6 +542,8 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
     // after, whether it took the job that Qt handed it.
     if (!PrinterTakesJobs(printer.printerName()))
         return PrintResult::Failed;
+    // The print system makes the copies and the order (PagesToPrint draws the pages once, in order).
+    SetPrintSystemPageOrder(printer);
     if (!PaintPages(printer, m_pages, sheets))
         return PrintResult::Failed;
     return LastJobTaken() ? PrintResult::Printed : PrintResult::Failed;
