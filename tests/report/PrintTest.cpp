@@ -293,3 +293,53 @@ TEST_F(CupsPrintTest, ARefusedJobGivesTheFailureMessageAndThePreviewStaysOpen)
     dialogs::SetDialogService(&dialogs);
     EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
 }
+
+// Pages chosen that hold none of the report's print nothing and say so: the printer is fine. On a
+// printer of the print system the range goes to CUPS; into a file the program draws it.
+TEST_F(CupsPrintTest, PagesThatHoldNoPageOfTheReportSaySoNotThePrinter)
+{
+    struct Case {
+        const char *what;
+        bool preview; // through the preview's print; otherwise the list windows' print
+        QString queue; // empty: into a file
+    };
+    const QList<Case> cases = {
+        {"preview, to a queue", true, kQueue},
+        {"preview, into a file", true, QString()},
+        {"list, to a queue", false, kQueue},
+        {"list, into a file", false, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rep = ThreePageList();
+        FilledPrintDialog printing;
+        printing.printer = c.queue;
+        printing.file = file(QStringLiteral("stampa.pdf"));
+        printing.pages = QStringLiteral("4-6");
+        dialogs::SetDialogService(&printing);
+        bool openAfterPrint = false;
+        if (c.preview) {
+            printing.onModal = [&](QWidget *w) {
+                auto *preview = qobject_cast<PreviewDialog *>(w);
+                if (!preview)
+                    return 0;
+                preview->show();
+                preview->findChild<QAction *>(QStringLiteral("actStampa"))->trigger();
+                openAfterPrint = preview->isVisible();
+                preview->hide();
+                return preview->result();
+            };
+            rep->preview(nullptr);
+            EXPECT_TRUE(openAfterPrint);
+        } else {
+            forms::PrintListReport(*rep, nullptr, QStringLiteral("Riepilogo parco automezzi"), {QStringLiteral("Fiat Panda")});
+        }
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_EQ(printing.printDialogs, 1);
+        ASSERT_EQ(printing.shown.size(), 1);
+        EXPECT_EQ(printing.shown[0].kind, "error");
+        EXPECT_EQ(printing.shown[0].text, "L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+        EXPECT_FALSE(QFile::exists(printing.file));
+    }
+    EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
+}
