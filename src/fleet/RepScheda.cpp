@@ -168,9 +168,8 @@ void SchedaStampa(QWidget *owner, const forms::FieldTexts &card)
 {
     auto rep = MakeRepScheda();
     FillRepScheda(*rep, card);
-    if (rep->print(owner) == PrintResult::Failed)
-        dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
-                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
+    ShowPrintNotDone(rep->print(owner),
+                     QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."));
 }
 
 void SchedaPDF(const forms::FieldTexts &card)

@@ -1,11 +1,8 @@
 #include "forms/ListPrint.h"
 
-#include "dialogs/Dialogs.h"
 #include "report/Report.h"
 
 namespace forms {
-
-using namespace dialogs;
 
 void FillListReport(report::Report &rep, const QString &title, const QStringList &lines)
 {
@@ -23,9 +20,8 @@ void PrintListReport(report::Report &rep, QWidget *parent, const QString &title,
 {
     FillListReport(rep, title, lines);
     rep.prepare();
-    if (rep.print(parent) == report::PrintResult::Failed)
-        MessageDlg(QStringLiteral("La stampa dell'elenco non è riuscita: verificare la stampante scelta."),
-                   MsgType::Error, MsgButtons::OkCancel);
+    report::ShowPrintNotDone(rep.print(parent),
+                             QStringLiteral("La stampa dell'elenco non è riuscita: verificare la stampante scelta."));
 }
 
 } // namespace forms

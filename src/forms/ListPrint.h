@@ -15,7 +15,7 @@ namespace forms {
 // the heights of the body and its band, as the list windows print them.
 void FillListReport(report::Report &rep, const QString &title, const QStringList &lines);
 // Fills, prepares and prints the list report (the print dialog comes first); a print that
-// fails after the dialog says so in an error box.
+// fails after the dialog, or pages chosen that hold none of the report's, say so in an error box.
 void PrintListReport(report::Report &rep, QWidget *parent, const QString &title, const QStringList &lines);
 
 } // namespace forms

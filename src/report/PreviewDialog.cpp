@@ -1,7 +1,6 @@
 #include "PreviewDialog.h"
 
 #include "Report.h"
-#include "dialogs/Dialogs.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -120,17 +119,11 @@ void PreviewDialog::updatePageInfo()
 
 void PreviewDialog::printClick()
 {
-    switch (m_report.printOn(m_printer, this)) {
-    case PrintResult::Cancelled:
-        break;
-    case PrintResult::Printed:
+    const PrintResult result = m_report.printOn(m_printer, this);
+    if (result == PrintResult::Printed)
         accept();
-        break;
-    case PrintResult::Failed:
-        dialogs::MessageDlg(QStringLiteral("La stampa non è riuscita: verificare la stampante scelta."),
-                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
-        break;
-    }
+    else
+        ShowPrintNotDone(result, QStringLiteral("La stampa non è riuscita: verificare la stampante scelta."));
     // The dialog may have changed the printer's page; the pages keep their own.
     m_view->updatePreview();
 }

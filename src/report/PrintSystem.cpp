@@ -34,6 +34,22 @@ QPageRanges PrintSystemPageRanges(const QPrinter &printer)
     return QPageRanges();
 }
 
+void SetPrintSystemPageOrder(QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
+        return;
+    const QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
+    QStringList kept;
+    // A reverse order handed over by an earlier print on this printer goes: the dialog may have
+    // changed it since.
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        if (options[i] != QLatin1String("outputorder"))
+            kept << options[i] << options[i + 1];
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
+    printer.printEngine()->setProperty(kCupsOptions, kept);
+}
+
 bool PrinterTakesJobs(const QString &printerName)
 {
     const QString name = printerName.section(u'/', 0, 0);

@@ -15,6 +15,11 @@ namespace report {
 // field on a CUPS printer, the job option page-ranges); empty when the program chooses them.
 QPageRanges PrintSystemPageRanges(const QPrinter &printer);
 
+// Hands the print system the page order the print dialog chose, as the job's output order
+// (outputorder=reverse for the last page first; otherwise the printer's own order). Qt's printer
+// keeps the choice without passing it on. The dialog's other job options stay as they are.
+void SetPrintSystemPageOrder(QPrinter &printer);
+
 // Whether the print system has this printer ("name" or "name/instance") and it accepts jobs now.
 bool PrinterTakesJobs(const QString &printerName);
 

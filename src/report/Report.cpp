@@ -527,7 +527,7 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
     printer.setPageLayout(PageLayoutOf(page));
     const QList<int> sheets = PagesToPrint(printer, int(m_pages.size()));
     if (sheets.isEmpty())
-        return PrintResult::Failed; // the pages chosen hold none of the report's: nothing to print
+        return PrintResult::NoPages;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printed to a file: written whole or not at all, like every other file.
         const QByteArray data = pdfData({m_name, QString(), QString(), QString()}, sheets);
@@ -542,9 +542,23 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
     // after, whether it took the job that Qt handed it.
     if (!PrinterTakesJobs(printer.printerName()))
         return PrintResult::Failed;
+    // The print system makes the copies and the order (PagesToPrint draws the pages once, in order).
+    SetPrintSystemPageOrder(printer);
     if (!PaintPages(printer, m_pages, sheets))
         return PrintResult::Failed;
     return LastJobTaken() ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool ShowPrintNotDone(PrintResult result, const QString &failureMessage)
+{
+    if (result != PrintResult::Failed && result != PrintResult::NoPages)
+        return false;
+    // The printer is fine when the range is empty: sending the user to it would mislead.
+    dialogs::MessageDlg(result == PrintResult::NoPages
+                            ? QStringLiteral("L'intervallo di pagine scelto non contiene nessuna pagina da stampare.")
+                            : failureMessage,
+                        dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
+    return true;
 }
 
 QByteArray Report::pdfData(const PdfInfo &info) const

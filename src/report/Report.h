@@ -223,7 +223,13 @@ struct PdfInfo {
     QString title, subject, author, creator;
 };
 
-enum class PrintResult { Printed, Cancelled, Failed };
+// NoPages: the pages chosen in the print dialog hold none of the report's, so nothing was printed.
+enum class PrintResult { Printed, Cancelled, Failed, NoPages };
+
+// Says in an error box why a print did not come about: for NoPages that the pages chosen hold
+// none of the report's, for Failed failureMessage (each print names what it prints). False, and
+// nothing shown, for Printed and Cancelled.
+bool ShowPrintNotDone(PrintResult result, const QString &failureMessage);
 
 class Report {
 public:
@@ -262,7 +268,7 @@ public:
     // Shows the print dialog (printer, copies, pages), then prints the prepared pages in the
     // report's own paper and orientation; a print to a PDF file replaces the file whole.
     // Failed also when the print system did not take the job (a queue that refuses jobs, no
-    // scheduler, no such printer) or the pages chosen hold none of the report's.
+    // scheduler, no such printer); NoPages when the pages chosen hold none of the report's.
     PrintResult print(QWidget *parent);
     // The same on a printer made ready by setUpPrinter (the preview's).
     PrintResult printOn(QPrinter &printer, QWidget *parent) const;

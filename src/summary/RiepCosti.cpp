@@ -86,27 +86,31 @@ void TfrmRiepCosti::FormShow()
     m_list.clear();
     forms::ListLines lines;
     summary::SummaryTotals totals;
-    // The one failure handler: a partial summary must not pass for a whole one, so there is no
-    // cost total and the reason is said: the trip that stopped it, or the archive. The lines and
-    // sums reached before the failure stay.
-    const auto fail = [this](const QString &message) {
+    m_notPrintable.clear();
+    // The one failure handler: a partial summary must not pass for a whole one, on the screen or
+    // on paper, so there is no cost total, the reason is said (the trip that stopped it, or the
+    // archive) and the summary cannot be printed. The lines and sums reached before the failure stay.
+    const auto fail = [this](const QString &message, const QString &notPrintable) {
         ui->lblTotCosti->setText(QStringLiteral("0,00"));
+        m_notPrintable = notPrintable;
         forms::ShowMessageWhenShown(this, message);
     };
-    QString failure;
+    QString failure, notPrintable;
     try {
         summary::ReadSummary(rt::Trim(query->lblFile->text()), criteria, ui->lblConta->text().toInt(),
                              query->lblDataInizio->text(), query->lblDataFine->text(), lines, totals);
     } catch (const summary::TripError &e) {
         failure = summary::TripErrorMessage(e);
+        notPrintable = summary::NotPrintableMessage(e);
     } catch (const std::exception &) {
         failure = rt::ArchiveErrorMessage();
+        notPrintable = summary::NotPrintableArchiveMessage();
     }
     m_list.fill(std::move(lines));
     ui->lblLitriTot->setText(rt::FloatToStr(totals.litri));
     ui->lblKmPercorsi->setText(rt::FloatToStr(totals.km));
     if (!failure.isEmpty()) {
-        fail(failure);
+        fail(failure, notPrintable);
         return;
     }
     ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));
@@ -118,7 +122,7 @@ void TfrmRiepCosti::FormShow()
         // A total near the top of a double's range can read back beyond it from its text: no number.
         ui->lblTotCosti->setText(rt::AmountText(ui->lblTotCosti->text()));
     } catch (const std::exception &) {
-        fail(summary::CostTotalTooLargeMessage());
+        fail(summary::CostTotalTooLargeMessage(), summary::NotPrintableCostTotalMessage());
     }
 }
 
@@ -133,6 +137,11 @@ void TfrmRiepCosti::btnTrovaClick()
 
 void TfrmRiepCosti::btnStampaClick()
 {
+    // Said first: a summary that stopped before its first line is not an empty one.
+    if (!m_notPrintable.isEmpty()) {
+        dialogs::MessageDlg(m_notPrintable, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+        return;
+    }
     if (m_list.count() == 0) {
         dialogs::MessageDlg(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."),
                           dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);

@@ -56,4 +56,6 @@ private:
     std::unique_ptr<Ui::TfrmRiepCosti> ui;
     forms::RecordList m_list;
     std::unique_ptr<report::Report> m_report;
+    // Why the summary, stopped while it was built, cannot be printed; empty when it is whole.
+    QString m_notPrintable;
 };

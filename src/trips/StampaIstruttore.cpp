@@ -1,7 +1,6 @@
 #include "trips/StampaIstruttore.h"
 #include "ui_StampaIstruttore.h"
 
-#include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "trips/RepViaggio.h"
@@ -35,11 +34,9 @@ void TfrmStampaIstruttore::btnStampaClick()
 {
     // The trip card as it stands now, saved or not; the archive is not read.
     trips::FillRepViaggio(*repDocumento, m_card);
-    if (repDocumento->print(this) == report::PrintResult::Failed) {
-        // The user keeps the dialog and may try again with another printer.
-        dialogs::MessageDlg(QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta."),
-                          dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
+    const report::PrintResult result = repDocumento->print(this);
+    // Not printed: the user keeps the dialog and may try again with other pages or another printer.
+    if (report::ShowPrintNotDone(result, QStringLiteral("La stampa della scheda non è riuscita: verificare la stampante scelta.")))
         return;
-    }
     close(); // printed, or cancelled in the print dialog
 }

@@ -386,6 +386,17 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     ASSERT_EQ(printing.shown.size(), 1);
     EXPECT_EQ(printing.shown[0].kind, "error");
     EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
+
+    // Pages chosen without the card's one page: the printer is not to blame.
+    FilledPrintDialog filled;
+    filled.file = file("pagine.pdf");
+    filled.pages = "2-3";
+    dialogs::SetDialogService(&filled);
+    fleet::SchedaStampa(&card, card.texts());
+    ASSERT_EQ(filled.shown.size(), 1);
+    EXPECT_EQ(filled.shown[0].kind, "error");
+    EXPECT_EQ(filled.shown[0].text, "L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+    EXPECT_FALSE(QFileInfo::exists(filled.file));
     dialogs::SetDialogService(&dialogs);
 }
 

@@ -1,5 +1,6 @@
 // Printing does what the print dialog says: the pages chosen, once; the copies, collation and
-// order where the program draws them; and a job the print system does not take is a failure.
+// order where the program draws them, the order handed to the print system where it makes the
+// copies; and a job the print system does not take is a failure.
 #include "CupsScheduler.h"
 #include "PrintFixture.h"
 #include "TestEnv.h"
@@ -159,20 +160,28 @@ protected:
 
 // Qt's "Pages" field sets the printer's range and also hands the range to CUPS: the program
 // draws every page and CUPS takes the range, so the pages chosen are printed once. The
-// "from ... to" boxes hand CUPS nothing: the program draws the range itself.
-TEST_F(CupsPrintTest, ThePagesChosenArePrintedOnce)
+// "from ... to" boxes hand CUPS nothing: the program draws the range itself. CUPS makes the
+// copies, and "Ordine inverso" reaches it as the job's output order: the pages come out last first.
+TEST_F(CupsPrintTest, ThePagesChosenArePrintedOnceInTheOrderChosen)
 {
     struct Case {
         const char *what;
         QString pages;
-        int from, to;
+        int from, to, copies;
+        bool collate, reverse;
         QList<int> printed; // 0-based
     };
     const QList<Case> cases = {
-        {"\"Pages\" 2-3", "2-3", 0, 0, {1, 2}},
-        {"\"Pages\" 2", "2", 0, 0, {1}},
-        {"from 2 to 3", "", 2, 3, {1, 2}},
-        {"all", "", 0, 0, {0, 1, 2}},
+        {"\"Pages\" 2-3", "2-3", 0, 0, 1, true, false, {1, 2}},
+        {"\"Pages\" 2", "2", 0, 0, 1, true, false, {1}},
+        {"from 2 to 3", "", 2, 3, 1, true, false, {1, 2}},
+        {"all", "", 0, 0, 1, true, false, {0, 1, 2}},
+        {"all, reverse", "", 0, 0, 1, true, true, {2, 1, 0}},
+        {"\"Pages\" 2-3, reverse", "2-3", 0, 0, 1, true, true, {2, 1}},
+        {"from 2 to 3, reverse", "", 2, 3, 1, true, true, {2, 1}},
+        {"\"Pages\" 2-3, 2 copies collated, reverse", "2-3", 0, 0, 2, true, true, {2, 1, 2, 1}},
+        // Uncollated copies are the printer's to make: cups-pdf writes the pages once.
+        {"\"Pages\" 2-3, 2 copies uncollated, reverse", "2-3", 0, 0, 2, false, true, {2, 1}},
     };
     auto rep = ThreePageList();
     for (const Case &c : cases) {
@@ -182,6 +191,9 @@ TEST_F(CupsPrintTest, ThePagesChosenArePrintedOnce)
         printing.pages = c.pages;
         printing.from = c.from;
         printing.to = c.to;
+        printing.copies = c.copies;
+        printing.collate = c.collate;
+        printing.reverse = c.reverse;
         dialogs::SetDialogService(&printing);
         const PrintResult result = rep->print(nullptr);
         dialogs::SetDialogService(&dialogs);
@@ -279,5 +291,55 @@ TEST_F(CupsPrintTest, ARefusedJobGivesTheFailureMessageAndThePreviewStaysOpen)
     ASSERT_EQ(printing.shown.size(), 1);
     EXPECT_EQ(printing.shown[0].text, "La stampa dell'elenco non è riuscita: verificare la stampante scelta.");
     dialogs::SetDialogService(&dialogs);
+    EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
+}
+
+// Pages chosen that hold none of the report's print nothing and say so: the printer is fine. On a
+// printer of the print system the range goes to CUPS; into a file the program draws it.
+TEST_F(CupsPrintTest, PagesThatHoldNoPageOfTheReportSaySoNotThePrinter)
+{
+    struct Case {
+        const char *what;
+        bool preview; // through the preview's print; otherwise the list windows' print
+        QString queue; // empty: into a file
+    };
+    const QList<Case> cases = {
+        {"preview, to a queue", true, kQueue},
+        {"preview, into a file", true, QString()},
+        {"list, to a queue", false, kQueue},
+        {"list, into a file", false, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rep = ThreePageList();
+        FilledPrintDialog printing;
+        printing.printer = c.queue;
+        printing.file = file(QStringLiteral("stampa.pdf"));
+        printing.pages = QStringLiteral("4-6");
+        dialogs::SetDialogService(&printing);
+        bool openAfterPrint = false;
+        if (c.preview) {
+            printing.onModal = [&](QWidget *w) {
+                auto *preview = qobject_cast<PreviewDialog *>(w);
+                if (!preview)
+                    return 0;
+                preview->show();
+                preview->findChild<QAction *>(QStringLiteral("actStampa"))->trigger();
+                openAfterPrint = preview->isVisible();
+                preview->hide();
+                return preview->result();
+            };
+            rep->preview(nullptr);
+            EXPECT_TRUE(openAfterPrint);
+        } else {
+            forms::PrintListReport(*rep, nullptr, QStringLiteral("Riepilogo parco automezzi"), {QStringLiteral("Fiat Panda")});
+        }
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_EQ(printing.printDialogs, 1);
+        ASSERT_EQ(printing.shown.size(), 1);
+        EXPECT_EQ(printing.shown[0].kind, "error");
+        EXPECT_EQ(printing.shown[0].text, "L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+        EXPECT_FALSE(QFile::exists(printing.file));
+    }
     EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
 }

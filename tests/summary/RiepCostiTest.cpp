@@ -182,6 +182,18 @@ TEST_F(SummaryTest, ARecordThatDoesNotConvertStopsTheSummaryAndSaysSo)
     }
 }
 
+namespace {
+// Sixteen costs whose sum is a double, but whose 15-digit text reads back beyond the range.
+QList<QStringList> CostsNearTheTop()
+{
+    QList<QStringList> trips; // litres, km, cost
+    for (const char *cost : {"9E307", "8E307", "9E306", "7E305", "6E304", "9E303", "3E302", "1E301", "3E300", "4E299",
+                             "8E298", "6E297", "2E296", "3E295", "1E294", "54E292"})
+        trips.append({"1", "1", QString::fromLatin1(cost)});
+    return trips;
+}
+} // namespace
+
 TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
 {
     const auto tooLarge = [](int card, const char *sum) {
@@ -198,11 +210,6 @@ TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
         QString litri, km; // the sums reached
         QString warning;
     };
-    // Sixteen costs whose sum is a double, but whose 15-digit text reads back beyond the range.
-    QList<QStringList> nearTop;
-    for (const char *cost : {"9E307", "8E307", "9E306", "7E305", "6E304", "9E303", "3E302", "1E301", "3E300", "4E299",
-                             "8E298", "6E297", "2E296", "3E295", "1E294", "54E292"})
-        nearTop.append({"1", "1", QString::fromLatin1(cost)});
     const QList<Case> cases = {
         {"two costs of 9E307", {{"2", "3", "9E307"}, {"2", "3", "9E307"}}, 2, "4", "6",
          tooLarge(2, "la somma degli importi")},
@@ -210,7 +217,7 @@ TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
          tooLarge(2, "la somma dei litri")},
         {"two km of 9E307", {{"2", "9E307", "1"}, {"2", "9E307", "1"}}, 2, "4", "9E307",
          tooLarge(2, "la somma dei km percorsi")},
-        {"a cost total that rounds past the range", nearTop, 16, "16", "16",
+        {"a cost total that rounds past the range", CostsNearTheTop(), 16, "16", "16",
          QString::fromUtf8("Attenzione: il totale dei costi carburante è troppo grande per essere mostrato come importo.")},
     };
     for (const Case &c : cases) {
@@ -320,6 +327,74 @@ TEST_F(SummaryTest, PrintingTheListReportWithItsTrailer)
         title = r->frxReport()->memo(QStringLiteral("txtTitolo"))->text();
     });
     EXPECT_EQ(title, QStringLiteral("Riepilogo consumi carburante e km percorsi   -   Targa veicolo:  - - -"));
+}
+
+// A summary that stopped is incomplete: "Stampa riepilogo" says so, naming the card as the warning
+// did, and prints nothing, whether lines were listed before the stop or not.
+TEST_F(SummaryTest, AStoppedSummaryIsNotPrinted)
+{
+    const QString refused = QString::fromUtf8("Operazione di stampa non applicabile: il riepilogo è incompleto, perché ");
+    struct Case {
+        const char *what;
+        QList<Trip> trips; // none: the archive is a folder
+        QString message;
+    };
+    QList<Trip> nearTop;
+    for (const QStringList &t : CostsNearTheTop())
+        nearTop.append(MakeTrip("15/01/2026", "16/01/2026", "Luogo", "Veicolo", "TG1", t[0], t[1], t[2]));
+    const QList<Case> cases = {
+        {"a departure on a day the month lacks, after a listed trip",
+         {MakeTrip("02/01/2026", "", "A", "", "OK1", "2", "3", "4"), MakeTrip("31/02/2026", "", "X", "", "BAD", "7", "7", "7"),
+          MakeTrip("03/01/2026", "", "A", "", "OK2", "2", "3", "4")},
+         refused + QString::fromUtf8("nella scheda n. 2 dell'archivio non è possibile leggere la data di partenza.\n\r\n\r"
+                                     "Correggere la scheda nel Registro Viaggi per ottenere il riepilogo completo.")},
+        {"a stop before any line: incomplete, not empty",
+         {MakeTrip("31/02/2026", "", "X", "", "BAD", "7", "7", "7"), MakeTrip("03/01/2026", "", "A", "", "OK2", "2", "3", "4")},
+         refused + QString::fromUtf8("nella scheda n. 1 dell'archivio non è possibile leggere la data di partenza.\n\r\n\r"
+                                     "Correggere la scheda nel Registro Viaggi per ottenere il riepilogo completo.")},
+        {"litres that are no number",
+         {MakeTrip("20/01/2026", "", "X", "", "BAD", "", "7", "7")},
+         refused + QString::fromUtf8("nella scheda n. 1 dell'archivio non è possibile leggere il totale dei litri.\n\r\n\r"
+                                     "Correggere la scheda nel Registro Viaggi per ottenere il riepilogo completo.")},
+        {"a cost sum beyond a double's range",
+         {MakeTrip("15/01/2026", "", "A", "", "T1", "1", "1", "9E307"), MakeTrip("16/01/2026", "", "A", "", "T2", "1", "1", "9E307")},
+         refused + QString::fromUtf8("con la scheda n. 2 dell'archivio la somma degli importi diventa troppo grande per "
+                                     "essere calcolata.\n\r\n\rControllare la scheda nel Registro Viaggi.")},
+        {"a cost total that is no amount", nearTop,
+         QString::fromUtf8("Operazione di stampa non applicabile: il totale dei costi carburante è troppo grande per "
+                           "essere mostrato come importo.")},
+        {"an archive that cannot be read", {},
+         refused + QString::fromUtf8("il sistema non permette di accedere all'archivio.")},
+    };
+    const QString archive = trips::YearArchivePath(QStringLiteral("2026"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(archive);
+        QDir().rmdir(archive);
+        if (c.trips.isEmpty())
+            ASSERT_TRUE(QDir().mkdir(archive));
+        else
+            WriteYear(QStringLiteral("2026"), c.trips);
+        dialogs.shown.clear();
+        dialogs.printDialogs = 0;
+        dialogs.printAnswers = {false}; // were it asked, nothing would reach a printer
+        QStringList body;
+        int pages = -1;
+        const Shown s = run({}, {}, "01", "Gennaio", "31", "Gennaio", [&](TfrmRiepCosti *r) {
+            QTest::mouseClick(r->findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+            body = r->frxReport()->memo(QStringLiteral("txtRiepilogo"))->lines();
+            pages = int(r->frxReport()->pages().size());
+        });
+        ASSERT_TRUE(s.opened);
+        ASSERT_EQ(dialogs.shown.size(), 2) << "the stop's own warning, then the refusal";
+        EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("plain"));
+        EXPECT_EQ(dialogs.lastKind(), QStringLiteral("warning"));
+        EXPECT_EQ(dialogs.shown.last().buttons, dialogs::MsgButtons::OkCancel);
+        EXPECT_EQ(dialogs.lastText(), c.message);
+        EXPECT_EQ(dialogs.printDialogs, 0);
+        EXPECT_TRUE(body.isEmpty());
+        EXPECT_EQ(pages, 0);
+    }
 }
 
 TEST_F(SummaryTest, FindNextKeepsTheLastKeyAcrossSummaries)

@@ -239,6 +239,32 @@ TEST_F(StampaIstruttoreTest, CancelledPrintDialogPrintsNothingAndCloses)
     EXPECT_FALSE(dlg.isVisible());
 }
 
+// The card is one page: "Pages" 2 prints nothing and says so, and the dialog stays for another try.
+TEST_F(StampaIstruttoreTest, PagesWithoutTheCardSaySoAndTheDialogStays)
+{
+    FillTrip(card);
+    FilledPrintDialog printing;
+    printing.file = file("stampa.pdf");
+    printing.pages = "2";
+    dialogs::SetDialogService(&printing);
+
+    TfrmStampaIstruttore dlg(&card, card.texts());
+    dlg.show();
+    QTest::mouseClick(dlg.btnStampa, Qt::LeftButton);
+    ASSERT_EQ(printing.shown.size(), 1);
+    EXPECT_EQ(printing.shown[0].kind, "error");
+    EXPECT_EQ(printing.shown[0].text, "L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+    EXPECT_FALSE(QFileInfo::exists(printing.file));
+    EXPECT_TRUE(dlg.isVisible());
+
+    printing.pages.clear();
+    QTest::mouseClick(dlg.btnStampa, Qt::LeftButton);
+    EXPECT_EQ(printing.printDialogs, 2);
+    EXPECT_EQ(printing.shown.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(printing.file));
+    EXPECT_FALSE(dlg.isVisible());
+}
+
 TEST_F(StampaIstruttoreTest, AnnullaClosesWithoutPrinting)
 {
     TfrmStampaIstruttore dlg(&card, card.texts());

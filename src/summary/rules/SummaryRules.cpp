@@ -135,31 +135,64 @@ TripError::TripError(qint64 card, int field, Reason reason)
 {
 }
 
-QString TripErrorMessage(const TripError &e)
+namespace {
+
+// The trip where the summary stopped and why, as a clause of a sentence.
+QString TripErrorClause(const TripError &e)
 {
     const QString card = QString::number(e.card);
     if (e.reason == TripError::SumTooLarge) {
         const char *sum = e.field == LitriTot ? "la somma dei litri" : e.field == KmPercorsi ? "la somma dei km percorsi"
                                                                                           : "la somma degli importi";
-        return QStringLiteral("Attenzione: con la scheda n. %1 dell'archivio %2 diventa troppo grande per essere "
-                              "calcolata, quindi il riepilogo si ferma a questa scheda.")
-                   .arg(card, QLatin1String(sum))
-             + QStringLiteral("\n\r\n\rControllare la scheda nel Registro Viaggi.");
+        return QStringLiteral("con la scheda n. %1 dell'archivio %2 diventa troppo grande per essere calcolata")
+            .arg(card, QLatin1String(sum));
     }
     // The fields as the trip card names them.
     const char *what = e.field == DataPartenza ? "la data di partenza"
                        : e.field == LitriTot   ? "il totale dei litri"
                        : e.field == KmPercorsi ? "il numero dei km percorsi"
                                                : "il totale degli importi";
-    return QStringLiteral("Attenzione: nella scheda n. %1 dell'archivio non è possibile leggere %2, quindi il "
-                          "riepilogo si ferma a questa scheda.")
-               .arg(card, QLatin1String(what))
-         + QStringLiteral("\n\r\n\rCorreggere la scheda nel Registro Viaggi per ottenere il riepilogo completo.");
+    return QStringLiteral("nella scheda n. %1 dell'archivio non è possibile leggere %2").arg(card, QLatin1String(what));
+}
+
+// What the user can do about it, as a paragraph of its own.
+QString TripErrorAdvice(const TripError &e)
+{
+    return QStringLiteral("\n\r\n\r")
+         + (e.reason == TripError::SumTooLarge
+                ? QStringLiteral("Controllare la scheda nel Registro Viaggi.")
+                : QStringLiteral("Correggere la scheda nel Registro Viaggi per ottenere il riepilogo completo."));
+}
+
+const QString kNotPrintable = QStringLiteral("Operazione di stampa non applicabile: ");
+
+} // namespace
+
+QString TripErrorMessage(const TripError &e)
+{
+    return QStringLiteral("Attenzione: ") + TripErrorClause(e) + QStringLiteral(", quindi il riepilogo si ferma a questa scheda.")
+         + TripErrorAdvice(e);
 }
 
 QString CostTotalTooLargeMessage()
 {
     return QStringLiteral("Attenzione: il totale dei costi carburante è troppo grande per essere mostrato come importo.");
+}
+
+QString NotPrintableMessage(const TripError &e)
+{
+    return kNotPrintable + QStringLiteral("il riepilogo è incompleto, perché ") + TripErrorClause(e) + u'.'
+         + TripErrorAdvice(e);
+}
+
+QString NotPrintableArchiveMessage()
+{
+    return kNotPrintable + QStringLiteral("il riepilogo è incompleto, perché il sistema non permette di accedere all'archivio.");
+}
+
+QString NotPrintableCostTotalMessage()
+{
+    return kNotPrintable + QStringLiteral("il totale dei costi carburante è troppo grande per essere mostrato come importo.");
 }
 
 namespace {

@@ -79,6 +79,14 @@ QString TripErrorMessage(const TripError &e);
 // What the summary says when every trip was added but the cost total cannot be written as an amount.
 QString CostTotalTooLargeMessage();
 
+// What "Stampa riepilogo" says instead of printing a summary that did not come whole: that it is
+// incomplete because it stopped at such a trip, named as the summary's warning named it ...
+QString NotPrintableMessage(const TripError &e);
+// ... because the archive could not be read ...
+QString NotPrintableArchiveMessage();
+// ... or that its cost total cannot be written as an amount.
+QString NotPrintableCostTotalMessage();
+
 // Reads the year's archive at path (created empty when missing) from the first record to the
 // last. A record is listed when its plate and destination match the criteria (partial keys,
 // count of non-blank criteria given) and its departure date lies from start to end, both
