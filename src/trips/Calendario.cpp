@@ -82,6 +82,20 @@ void TfrmCalendario::btnAnnullaClick()
 
 // --- Typing a date ----------------------------------------------------------------------------
 
+namespace {
+bool IsDigitKey(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+}
+} // namespace
+
+void TfrmCalendario::openingKey(QKeyEvent *key)
+{
+    if (IsDigitKey(key))
+        typingKey(key);
+}
+
 bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -101,7 +115,7 @@ bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
 bool TfrmCalendario::typingKey(QKeyEvent *key)
 {
     const QString text = key->text();
-    const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+    const bool digit = IsDigitKey(key);
     if (!m_typing) {
         if (!digit)
             // Letters and signs are no way through a calendar; its navigation keys stay its own.

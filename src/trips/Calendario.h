@@ -34,6 +34,9 @@ public:
     QLabel *lblMemory;
     // Without one, "Importa" writes nothing and the picker stays open.
     void setDestination(trips::DateDestination destination) { m_destination = std::move(destination); }
+    // The key that opened the picker from its date field: a digit is the first one of the date
+    // typed, so that a date typed into the field is the date picked. Any other key only opened it.
+    void openingKey(QKeyEvent *key);
     QCalendarWidget *calAppuntamenti;
 
 public slots:

@@ -117,6 +117,8 @@ void TfrmMenuServizi::FormShow()
     txtAnnoPreventivi->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
     lblMemory->setText(QStringLiteral("avvio"));
     txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
+    // Selected, as an edit shows its text when tabbed into, so that a year typed replaces it.
+    txtAnnoPreventivi->selectAll();
 }
 
 void TfrmMenuServizi::btnApriPreventiviClick()

@@ -212,7 +212,8 @@ void TfrmServizi::setupDateField(QLineEdit *e, int field)
         mode = QStringLiteral("datarientro");
     else
         mode = QStringLiteral("datarif%1").arg((field - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
-    // Backspace or Delete empties the date; any other key asks the date picker for one.
+    // Backspace or Delete empties the date; any other key asks the date picker for one, a digit
+    // being the first of the date typed into the picker.
     // The key then goes on to the edit as usual: being read-only, it takes no character,
     // but the caret keys still move and select, and copying still works.
     forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
@@ -223,7 +224,7 @@ void TfrmServizi::setupDateField(QLineEdit *e, int field)
         // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
             return false;
-        openDatePicker(e, mode);
+        openDatePicker(e, mode, k);
         return false;
     });
 }
@@ -702,11 +703,12 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::openDatePicker(QLineEdit *field, const QString &mode)
+void TfrmServizi::openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
     picker.lblMemory->setText(mode);
     picker.setDestination([field](const QString &date) { field->setText(date); });
+    picker.openingKey(key);
     dialogs::ShowModal(&picker);
 }

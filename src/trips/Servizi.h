@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -75,8 +76,9 @@ public slots:
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, with the mode word of the date field and the field it fills.
-    void openDatePicker(QLineEdit *field, const QString &mode);
+    // The date picker over the card, with the mode word of the date field and the field it fills;
+    // key is the key pressed in the field, which the picker may take as the start of a date.
+    void openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key);
 
 protected:
     QWidget *centredPanel() const override;

@@ -5,6 +5,7 @@
 #include "fleet/Flotta.h"
 #include "fleet/PartitaIVA.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,5 +101,37 @@ TEST_F(AppTest, CardOpensTheMatchingCheck)
         EXPECT_EQ(dialogs.modalClasses, QStringList{c.window}) << c.field;
         EXPECT_EQ(shown, QString::fromLatin1(c.text)) << c.field;
         EXPECT_EQ(Controls(card).txtCodFisc->text(), QString::fromLatin1(c.field)); // the card's field is not changed
+    }
+}
+
+// The check shows the card's code selected, as a dialog gives its first field the focus: a code
+// typed replaces it, and the check is of the code typed.
+TEST_F(AppTest, ACodeTypedIntoTheCheckReplacesTheCardsOne)
+{
+    struct Case {
+        const char *field, *typed, *message;
+    } cases[] = {
+        {"00000000000000AB", "000000000000000i", "Il codice fiscale digitato è VALIDO."},
+        {"00000000017", "00000000018",
+         "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
+         "E' stato rilasciato dall'Ufficio IVA del Comune di Torino."},
+    };
+    TfrmFlotta card;
+    for (const Case &c : cases) {
+        dialogs.shown.clear();
+        dialogs.onModal = [&](QWidget *win) {
+            win->show();
+            EXPECT_TRUE(QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }));
+            auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            EXPECT_TRUE(field && field->selectedText() == QString::fromLatin1(c.field)) << c.field;
+            for (const char *k = c.typed; *k; ++k)
+                QTest::keyClick(QApplication::focusWidget(), *k);
+            QTest::mouseClick(win->findChild<QPushButton *>(QStringLiteral("btnControlla")), Qt::LeftButton);
+            return 0;
+        };
+        Controls(card).txtCodFisc->setText(QString::fromLatin1(c.field));
+        card.btnCodFiscClick();
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.field;
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
     }
 }

@@ -8,6 +8,7 @@
 #include "trips/MenuServizi.h"
 #include "trips/Servizi.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,37 @@ TEST_F(MenuServiziTest, YearFieldTakesFourDigitsAndReturnMovesToApri)
     QTest::keyClick(chooser->btnApriPreventivi, Qt::Key_Return);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + QStringLiteral("2025.via"));
+}
+
+// The year shown is selected, so a year typed replaces it: last year's register is opened as
+// the user types it, at the first showing and at a later one alike.
+TEST_F(MenuServiziTest, ATypedYearReplacesTheYearShown)
+{
+    const QString thisYear = QDate::currentDate().toString(QStringLiteral("yyyy"));
+    // The keys go where the focus is, as the user's do.
+    auto typeAndOpen = [&](const QString &year) {
+        EXPECT_EQ(chooser->txtAnnoPreventivi->selectedText(), thisYear);
+        ASSERT_EQ(QApplication::focusWidget(), chooser->txtAnnoPreventivi);
+        for (QChar c : year)
+            QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << year.toStdString();
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + year + QStringLiteral(".via"));
+        EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tragora - Registro Viaggi anno ") + year);
+    };
+    const int now = QDate::currentDate().year();
+    typeAndOpen(QString::number(now - 1));
+
+    // Back from the card, where the events went on as they do, a later showing offers this year
+    // selected again.
+    QCoreApplication::processEvents();
+    card->hide();
+    chooser->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == chooser.get(); }));
+    typeAndOpen(QString::number(now + 1));
 }
 
 TEST_F(MenuServiziTest, ClosingWithoutAYearReturnsToTheStartMenu)

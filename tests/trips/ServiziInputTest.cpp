@@ -4,6 +4,7 @@
 
 #include "trips/Calendario.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPushButton>
@@ -256,4 +257,59 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
     QTest::keyClick(ctl->txtDataRif03, Qt::Key_Tab);
     EXPECT_TRUE(modes.isEmpty());
     EXPECT_EQ(card->focusWidget(), ctl->txtOraRif03);
+}
+
+// A date typed into a date field as into any field: the digit that opens the picker is the
+// first of the date, the others reach the picker as the focus moves to it.
+TEST_F(ServiziTest, ADateTypedIntoADateFieldIsTheDateImported)
+{
+    QString pending; // the keys not yet typed; each goes where the focus is when it is typed
+    Qt::KeyboardModifiers modifiers;
+    auto typeRest = [&] {
+        while (!pending.isEmpty()) {
+            const QChar c = pending.front();
+            pending.remove(0, 1);
+            QTest::keyClick(QApplication::focusWidget(), char(c.unicode()), modifiers);
+        }
+    };
+    dialogs.onModal = [&](QWidget *w) {
+        auto *picker = qobject_cast<TfrmCalendario *>(w);
+        if (!picker)
+            return 0;
+        picker->show();
+        EXPECT_TRUE(QTest::qWaitFor([picker] { return QApplication::activeWindow() == picker; }));
+        typeRest();
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+        EXPECT_FALSE(picker->isVisible());
+        return picker->result();
+    };
+    // The card is active again once the picker has gone, as the desktop makes it.
+    auto activateCard = [&] {
+        card->activateWindow();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == card.get(); });
+    };
+    const struct {
+        QLineEdit *field;
+        const char *keys, *written;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {ctl->txtDataRif01, "15032025", "15/03/2025", {}},
+        {ctl->txtDataRientro, "15032025", "15/03/2025", {}},
+        {ctl->txtDataPartenza, "01012024", "01/01/2024", {}}, // over today's date of a new card
+        {ctl->txtDataRif05, "31122030", "31/12/2030", {}},
+        {ctl->txtDataRif04, "19062025", "19/06/2025", Qt::KeypadModifier},
+        // Another key opens the picker on today's date, and the digits after it are the date.
+        {ctl->txtDataRif02, "a29022024", "29/02/2024", {}},
+        {ctl->txtDataRif03, " 07112023", "07/11/2023", {}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(activateCard());
+        QTest::mouseClick(c.field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), c.field) << c.keys;
+        pending = QString::fromLatin1(c.keys);
+        modifiers = c.modifiers;
+        typeRest();
+        EXPECT_EQ(c.field->text(), QLatin1String(c.written)) << c.keys;
+        EXPECT_EQ(card->focusWidget(), c.field) << c.keys;
+    }
 }
