@@ -16,6 +16,8 @@ class CardStandIn {
 public:
     CardStandIn() : m_card(std::make_unique<TfrmFlotta>()) { frmFlotta = m_card.get(); }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
+    QString field(int f) const { return m_card->fieldText(f); }
+    QString position() const { return text(QStringLiteral("lblPosizione")); }
     QCheckBox *chk() const { return Controls(m_card).chkDisponibile; }
     TfrmFlotta *card() const { return m_card.get(); }
 

@@ -25,6 +25,7 @@ public:
     }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
     QString field(int f) const { return m_card->fieldText(f); }
+    QString position() const { return text(QStringLiteral("lblPosizione")); }
     QLineEdit *edit(const QString &name) const { return m_card->findChild<QLineEdit *>(name); }
     QCheckBox *chk() const { return Controls(m_card).chkInCorso; }
     TfrmServizi *card() const { return m_card.get(); }
