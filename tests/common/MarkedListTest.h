@@ -5,43 +5,22 @@
 // next line and print. Those tests are written once here and run for each register, which
 // comes as a struct R:
 //   R::Window                      the window
-//   R()                            its card stand-in `card` (field(f), position(), chk(), card()),
-//                                  made once the program folder is set
-//   R::Record(plate, marked)       a record that differs from another only in plate and flag
+//   R()                            its card stand-in `card` (RegisterListTest.h)
+//   R::Record(plate, flag = "Sì")  a record that differs from another only in plate and flag
 //   R::Line(record)                its list line
 //   R::kPlateField, R::kHiddenField  the plate's field and a field the line does not show
 //   R::Write(records), R::ArchivePath(), R::kPlate, R::kTitle
 //   R::OpenFromCard(card), R::kWindowClass: the card's command that opens the list
 //   R::Listing(), R::FindNext(): the register's own cases.
 // Include it in one source of a test program and instantiate it there for one register.
-#include "ListCases.h"
-#include "ListWindowFixture.h"
+#include "RegisterListTest.h"
 #include "report/Report.h"
 
 #include <QDir>
 #include <QFile>
 
 template <class R>
-class MarkedListTest : public listfix::ListWindowTest<typename R::Window> {
-protected:
-    using Window = typename R::Window;
-
-    void SetUp() override
-    {
-        listfix::ListWindowTest<Window>::SetUp();
-        reg = std::make_unique<R>();
-    }
-    void TearDown() override
-    {
-        this->win.reset();
-        reg.reset();
-        listfix::ListWindowTest<Window>::TearDown();
-    }
-    QStringList plates() const { return this->column(R::kPlate.from, R::kPlate.length); }
-    auto &card() const { return reg->card; }
-
-    std::unique_ptr<R> reg;
-};
+class MarkedListTest : public RegisterListTest<R> {};
 
 TYPED_TEST_SUITE_P(MarkedListTest);
 
@@ -60,7 +39,7 @@ TYPED_TEST_P(MarkedListTest, NoRecordMarkedOrMissingArchiveGivesAnEmptyListAndTr
     this->open();
     EXPECT_EQ(this->win->list().count(), 0);
     EXPECT_TRUE(QFile::exists(TypeParam::ArchivePath()));
-    TypeParam::Write({TypeParam::Record(QStringLiteral("NO1"), false)});
+    TypeParam::Write({TypeParam::Record(QStringLiteral("NO1"), QStringLiteral("No"))});
     this->open();
     EXPECT_EQ(this->win->list().count(), 0);
     EXPECT_TRUE(this->dialogs.shown.isEmpty());
@@ -85,41 +64,26 @@ TYPED_TEST_P(MarkedListTest, AnUnreadableArchiveSaysSoInAPlainBox)
 TYPED_TEST_P(MarkedListTest, DoubleClickLoadsTheRecordListedNotALaterOneWithTheSameLine)
 {
     // Only the first is marked; the later one gives the same line.
-    listfix::Fields listed = TypeParam::Record(QStringLiteral("EQ1"), true);
+    listfix::Fields listed = TypeParam::Record(QStringLiteral("EQ1"));
     listed[TypeParam::kHiddenField] = QStringLiteral("Consegna");
-    listfix::Fields later = TypeParam::Record(QStringLiteral("EQ1"), false);
+    listfix::Fields later = TypeParam::Record(QStringLiteral("EQ1"), QStringLiteral("No"));
     later[TypeParam::kHiddenField] = QStringLiteral("Ritiro");
     ASSERT_EQ(TypeParam::Line(listed), TypeParam::Line(later));
-    TypeParam::Write({TypeParam::Record(QStringLiteral("AA1"), true), listed, later});
+    TypeParam::Write({TypeParam::Record(QStringLiteral("AA1")), listed, later});
     this->open();
     ASSERT_EQ(this->plates(), (QStringList{"AA1", "EQ1"}));
     listfix::DoubleClickRow(this->listView(), 1);
-    EXPECT_EQ(this->card().field(TypeParam::kHiddenField), QStringLiteral("Consegna"));
-    EXPECT_EQ(this->card().field(TypeParam::kPlateField), QStringLiteral("EQ1"));
-    EXPECT_TRUE(this->card().chk()->isChecked());
-    EXPECT_EQ(this->card().position(), QStringLiteral("2"));
+    EXPECT_EQ(this->card->field(TypeParam::kHiddenField), QStringLiteral("Consegna"));
+    EXPECT_EQ(this->card->field(TypeParam::kPlateField), QStringLiteral("EQ1"));
+    EXPECT_TRUE(this->card->chk()->isChecked());
+    EXPECT_EQ(this->card->position(), QStringLiteral("2"));
     EXPECT_FALSE(this->win->isVisible());
     EXPECT_EQ(this->win->list().count(), 0);
 }
 
 TYPED_TEST_P(MarkedListTest, NoLoadWithoutSelectionOrWhenTheRecordIsGone)
 {
-    TypeParam::Write({TypeParam::Record(QStringLiteral("R1"), true)});
-    const QString plate = this->card().field(TypeParam::kPlateField);
-    this->open();
-    this->win->list().setItemIndex(-1);
-    QTest::mouseDClick(this->listView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 250));
-    EXPECT_FALSE(this->win->isVisible());
-    EXPECT_EQ(this->card().position(), QString());
-
-    // The record is gone when its line is double-clicked: the window closes silently.
-    this->open();
-    ASSERT_TRUE(QFile::resize(TypeParam::ArchivePath(), 0));
-    listfix::DoubleClickRow(this->listView(), 0);
-    EXPECT_FALSE(this->win->isVisible());
-    EXPECT_EQ(this->card().field(TypeParam::kPlateField), plate);
-    EXPECT_EQ(this->card().position(), QString());
-    EXPECT_TRUE(this->dialogs.shown.isEmpty());
+    this->expectNoLoadWithoutSelectionOrWhenTheRecordIsGone([this] { this->open(); });
 }
 
 TYPED_TEST_P(MarkedListTest, FindNextAndEachShowingForgetsThePreviousKey)
@@ -138,7 +102,7 @@ TYPED_TEST_P(MarkedListTest, FindNextAndEachShowingForgetsThePreviousKey)
     EXPECT_EQ(this->win->list().itemIndex(), f.otherHit);
     QTest::mouseClick(this->button("btnChiudi"), Qt::LeftButton);
     EXPECT_FALSE(this->win->isVisible());
-    EXPECT_EQ(this->card().position(), QString()) << "Chiudi loads nothing";
+    EXPECT_EQ(this->card->position(), QString()) << "Chiudi loads nothing";
     this->open();
     EXPECT_TRUE(TypeParam::Window::LastSearchKey().isEmpty());
     EXPECT_TRUE(this->txtTrova()->text().isEmpty());
@@ -157,7 +121,7 @@ TYPED_TEST_P(MarkedListTest, StampaPrintsTheListUnderItsTitle)
     EXPECT_TRUE(rep->pages().first().textsOf(QStringLiteral("txtRiepilogo")).isEmpty());
     EXPECT_EQ(rep->pages().first().textsOf(QStringLiteral("txtPagina")).size(), 1);
 
-    TypeParam::Write({TypeParam::Record(QStringLiteral("AA1"), true), TypeParam::Record(QStringLiteral("BB2"), false)});
+    TypeParam::Write({TypeParam::Record(QStringLiteral("AA1")), TypeParam::Record(QStringLiteral("BB2"), QStringLiteral("No"))});
     this->open();
     QTest::mouseClick(this->button("btnStampa"), Qt::LeftButton);
     EXPECT_EQ(this->dialogs.printDialogs, 2);
@@ -169,7 +133,7 @@ TYPED_TEST_P(MarkedListTest, StampaPrintsTheListUnderItsTitle)
 
 TYPED_TEST_P(MarkedListTest, TheCardsCommandOpensTheList)
 {
-    TypeParam::Write({TypeParam::Record(QStringLiteral("NO1"), false), TypeParam::Record(QStringLiteral("SI2"), true)});
+    TypeParam::Write({TypeParam::Record(QStringLiteral("NO1"), QStringLiteral("No")), TypeParam::Record(QStringLiteral("SI2"))});
     QStringList seen;
     this->dialogs.onModal = [&](QWidget *w) {
         auto *list = qobject_cast<typename TypeParam::Window *>(w);
@@ -180,11 +144,11 @@ TYPED_TEST_P(MarkedListTest, TheCardsCommandOpensTheList)
         listfix::DoubleClickRow(list->template findChild<QListView *>(QStringLiteral("lstRecords")), 0);
         return 0;
     };
-    TypeParam::OpenFromCard(this->card().card());
+    TypeParam::OpenFromCard(this->card->card());
     EXPECT_EQ(this->dialogs.modalClasses, QStringList{QString::fromLatin1(TypeParam::kWindowClass)});
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(this->card().field(TypeParam::kPlateField), QStringLiteral("SI2"));
-    EXPECT_EQ(this->card().position(), QStringLiteral("2"));
+    EXPECT_EQ(this->card->field(TypeParam::kPlateField), QStringLiteral("SI2"));
+    EXPECT_EQ(this->card->position(), QStringLiteral("2"));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(MarkedListTest, ListsOnlyTheRecordsMarkedSorted,

@@ -4,15 +4,16 @@
 // empty or an unreadable archive; Return through the criteria; find-next and the print. Those
 // tests are written once here and run for each register, which comes as a struct R:
 //   R::Window               the window
-//   R()                     what the window needs around it, made once the program folder is set
-//   R::Open(window)         what its usual opener does before showing it
+//   R()                     the card stand-in `card` that a chosen record goes to (RegisterListTest.h)
+//   R::Open(window)         what the card does before showing it
 //   R::Criteria()           the ten criteria, edit name and record field, in Return order
 //   R::kUnsearchedField     a field no criterion looks at
+//   R::kFieldCount, R::kPlateField, R::kFlagField, R::kHiddenField (not on the list line)
+//   R::Record(plate, flag = "Sì") (records alike but for plate and flag), R::FullText(field)
 //   R::Write(records), R::ArchivePath(), R::kPlate (the plate's column of a list line)
 //   R::Matches(), R::Sorted(), R::FindNext(), R::kTitle: the register's own cases.
 // Include it in one source of a test program and instantiate it there for one register.
-#include "ListCases.h"
-#include "ListWindowFixture.h"
+#include "RegisterListTest.h"
 #include "report/Report.h"
 
 #include <QApplication>
@@ -21,21 +22,14 @@
 #include <functional>
 
 template <class R>
-class SearchWindowTest : public listfix::ListWindowTest<typename R::Window> {
+class SearchWindowTest : public RegisterListTest<R> {
 protected:
     using Window = typename R::Window;
 
     void SetUp() override
     {
-        listfix::ListWindowTest<Window>::SetUp();
-        reg = std::make_unique<R>();
+        RegisterListTest<R>::SetUp();
         this->win = std::make_unique<Window>();
-    }
-    void TearDown() override
-    {
-        this->win.reset();
-        reg.reset();
-        listfix::ListWindowTest<Window>::TearDown();
     }
     QLineEdit *edit(const QString &name) const { return this->win->template findChild<QLineEdit *>(name); }
     QLineEdit *edit(const char *name) const { return edit(QString::fromLatin1(name)); }
@@ -76,10 +70,15 @@ protected:
             return 0;
         };
     }
-    QStringList plates() const { return this->column(R::kPlate.from, R::kPlate.length); }
+    // The criterion that searches the plate.
+    static QString PlateCriterion()
+    {
+        for (const searchfix::Criterion &c : R::Criteria())
+            if (c.field == R::kPlateField)
+                return QString::fromLatin1(c.edit);
+        return QString();
+    }
     QString found(qsizetype n) const { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); }
-
-    std::unique_ptr<R> reg;
 };
 
 TYPED_TEST_SUITE_P(SearchWindowTest);
@@ -243,8 +242,76 @@ TYPED_TEST_P(SearchWindowTest, StampaPrintsTheSortedListUnderItsTitle)
     EXPECT_TRUE(this->dialogs.shown.isEmpty());
 }
 
+TYPED_TEST_P(SearchWindowTest, DoubleClickLoadsTheWholeRecordIntoTheCard)
+{
+    listfix::Fields full;
+    for (int f = 0; f < TypeParam::kFieldCount; ++f)
+        full[f] = TypeParam::FullText(f);
+    full[TypeParam::kFlagField] = QStringLiteral("Sì");
+    TypeParam::Write({TypeParam::Record(QStringLiteral("ZZ1")), full});
+    auto &card = *this->card;
+    card.chk()->setChecked(false);
+    this->search({{this->PlateCriterion(), TypeParam::FullText(TypeParam::kPlateField).trimmed()}});
+    ASSERT_EQ(this->win->list().count(), 1);
+    listfix::DoubleClickRow(this->listView(), 0);
+    for (int f = 0; f < TypeParam::kFieldCount; ++f) {
+        if (f != TypeParam::kFlagField) {
+            EXPECT_EQ(card.field(f), TypeParam::FullText(f).trimmed()) << "field " << f;
+        }
+    }
+    EXPECT_TRUE(card.chk()->isChecked());
+    EXPECT_EQ(card.position(), QStringLiteral("2"));
+    EXPECT_FALSE(this->win->isVisible());
+    EXPECT_EQ(this->win->list().count(), 0); // closing cleared the list
+    EXPECT_TRUE(this->dialogs.shown.isEmpty());
+}
+
+// "Sì" checks the box and "No" clears it; any other flag leaves it as it was.
+TYPED_TEST_P(SearchWindowTest, TheFlagSetsTheBoxOnlyWhenYesOrNo)
+{
+    TypeParam::Write({TypeParam::Record(QStringLiteral("F0"), QStringLiteral("Sì")),
+                      TypeParam::Record(QStringLiteral("F1"), QStringLiteral("No")),
+                      TypeParam::Record(QStringLiteral("F2"), QStringLiteral("forse"))});
+    const struct {
+        const char *plate;
+        bool before, after;
+    } cases[] = {{"F0", false, true}, {"F1", true, false}, {"F2", false, false}, {"F2", true, true}};
+    for (const auto &c : cases) {
+        this->card->chk()->setChecked(c.before);
+        this->search({{this->PlateCriterion(), QString::fromLatin1(c.plate)}});
+        listfix::DoubleClickRow(this->listView(), 0);
+        EXPECT_EQ(this->card->chk()->isChecked(), c.after) << c.plate << " " << c.before;
+    }
+}
+
+TYPED_TEST_P(SearchWindowTest, EqualLinesLoadTheRecordDoubleClicked)
+{
+    // Equal lines: the records differ only in a field the line does not show.
+    listfix::Fields a = TypeParam::Record(QStringLiteral("EQ1"));
+    a[TypeParam::kHiddenField] = QStringLiteral("Primo");
+    listfix::Fields b = TypeParam::Record(QStringLiteral("EQ1"));
+    b[TypeParam::kHiddenField] = QStringLiteral("Secondo");
+    TypeParam::Write({a, TypeParam::Record(QStringLiteral("OT1")), b});
+    for (const int number : {1, 3}) {
+        this->search({{this->PlateCriterion(), QStringLiteral("EQ1")}});
+        auto &list = this->win->list();
+        ASSERT_EQ(list.count(), 2);
+        ASSERT_EQ(list.line(0), list.line(1));
+        listfix::DoubleClickRow(this->listView(), list.record(0) == number ? 0 : 1);
+        EXPECT_EQ(this->card->field(TypeParam::kHiddenField), number == 1 ? QStringLiteral("Primo") : QStringLiteral("Secondo"));
+        EXPECT_EQ(this->card->position(), QString::number(number));
+    }
+}
+
+TYPED_TEST_P(SearchWindowTest, NoLoadWithoutSelectionOrWhenTheRecordIsGone)
+{
+    this->expectNoLoadWithoutSelectionOrWhenTheRecordIsGone([this] { this->search({}); });
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SearchWindowTest, MatchesOnAFixtureArchive, EachCriterionSearchesItsOwnFieldOnly,
                             SearchSwitchesPanelsForGood, EmptyOrMissingArchiveGivesEmptyListAndCreatesIt,
                             UnreadableArchiveShowsTheArchiveErrorAndStaysOnTheCriteria, ListIsSortedByItsLines,
                             ReturnWalksTheCriteriaInReadingOrderAndOneHighlightFollowsTheFocus,
-                            FindNextWorksOnTheResultList, StampaPrintsTheSortedListUnderItsTitle);
+                            FindNextWorksOnTheResultList, StampaPrintsTheSortedListUnderItsTitle,
+                            DoubleClickLoadsTheWholeRecordIntoTheCard, TheFlagSetsTheBoxOnlyWhenYesOrNo,
+                            EqualLinesLoadTheRecordDoubleClicked, NoLoadWithoutSelectionOrWhenTheRecordIsGone);

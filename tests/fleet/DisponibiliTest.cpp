@@ -2,29 +2,17 @@
 #include "MarkedListTest.h"
 
 #include "fleet/Disponibili.h"
-#include "fleet/rules/FleetList.h"
 
 using namespace fixture;
 
 namespace {
 
 // The vehicles available, opened from the vehicle card.
-struct FleetAvailable {
+struct FleetAvailable : FleetRegister {
     using Window = TfrmDisponibili;
-    static constexpr int kPlateField = fleet::Targa;
-    static constexpr int kHiddenField = fleet::Colore;
-    static constexpr searchfix::Column kPlate{39, 12};
     static constexpr const char *kTitle = "Riepilogo automezzi disponibili";
     static constexpr const char *kWindowClass = "TfrmDisponibili";
 
-    static Card Record(const QString &plate, bool marked)
-    {
-        return Vehicle(QStringLiteral("Fiat"), QStringLiteral("Doblo"), plate, QStringLiteral("Rossi"),
-                       marked ? QStringLiteral("Sì") : QStringLiteral("No"));
-    }
-    static QString Line(const Card &card) { return fleet::FleetListLine(MakeRecord(card)); }
-    static void Write(const QList<Card> &cards) { WriteFleet(cards); }
-    static QString ArchivePath() { return fleet::FleetArchivePath(); }
     static void OpenFromCard(TfrmFlotta *card) { card->cmdDisponibiliClick(); }
 
     // Only "Sì" lists a card; the list is sorted by its lines.
@@ -44,8 +32,6 @@ struct FleetAvailable {
                 QStringLiteral("IVECO"),
                 1};
     }
-
-    CardStandIn card;
 };
 
 } // namespace

@@ -22,10 +22,9 @@ void ToVehicleCard(const fleet::TSchedaAutomezzo &rec, qint64 number)
 
 // The fleet search as the vehicle card opens it, and the fleet's own cases of what every
 // search window does.
-struct FleetSearch {
+struct FleetSearch : FleetRegister {
     using Window = TfrmTrovaFlotta;
     static constexpr int kUnsearchedField = fleet::Recapito;
-    static constexpr searchfix::Column kPlate{39, 12};
     static constexpr const char *kTitle = "Riepilogo parco automezzi";
 
     static void Open(TfrmTrovaFlotta &w)
@@ -41,8 +40,11 @@ struct FleetSearch {
                 {"txtConducente", fleet::Conducente}, {"txtCodFisc", fleet::CodFisc},
                 {"txtIncidenti", fleet::Incidenti},   {"txtNote", fleet::Note}};
     }
-    static void Write(const QList<Card> &cards) { WriteFleet(cards); }
-    static QString ArchivePath() { return fleet::FleetArchivePath(); }
+    // Accented, with blanks around; the plate in small letters, kept as stored.
+    static QString FullText(int field)
+    {
+        return field == fleet::Targa ? QStringLiteral("ab123cd") : QStringLiteral("  Valore %1 è  ").arg(field);
+    }
 
     static searchfix::Matches Matches()
     {
@@ -78,7 +80,7 @@ struct FleetSearch {
     }
 };
 
-// The tests of the picker's loads, with the openers' other mode words and destinations.
+// The tests of the picker's other openers, their mode words and destinations.
 class TrovaFlottaTest : public SearchWindowTest<FleetSearch> {
 protected:
     using SearchWindowTest::search;
@@ -95,54 +97,9 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TrovaFlotta, SearchWindowTest, FleetSearch);
 
-TEST_F(TrovaFlottaTest, LoadFlottaFillsTheWholeCard)
-{
-    Card full;
-    for (int f = 0; f < fleet::SchedaFieldCount; ++f)
-        full[f] = QStringLiteral("  Valore %1 è  ").arg(f);
-    full[fleet::Disponibile] = QStringLiteral("No");
-    full[fleet::Targa] = QStringLiteral("ab123cd"); // kept in the case it was stored in
-    WriteFleet({Vehicle("Altro", "Mezzo", "ZZ1"), full});
-    CardStandIn card;
-    card.chk()->setChecked(true);
-    search({{"txtTarga", "AB1"}});
-    ASSERT_EQ(win->list().count(), 1);
-    DoubleClickRow(listView(), 0);
-
-    for (int f = 0; f < fleet::SchedaFieldCount; ++f) {
-        if (f == fleet::Disponibile)
-            continue;
-        const QString expected = f == fleet::Targa ? QStringLiteral("ab123cd") : QStringLiteral("Valore %1 è").arg(f);
-        EXPECT_EQ(card.text(QString::fromLatin1(fleet::SchedaControlName(f))), expected) << fleet::SchedaControlName(f);
-    }
-    EXPECT_FALSE(card.chk()->isChecked());
-    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(win->list().count(), 0); // closing cleared the list
-}
-
-TEST_F(TrovaFlottaTest, LoadFlottaFlagRule)
-{
-    Card odd = Vehicle("Fiat", "Uno", "F1");
-    odd[fleet::Disponibile] = QStringLiteral("forse");
-    WriteFleet({Vehicle("Fiat", "Panda", "F0", "", "Sì"), odd});
-    CardStandIn card;
-    for (bool before : {false, true}) {
-        card.chk()->setChecked(before);
-        search({{"txtTarga", "F1"}});
-        DoubleClickRow(listView(), 0);
-        EXPECT_EQ(card.chk()->isChecked(), before) << "a flag that is neither Sì nor No leaves the box";
-    }
-    card.chk()->setChecked(false);
-    search({{"txtTarga", "F0"}});
-    DoubleClickRow(listView(), 0);
-    EXPECT_TRUE(card.chk()->isChecked());
-}
-
 TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
 {
     WriteFleet({Vehicle("FIAT", "Punto", "AB123CD", "Mario Rossi"), Vehicle("", "Ducato", "XY987ZZ", "Anna")});
-    CardStandIn card;
     // What the trip card and the summary query give the picker, as they receive it.
     QList<std::pair<QString, qint64>> trip, query;
     auto toTrip = [&](const fleet::TSchedaAutomezzo &rec, qint64 number) { trip.append({rec.text(fleet::Targa), number}); };
@@ -163,8 +120,8 @@ TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
     EXPECT_EQ(query, (QList<std::pair<QString, qint64>>{{QStringLiteral("AB123CD"), 1}}));
     EXPECT_EQ(trip.size(), 2);
     // The vehicle card is no destination of theirs.
-    EXPECT_EQ(card.text("txtTarga"), QString());
-    EXPECT_EQ(card.text("lblPosizione"), QString());
+    EXPECT_EQ(card->text("txtTarga"), QString());
+    EXPECT_EQ(card->text("lblPosizione"), QString());
 }
 
 TEST_F(TrovaFlottaTest, LoadServiziKeepsTheWholeJoinedText)
@@ -177,66 +134,27 @@ TEST_F(TrovaFlottaTest, LoadServiziKeepsTheWholeJoinedText)
     EXPECT_EQ(picked.text(fleet::Marca) + u' ' + picked.text(fleet::Modello), make + u' ' + model);
 }
 
-TEST_F(TrovaFlottaTest, EqualLinesLoadTheCardDoubleClicked)
-{
-    // Equal lines: the cards differ only in fields the line does not show.
-    Card a = Vehicle("Fiat", "Doblo", "EQ1", "Rossi");
-    a[fleet::Colore] = QStringLiteral("Bianco");
-    Card b = a;
-    b[fleet::Colore] = QStringLiteral("Nero");
-    WriteFleet({a, Vehicle("Iveco", "Daily", "OT1"), b});
-    CardStandIn card;
-    for (const QString &colour : {QStringLiteral("Bianco"), QStringLiteral("Nero")}) {
-        search({{"txtTarga", "EQ1"}});
-        ASSERT_EQ(win->list().count(), 2);
-        ASSERT_EQ(win->list().line(0), win->list().line(1));
-        const int row = win->list().record(0) == (colour == QStringLiteral("Bianco") ? 1 : 3) ? 0 : 1;
-        DoubleClickRow(listView(), row);
-        EXPECT_EQ(card.text("txtColore"), colour);
-        EXPECT_EQ(card.text("lblPosizione"), colour == QStringLiteral("Bianco") ? QStringLiteral("1") : QStringLiteral("3"));
-    }
-}
-
-TEST_F(TrovaFlottaTest, NoLoadWithoutSelectionUnknownModeOrMissingTarget)
+TEST_F(TrovaFlottaTest, NoLoadWithoutADestinationWhateverTheModeWord)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
-    CardStandIn card;
-    // A double click on the empty part of the list with no line selected closes the window.
-    search({});
-    win->list().setItemIndex(-1);
-    QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 250));
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(card.text("lblPosizione"), QString());
-
-    // A picker given nowhere to put the vehicle, whatever its mode word, loads nothing.
     for (const QString &mode : {QStringLiteral("Flotta"), QStringLiteral("lblMemory"), QStringLiteral("servizi")}) {
         search({}, mode, nullptr);
         DoubleClickRow(listView(), 0);
         EXPECT_FALSE(win->isVisible()) << mode.toStdString();
-        EXPECT_EQ(card.text("txtTarga"), QString()) << mode.toStdString();
+        EXPECT_EQ(card->text("txtTarga"), QString()) << mode.toStdString();
     }
-
-    // The card is gone when the line is double-clicked (the archive was emptied meanwhile):
-    // the window closes without a message and loads nothing.
-    search({});
-    ASSERT_TRUE(QFile::resize(fleet::FleetArchivePath(), 0));
-    DoubleClickRow(listView(), 0);
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(card.text("txtTarga"), QString());
-    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(TrovaFlottaTest, ChiudiWritesNothingAndClosingClearsTheList)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
-    CardStandIn card;
     search({});
     ASSERT_EQ(win->list().count(), 1);
     win->list().setItemIndex(0);
     QTest::mouseClick(button("btnChiudi"), Qt::LeftButton);
     EXPECT_FALSE(win->isVisible());
     EXPECT_EQ(win->list().count(), 0);
-    EXPECT_EQ(card.text("txtTarga"), QString());
+    EXPECT_EQ(card->text("txtTarga"), QString());
 
     win = std::make_unique<TfrmTrovaFlotta>();
     win->show();
@@ -247,7 +165,6 @@ TEST_F(TrovaFlottaTest, ChiudiWritesNothingAndClosingClearsTheList)
 TEST_F(TrovaFlottaTest, ALoadedCardReadsTheArchiveAfresh)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi")});
-    CardStandIn card;
     search({});
     // Changed by another copy of the program between the search and the double click.
     rt::RecordFile f(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
@@ -255,20 +172,19 @@ TEST_F(TrovaFlottaTest, ALoadedCardReadsTheArchiveAfresh)
     f.write(MakeRecord(Vehicle("Fiat", "Punto", "AB123CD", "Bianchi")));
     f.close();
     DoubleClickRow(listView(), 0);
-    EXPECT_EQ(card.text("txtConducente"), QStringLiteral("Bianchi"));
+    EXPECT_EQ(card->text("txtConducente"), QStringLiteral("Bianchi"));
 }
 
 TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi"), Vehicle("Iveco", "Daily", "XY987ZZ", "Bianchi")});
-    CardStandIn card;
     QString mode;
     answerModal("txtTarga", QStringLiteral("xy"), [&](TfrmTrovaFlotta &w) { mode = w.lblMemory->text(); });
-    card.card()->cmdTrovaClick();
+    card->card()->cmdTrovaClick();
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaFlotta"});
     EXPECT_EQ(mode, QStringLiteral("flotta"));
-    EXPECT_EQ(card.text("txtTarga"), QStringLiteral("XY987ZZ"));
-    EXPECT_EQ(card.text("lblPosizione"), QStringLiteral("2"));
+    EXPECT_EQ(card->text("txtTarga"), QStringLiteral("XY987ZZ"));
+    EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
 }
 
 TEST_F(TrovaFlottaTest, BothListWindowsOpenOnTheScreenCentre)

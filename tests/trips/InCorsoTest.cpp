@@ -2,29 +2,17 @@
 #include "MarkedListTest.h"
 
 #include "trips/InCorso.h"
-#include "trips/rules/TripList.h"
 
 using namespace tripfix;
 
 namespace {
 
 // The trips in progress of the trip card's year, opened from the trip card.
-struct TripsInProgress {
+struct TripsInProgress : TripRegister {
     using Window = TfrmInCorso;
-    static constexpr int kPlateField = trips::Targa;
-    static constexpr int kHiddenField = trips::Scopo;
-    static constexpr searchfix::Column kPlate{94, 10};
     static constexpr const char *kTitle = "Riepilogo viaggi in corso";
     static constexpr const char *kWindowClass = "TfrmInCorso";
 
-    static Trip Record(const QString &plate, bool marked)
-    {
-        return Travel(QStringLiteral("01/03/2025"), QString(), QStringLiteral("Roma"), plate,
-                      marked ? QStringLiteral("Sì") : QStringLiteral("No"));
-    }
-    static QString Line(const Trip &trip) { return trips::TripListLine(MakeTrip(trip)); }
-    static void Write(const QList<Trip> &list) { WriteTrips(list); }
-    static QString ArchivePath() { return YearPath(); }
     static void OpenFromCard(TfrmServizi *card) { card->cmdInCorsoClick(); }
 
     // Only "Sì" lists a trip; the list is sorted by its lines, so by day of the month first.
@@ -45,9 +33,6 @@ struct TripsInProgress {
                 QStringLiteral("napoli"),
                 1};
     }
-
-    // With every field preset, and the year the list reads.
-    TripCardStandIn card;
 };
 
 } // namespace

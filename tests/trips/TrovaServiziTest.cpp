@@ -17,10 +17,9 @@ namespace {
 
 // The trip search as the trip card opens it, over the year archive of that card, and the trips'
 // own cases of what every search window does.
-struct TripSearch {
+struct TripSearch : TripRegister {
     using Window = TfrmTrovaServizi;
     static constexpr int kUnsearchedField = trips::Supplementare;
-    static constexpr searchfix::Column kPlate{94, 10};
     static constexpr const char *kTitle = "Registro viaggi";
 
     static void Open(TfrmTrovaServizi &w) { w.lblMemory->setText(QStringLiteral("servizi")); }
@@ -32,8 +31,8 @@ struct TripSearch {
                 {"txtVeicolo", trips::Veicolo},           {"txtTarga", trips::Targa},
                 {"txtConduttore", trips::Conduttore},     {"txtPersone", trips::Persone}};
     }
-    static void Write(const QList<Trip> &list) { WriteTrips(list); }
-    static QString ArchivePath() { return YearPath(); }
+    // Short enough for the five-character fields, with blanks around.
+    static QString FullText(int field) { return QStringLiteral(" v%1 ").arg(field); }
 
     static searchfix::Matches Matches()
     {
@@ -73,12 +72,9 @@ struct TripSearch {
                 QStringLiteral("napoli"),
                 2};
     }
-
-    // The trip search reads the year of the trip card.
-    TripCardStandIn card;
 };
 
-// The tests of the loads into the trip card, with other mode words.
+// The tests of the loads into the trip card, with other mode words, and of the list's own ways.
 class TrovaServiziTest : public SearchWindowTest<TripSearch> {
 protected:
     using SearchWindowTest::search;
@@ -86,60 +82,11 @@ protected:
     {
         SearchWindowTest::search(criteria, [&](TfrmTrovaServizi &w) { w.lblMemory->setText(mode); });
     }
-    void SetUp() override
-    {
-        SearchWindowTest::SetUp();
-        card = &reg->card;
-    }
-
-    TripCardStandIn *card = nullptr;
 };
 
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TrovaServizi, SearchWindowTest, TripSearch);
-
-TEST_F(TrovaServiziTest, DoubleClickLoadsTheWholeTripIntoTheTripCard)
-{
-    Trip full;
-    for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
-        full[f] = QStringLiteral(" v%1 ").arg(f);
-    full[trips::ViaggioInCorso] = QStringLiteral("Sì");
-    WriteTrips({Travel("01/01/2025", "", "Altro", "ZZ1"), full});
-    search({{"txtTarga", "V8"}});
-    ASSERT_EQ(win->list().count(), 1);
-    DoubleClickRow(listView(), 0);
-    for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f) {
-        if (f != trips::ViaggioInCorso) {
-            EXPECT_EQ(card->field(f), QStringLiteral("v%1").arg(f)) << trips::SchedaViaggioControlName(f).toStdString();
-        }
-    }
-    EXPECT_TRUE(card->chk()->isChecked());
-    EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(win->list().count(), 0); // closing cleared the list
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-}
-
-TEST_F(TrovaServiziTest, EqualLinesLoadTheTripDoubleClickedAndOddFlagsLeaveTheBox)
-{
-    // Equal lines: the trips differ only in fields the line does not show.
-    Trip a = Travel("01/03/2025", "02/03/2025", "Roma", "EQ1", QStringLiteral("forse"));
-    a[trips::Supplementare] = QStringLiteral("Primo");
-    Trip b = a;
-    b[trips::Supplementare] = QStringLiteral("Secondo");
-    WriteTrips({a, Travel("05/05/2025", "", "Napoli", "OT1"), b});
-    for (const int number : {1, 3}) {
-        card->chk()->setChecked(number == 3);
-        search({{"txtTarga", "EQ1"}});
-        ASSERT_EQ(win->list().count(), 2);
-        ASSERT_EQ(win->list().line(0), win->list().line(1));
-        DoubleClickRow(listView(), win->list().record(0) == number ? 0 : 1);
-        EXPECT_EQ(card->field(trips::Supplementare), number == 1 ? QStringLiteral("Primo") : QStringLiteral("Secondo"));
-        EXPECT_EQ(card->text("lblPosizione"), QString::number(number));
-        EXPECT_EQ(card->chk()->isChecked(), number == 3) << "a flag that is neither Sì nor No leaves the box";
-    }
-}
 
 TEST_F(TrovaServiziTest, DoubleClickBelowTheLinesLoadsTheSelectedLine)
 {
@@ -180,7 +127,7 @@ TEST_F(TrovaServiziTest, TheHorizontalScrollArrowMovesAFewCharacters)
     EXPECT_LT(bar->value(), 10 * character);
 }
 
-TEST_F(TrovaServiziTest, NoLoadForAnotherModeWordOrWithoutSelection)
+TEST_F(TrovaServiziTest, NoLoadForAnotherModeWord)
 {
     WriteTrips({Travel("01/03/2025", "", "Roma", "R1")});
     for (const QString &mode : {QStringLiteral("flotta"), QStringLiteral("Servizi"), QStringLiteral("lblMemory")}) {
@@ -191,22 +138,8 @@ TEST_F(TrovaServiziTest, NoLoadForAnotherModeWordOrWithoutSelection)
     }
     // The mode word is compared trimmed.
     search({}, QStringLiteral(" servizi "));
-    win->list().setItemIndex(-1);
-    QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 250));
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(card->text("lblPosizione"), QString());
-    search({}, QStringLiteral(" servizi "));
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(card->field(trips::Targa), QStringLiteral("R1"));
-
-    // The trip is gone when its line is double-clicked: the window closes silently.
-    search({}, QStringLiteral("servizi"));
-    card->edit(QStringLiteral("txtTarga"))->setText(QStringLiteral("prima"));
-    ASSERT_TRUE(QFile::resize(YearPath(), 0));
-    DoubleClickRow(listView(), 0);
-    EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(card->field(trips::Targa), QStringLiteral("prima"));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(TrovaServiziTest, TheCardsTrovaOpensTheSearchAndALoadedTripSavesOverItself)
