@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <array>
 
 namespace {
 const QColor kDarkBlue = QColor::fromRgba(0xFF00008B);
@@ -55,60 +56,50 @@ TEST_F(StartMenuTest, ExitPictureAndClosingTheWindowEndTheProgram)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-TEST_F(StartMenuTest, EachPictureOfTheFleetTileOpensTheVehicleCard)
+// A tile of the start menu: the window it opens and its three pictures.
+struct Tile {
+    const char *name;
+    QWidget *(*window)();
+    std::array<const char *, 3> pictures;
+};
+
+class StartMenuTileTest : public StartMenuTest, public ::testing::WithParamInterface<Tile> {};
+
+TEST_P(StartMenuTileTest, EachPictureOfTheTileOpensItsWindow)
 {
-    ASSERT_NE(frmFlotta, nullptr);
-    for (const char *pic : {"imgAutomezzi", "btnAutomezzi", "infAutomezzi"}) {
-        frmFlotta->hide();
+    QWidget *window = GetParam().window();
+    ASSERT_NE(window, nullptr);
+    for (const char *pic : GetParam().pictures) {
+        window->hide();
         frmAvvio->show();
         Click(pic);
-        EXPECT_TRUE(frmFlotta->isVisible()) << pic;
+        EXPECT_TRUE(window->isVisible()) << pic;
         EXPECT_FALSE(frmAvvio->isVisible()) << pic;
     }
     EXPECT_EQ(terminated, 0) << "hidden, not closed";
 }
 
-TEST_F(StartMenuTest, EachPictureOfTheTripTileOpensTheYearChooser)
-{
-    ASSERT_NE(frmMenuServizi, nullptr);
-    for (const char *pic : {"imgRegistro", "btnRegistro", "infRegistro"}) {
-        frmMenuServizi->hide();
-        frmAvvio->show();
-        Click(pic);
-        EXPECT_TRUE(frmMenuServizi->isVisible()) << pic;
-        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
-    }
-    EXPECT_EQ(terminated, 0) << "hidden, not closed";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, StartMenuTileTest,
+    ::testing::Values(Tile{"VehicleCard", []() -> QWidget * { return frmFlotta; }, {"imgAutomezzi", "btnAutomezzi", "infAutomezzi"}},
+                      Tile{"YearChooser", []() -> QWidget * { return frmMenuServizi; }, {"imgRegistro", "btnRegistro", "infRegistro"}},
+                      Tile{"SummaryQuery", []() -> QWidget * { return frmMenuRiepCosti; }, {"imgRiepilogo", "btnRiepilogo", "infRiepilogo"}}),
+    [](const ::testing::TestParamInfo<Tile> &info) { return std::string(info.param.name); });
 
-TEST_F(StartMenuTest, EachPictureOfTheSummaryTileOpensTheSummaryQuery)
-{
-    ASSERT_NE(frmMenuRiepCosti, nullptr);
-    for (const char *pic : {"imgRiepilogo", "btnRiepilogo", "infRiepilogo"}) {
-        frmMenuRiepCosti->hide();
-        frmAvvio->show();
-        Click(pic);
-        EXPECT_TRUE(frmMenuRiepCosti->isVisible()) << pic;
-        EXPECT_FALSE(frmAvvio->isVisible()) << pic;
-    }
-    // Closing the query brings the start menu back.
-    frmMenuRiepCosti->close();
-    EXPECT_FALSE(frmMenuRiepCosti->isVisible());
-    EXPECT_TRUE(frmAvvio->isVisible());
-    EXPECT_EQ(terminated, 0) << "hidden, not closed";
-}
-
-// The registers and the year chooser closed without a year bring the start menu back too.
-TEST_F(StartMenuTest, ClosingARegisterOrTheYearChooserShowsTheStartMenu)
+// The registers, the summary query and the year chooser closed without a year bring the start
+// menu back.
+TEST_F(StartMenuTest, ClosingARegisterTheSummaryQueryOrTheYearChooserShowsTheStartMenu)
 {
     const auto closing = [this](QWidget *w, const char *what) {
         frmAvvio->hide();
         w->show();
         w->close();
+        EXPECT_FALSE(w->isVisible()) << what;
         EXPECT_TRUE(frmAvvio->isVisible()) << what;
     };
     closing(frmFlotta, "vehicle card");
     closing(frmServizi, "trip card");
+    closing(frmMenuRiepCosti, "summary query");
     closing(frmMenuServizi, "year chooser");
     frmAvvio->hide();
     frmMenuServizi->show();

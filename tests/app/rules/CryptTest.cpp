@@ -1,7 +1,6 @@
 #include "app/rules/Crypt.h"
 #include "runtime/Numbers.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,17 +32,33 @@ TEST(Crypt, EmptyAndEvery8BitCharacterRoundTrip)
     EXPECT_EQ(TCrypt::Desencripta(TCrypt::Encripta(longer)), longer);
 }
 
-TEST(Crypt, KeyStartsFromTheSettingAndAdvancesOnTheCipherByte)
+// Stored forms worked out by hand from the cipher's rule (each byte XOR the key's high byte, the
+// key then advanced on the cipher byte) with the program's constants: start key 1758, multiplier
+// 35416, addend 24359. Password files written in this form are still in use: they must not change.
+TEST(Crypt, KnownStoredForms)
 {
-    // Two zero bytes: each cipher byte is the high byte of the key at that point.
-    const std::uint16_t k0 = TRAGORA_CRYPT_START;
-    const auto c1 = std::uint8_t(k0 >> 8);
-    const auto k1 = std::uint16_t((std::uint32_t(c1 + k0) * TRAGORA_CRYPT_MULT + TRAGORA_CRYPT_ADD) & 0xFFFF);
-    const auto c2 = std::uint8_t(k1 >> 8);
-    const QString expected = QStringLiteral("%1%2").arg(c1, 2, 16, QLatin1Char('0')).arg(c2, 2, 16, QLatin1Char('0')).toUpper();
-    EXPECT_EQ(TCrypt::Encripta(QString(2, QChar(0))), expected);
-    // Each call starts again from the initial key.
-    EXPECT_EQ(TCrypt::Encripta(QStringLiteral("AB")), TCrypt::Encripta(QStringLiteral("AB")));
+    if (TRAGORA_CRYPT_START != 1758 || TRAGORA_CRYPT_MULT != 35416 || TRAGORA_CRYPT_ADD != 24359)
+        GTEST_SKIP() << "the known forms are those of the program's own constants";
+    const struct {
+        QString text;
+        const char *hex;
+        QString back; // what the stored form reads back as
+    } cases[] = {
+        // Zero bytes show the key: 06 is the start key's high byte, A5 that of the key advanced on 06.
+        {QString(2, QChar(0)), "06A5", QString(2, QChar(0))},
+        {u"A"_qs, "47", u"A"_qs},
+        {u"AB"_qs, "4787", u"AB"_qs}, // the second byte depends on the first
+        {u"Ł"_qs, "47", u"A"_qs},     // U+0141: only its low eight bits are kept
+        {u"CAFFÈ"_qs, "45F00907E0", u"CAFFÈ"_qs},
+        {u"BORGOLAMPADIRO"_qs, "44690FC29DD2F4E766B29CF3CECE", u"BORGOLAMPADIRO"_qs},
+        {u"AB"_qs, "4787", u"AB"_qs}, // every call starts again from the start key
+    };
+    for (const auto &c : cases) {
+        const QString hex = QString::fromLatin1(c.hex);
+        EXPECT_EQ(TCrypt::Encripta(c.text), hex) << c.hex;
+        EXPECT_EQ(TCrypt::Desencripta(hex), c.back) << c.hex;
+        EXPECT_EQ(TCrypt::Desencripta(hex.toLower()), c.back) << c.hex;
+    }
 }
 
 TEST(Crypt, OddLengthIgnoresTheLastDigitAndBadPairsFail)
