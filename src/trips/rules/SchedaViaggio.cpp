@@ -24,6 +24,38 @@ const rt::RecordLayout &SchedaViaggioLayout()
     return layout;
 }
 
+FieldKind SchedaViaggioFieldKind(int field)
+{
+    switch (field) {
+    case DataPartenza:
+    case DataRientro:
+        return FieldKind::Date;
+    case TotViaggiatori:
+    case KmPartenza:
+    case KmRientro:
+        return FieldKind::Digits;
+    case LitriTot:
+    case ImportoTot:
+    case KmPercorsi:
+        return FieldKind::Total;
+    default:
+        break;
+    }
+    if (field >= FirstRifornimento && field < LitriTot) {
+        switch ((field - FirstRifornimento) % RifornimentoFieldCount) {
+        case DataRif:
+            return FieldKind::Date;
+        case Litri:
+            return FieldKind::Digits;
+        case Importo:
+            return FieldKind::Amount;
+        default:
+            break;
+        }
+    }
+    return FieldKind::Text;
+}
+
 QString SchedaViaggioControlName(int field)
 {
     if (field == ViaggioInCorso)
