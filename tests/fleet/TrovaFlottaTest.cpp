@@ -2,6 +2,7 @@
 
 #include "fleet/rules/FleetList.h"
 #include "report/Report.h"
+#include "fleet/FlottaControls.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/Disponibili.h"
 
