@@ -11,6 +11,7 @@
 #include "trips/Istruzioni.h"
 #include "trips/StampaIstruttore.h"
 #include "trips/TrovaServizi.h"
+#include "trips/ServiziControls.h"
 #include "trips/rules/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"

@@ -4,6 +4,7 @@
 #include "CardControls.h"
 #include "rules/TripRecords.h"
 #include "trips/Servizi.h"
+#include "trips/ServiziControls.h"
 
 #include <QCheckBox>
 

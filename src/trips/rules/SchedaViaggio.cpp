@@ -56,17 +56,6 @@ FieldKind SchedaViaggioFieldKind(int field)
     return FieldKind::Text;
 }
 
-QString SchedaViaggioControlName(int field)
-{
-    if (field == ViaggioInCorso)
-        return QStringLiteral("chkInCorso");
-    if (field >= File01 && field <= Desc03)
-        return QStringLiteral("lbl") + QString::fromLatin1(SchedaViaggioLayout().field(field).name);
-    if (field >= 0 && field < SchedaViaggioFieldCount)
-        return QStringLiteral("txt") + QString::fromLatin1(SchedaViaggioLayout().field(field).name);
-    return QString();
-}
-
 bool IsYearText(const QString &text)
 {
     return text.size() == 4 && rt::IsStrANumber(text);

@@ -41,10 +41,6 @@ enum class FieldKind {
 // for an index out of range.
 FieldKind SchedaViaggioFieldKind(int field);
 
-// The trip card control that shows each field ("txtDataPartenza", ..., "txtImporto05",
-// "chkInCorso", "lblFile01", ...).
-QString SchedaViaggioControlName(int field);
-
 // One trip card record, zeroed when made.
 class TSchedaViaggio : public rt::Record {
 public:

@@ -5,7 +5,7 @@
 
 using namespace trips;
 
-TEST(SchedaViaggio, LayoutOffsetsAndControls)
+TEST(SchedaViaggio, LayoutOffsets)
 {
     const rt::RecordLayout &l = SchedaViaggioLayout();
     EXPECT_EQ(l.fieldCount(), 51);
@@ -18,10 +18,6 @@ TEST(SchedaViaggio, LayoutOffsetsAndControls)
     EXPECT_EQ(l.field(Desc03).offset + 1 + l.field(Desc03).width, 3378);
     EXPECT_EQ(l.field(LitriTot).offset, 1799);
     EXPECT_EQ(l.field(ViaggioInCorso).offset, 1869);
-    EXPECT_EQ(SchedaViaggioControlName(Rif(2, Stazione)), QStringLiteral("txtStazione03"));
-    EXPECT_EQ(SchedaViaggioControlName(ViaggioInCorso), QStringLiteral("chkInCorso"));
-    EXPECT_EQ(SchedaViaggioControlName(Desc02), QStringLiteral("lblDesc02"));
-    EXPECT_EQ(SchedaViaggioControlName(KmPercorsi), QStringLiteral("txtKmPercorsi"));
 }
 
 // Every field of the record, by the name the archive gives it: a refuelling group that slips by
