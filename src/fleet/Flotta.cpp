@@ -6,6 +6,7 @@
 #include "fleet/CodFisc.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
+#include "fleet/FlottaControls.h"
 #include "fleet/rules/FleetList.h"
 #include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"

@@ -16,34 +16,6 @@ namespace {
 
 const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 
-// What a move does once the archive is open: read a record index, nothing, or the empty archive message.
-enum MoveResult { kNothing = -1, kEmpty = -2, kEmptyClearNumber = -3 };
-
-qint64 ChooseRecord(CardMove move, qint64 count, qint64 n, const QString &shown)
-{
-    switch (move) {
-    case CardMove::First:
-        return count == 0 ? qint64(kEmpty) : 0;
-    case CardMove::Last:
-        return count == 0 ? qint64(kEmpty) : count - 1;
-    case CardMove::Next:
-        if (count == 0)
-            return qint64(kEmptyClearNumber);
-        if (n >= count)
-            return qint64(kNothing); // the last card is shown
-        return n;                    // record n + 1; a new card moves to record 1
-    case CardMove::Previous:
-        if (shown == QLatin1String("1"))
-            return qint64(kNothing); // the first card is shown
-        if (count == 0)
-            return qint64(kEmpty);
-        if (shown.isEmpty())
-            return 0;
-        return n >= 2 ? n - 2 : qint64(kNothing); // record n - 1
-    }
-    return qint64(kNothing);
-}
-
 } // namespace
 
 QString ControlText(const QWidget *w)
@@ -102,16 +74,14 @@ void CardArchive::archiveErrorBox()
 
 void CardArchive::move(CardMove move, rt::Record &rec, const std::function<void()> &show) const
 {
-    const QString shown = rt::Trim(m_number->text());
-    const qint64 n = number();
-    qint64 result = kNothing;
+    MoveChoice choice;
     qint64 read = 0;
     try {
         rt::RecordFile file(m_path(), m_recordSize);
         file.open(rt::RecordFile::ReadAction);
-        result = ChooseRecord(move, file.count(), n, shown);
-        if (result >= 0) {
-            file.seek(result);
+        choice = ChooseRecord(move, file.count(), rt::Trim(m_number->text()));
+        if (choice.outcome == MoveChoice::Read) {
+            file.seek(choice.record);
             file.read(rec);
             read = file.position();
         }
@@ -120,13 +90,20 @@ void CardArchive::move(CardMove move, rt::Record &rec, const std::function<void(
         archiveErrorBox();
         return;
     }
-    if (result >= 0) {
+    switch (choice.outcome) {
+    case MoveChoice::Read:
         show();
         m_number->setText(QString::number(read));
-    } else if (result == kEmpty || result == kEmptyClearNumber) {
-        if (result == kEmptyClearNumber)
-            m_number->clear();
+        break;
+    case MoveChoice::EmptyClearNumber:
+        m_number->clear();
         emptyArchiveMessage();
+        break;
+    case MoveChoice::Empty:
+        emptyArchiveMessage();
+        break;
+    case MoveChoice::Stay:
+        break;
     }
 }
 

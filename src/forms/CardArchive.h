@@ -3,6 +3,7 @@
 // with its number (1-based) in a label, empty for a card not in the archive yet. The moves of
 // the navigation bar, saving (append or update in place), duplicating and their messages work
 // the same on every card; the card gives its archive, its record and its own steps.
+#include "forms/rules/CardMoves.h"
 #include "runtime/RecordFile.h"
 
 #include <QList>
@@ -15,9 +16,6 @@ class QLabel;
 class QWidget;
 
 namespace forms {
-
-// The commands of the navigation bar.
-enum class CardMove { First, Previous, Next, Last };
 
 // The text a card control shows: of a QLineEdit, of an editable QComboBox or of a QLabel;
 // empty for any other control.

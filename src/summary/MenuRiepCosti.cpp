@@ -6,7 +6,6 @@
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
-#include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 #include "summary/RiepCosti.h"
@@ -31,8 +30,6 @@ void MonthKeys(QComboBox *combo)
 {
     forms::OnKeyDown(combo, [](QKeyEvent *k) { return !(IsReturn(k) || IsTab(k)); });
 }
-
-const QString kNoDate = QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
 
 } // namespace
 
@@ -247,6 +244,25 @@ void TfrmMenuRiepCosti::btnVisualizzaMouseDown()
     lblAttendere->repaint();
 }
 
+QWidget *TfrmMenuRiepCosti::queryField(summary::QueryField field) const
+{
+    switch (field) {
+    case summary::QueryField::Anno:
+        return txtAnno;
+    case summary::QueryField::GiornoInizio:
+        return txtGiornoInizio;
+    case summary::QueryField::MeseInizio:
+        return txtMeseInizio;
+    case summary::QueryField::GiornoFine:
+        return txtGiornoFine;
+    case summary::QueryField::MeseFine:
+        return txtMeseFine;
+    case summary::QueryField::None:
+        break;
+    }
+    return nullptr;
+}
+
 void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
     try {
@@ -257,65 +273,27 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     }
 }
 
-void TfrmMenuRiepCosti::warn(const QString &text, QWidget *focus)
-{
-    lblAttendere->hide();
-    dialogs::MessageDlg(text, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
-    focus->setFocus(Qt::OtherFocusReason);
-}
-
 void TfrmMenuRiepCosti::Visualizza()
 {
-    lblDataInizio->clear();
-    lblDataFine->clear();
     // The summary reads the plate from its field: without the blanks around it.
     txtClienteExit();
 
-    // The year names the archive in the program folder: four digits and nothing else, so that no
-    // pasted text can name a file elsewhere.
-    if (!summary::IsYearText(txtAnno->text()))
-        return warn(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), txtAnno);
-    const struct {
-        QComboBox *field;
-        const char *text;
-    } required[] = {
-        {txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {txtMeseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {txtGiornoFine, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
-        {txtMeseFine, "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
-    };
-    for (const auto &r : required) {
-        if (rt::Trim(r.field->currentText()).isEmpty())
-            return warn(QString::fromUtf8(r.text), r.field);
-    }
-
-    lblDataInizio->setText(summary::ComposeRangeDate(txtGiornoInizio->currentText(), txtMeseInizio->currentText(),
-                                                     lblAnnoInizio->text()));
-    const QString start = rt::Trim(lblDataInizio->text());
-    if (!rt::IsDate(lblDataInizio->text())) {
-        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
-                           + kNoDate);
-        txtGiornoInizio->setFocus(Qt::OtherFocusReason);
+    const summary::RangeCheck check = summary::CheckRange(
+        {txtAnno->text(), txtGiornoInizio->currentText(), txtMeseInizio->currentText(), lblAnnoInizio->text(),
+         txtGiornoFine->currentText(), txtMeseFine->currentText(), lblAnnoFine->text()});
+    lblDataInizio->setText(check.start);
+    lblDataFine->setText(check.end);
+    if (check.failure != summary::RangeCheck::Passed) {
+        // The wait notice goes before the message, but stays over the one on the start date.
+        if (check.failure != summary::RangeCheck::StartDate)
+            lblAttendere->hide();
+        if (check.warning)
+            dialogs::MessageDlg(check.message, dialogs::MsgType::Warning, dialogs::MsgButtons::OkCancel);
+        else
+            dialogs::ShowMessage(check.message);
+        if (QWidget *field = queryField(check.focus))
+            field->setFocus(Qt::OtherFocusReason);
         lblAttendere->hide();
-        return;
-    }
-    lblDataFine->setText(summary::ComposeRangeDate(txtGiornoFine->currentText(), txtMeseFine->currentText(),
-                                                   lblAnnoFine->text()));
-    const QString end = rt::Trim(lblDataFine->text());
-    if (!rt::IsDate(lblDataFine->text())) {
-        lblAttendere->hide();
-        dialogs::ShowMessage(QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
-                           + kNoDate);
-        txtGiornoFine->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (rt::StrToDate(lblDataInizio->text()) > rt::StrToDate(lblDataFine->text())) {
-        lblAttendere->hide();
-        dialogs::ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + end
-                           + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
-                           + QStringLiteral(").")
-                           + QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
-                                            "intervallo di tempo valido."));
         return;
     }
 

@@ -3,6 +3,7 @@
 // The checked range and the year's archive go into hidden labels, which the consumption
 // summary reads while it is open over this window.
 #include "fleet/rules/SchedaAutomezzo.h"
+#include "summary/rules/SummaryRules.h"
 
 #include <QWidget>
 #include <memory>
@@ -61,9 +62,9 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // The validations and the opening of the summary; false at the first failed check.
+    // The checks of the query and the opening of the summary; nothing opens at the first failed check.
     void Visualizza();
-    void warn(const QString &text, QWidget *focus);
+    QWidget *queryField(summary::QueryField field) const;
 
     std::unique_ptr<Ui::TfrmMenuRiepCosti> ui;
 };

@@ -11,6 +11,7 @@
 #include "trips/Istruzioni.h"
 #include "trips/StampaIstruttore.h"
 #include "trips/TrovaServizi.h"
+#include "trips/ServiziControls.h"
 #include "trips/rules/ServiziCalcoli.h"
 
 #include "forms/CardArchive.h"
@@ -46,28 +47,6 @@ const char *const kFocus = "#FFFF00"; // Yellow
 const char *const kTotal = "#B0C4DE"; // LightSteelBlue
 const char *const kFrame = "#87CEEB"; // SkyBlue
 
-bool IsDateField(int f)
-{
-    if (f == DataPartenza || f == DataRientro)
-        return true;
-    return f >= FirstRifornimento && f < LitriTot && (f - FirstRifornimento) % RifornimentoFieldCount == DataRif;
-}
-
-bool IsRifField(int f, RifornimentoField which)
-{
-    return f >= FirstRifornimento && f < LitriTot && (f - FirstRifornimento) % RifornimentoFieldCount == which;
-}
-
-bool IsDigitsField(int f)
-{
-    return f == TotViaggiatori || f == KmPartenza || f == KmRientro || IsRifField(f, Litri);
-}
-
-bool IsTotalField(int f)
-{
-    return f == LitriTot || f == ImportoTot || f == KmPercorsi;
-}
-
 bool IsModifierKey(int key)
 {
     switch (key) {
@@ -99,7 +78,7 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         auto *e = findChild<QLineEdit *>(SchedaViaggioControlName(f));
         Q_ASSERT(e);
         m_edits.append(e);
-        if (!IsTotalField(f))
+        if (SchedaViaggioFieldKind(f) != FieldKind::Total)
             m_inputs.append(e);
     }
     lblFile = ui->lblFile;
@@ -183,21 +162,22 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
 
     for (int f = 0; f < ViaggioInCorso; ++f) {
         QLineEdit *e = fieldEdit(f);
-        e->setFont(IsTotalField(f) ? totalFont : editFont);
+        const FieldKind kind = SchedaViaggioFieldKind(f);
+        e->setFont(kind == FieldKind::Total ? totalFont : editFont);
         // FormCreate: the maximum length of each field is its record width.
         forms::SetArchivedField(e, layout.field(f).width);
-        if (IsTotalField(f)) {
+        if (kind == FieldKind::Total) {
             e->setReadOnly(true);
             paint(e, kTotal);
             continue;
         }
         paint(e, kIdle);
         focusWatch->watch(e);
-        if (IsDateField(f))
+        if (kind == FieldKind::Date)
             setupDateField(e, f);
-        else if (IsDigitsField(f))
+        else if (kind == FieldKind::Digits)
             forms::InstallDigitFilter(e);
-        else if (IsRifField(f, Importo))
+        else if (kind == FieldKind::Amount)
             forms::InstallDigitFilter(e, true);
     }
 }
@@ -322,7 +302,7 @@ void TfrmServizi::setupHints()
     const QString dateHint =
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
-        if (IsDateField(f))
+        if (SchedaViaggioFieldKind(f) == FieldKind::Date)
             forms::SetHint(fieldEdit(f), ui->panInfo, dateHint);
 
     // The window, its panel, the section backgrounds and the goods picture clear the status line.
@@ -422,12 +402,12 @@ void TfrmServizi::fieldEnter(QLineEdit *field)
 void TfrmServizi::fieldExit(QLineEdit *field)
 {
     paint(field, kIdle);
-    const int recordField = int(m_edits.indexOf(field));
-    if (IsDigitsField(recordField)) {
+    const FieldKind kind = SchedaViaggioFieldKind(int(m_edits.indexOf(field)));
+    if (kind == FieldKind::Digits) {
         const QString t = DigitsExitText(field->text());
         if (t != field->text())
             field->setText(t);
-    } else if (IsRifField(recordField, Importo)) {
+    } else if (kind == FieldKind::Amount) {
         const QString t = AmountExitText(field->text());
         if (t != field->text())
             field->setText(t);

@@ -2,6 +2,7 @@
 // A vehicle card shown and active on a fresh program folder.
 #include "CardFixture.h"
 #include "fleet/Flotta.h"
+#include "fleet/FlottaControls.h"
 
 class FlottaTest : public CardFixture<TfrmFlotta, fleet::TSchedaAutomezzo, fleet::kSchedaAutomezzoSize> {
 protected:

@@ -2,6 +2,7 @@
 #include "PrintFixture.h"
 #include "TestEnv.h"
 #include "shared/Maker.h"
+#include "fleet/FlottaControls.h"
 #include "fleet/RepScheda.h"
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "runtime/Dates.h"

@@ -5,6 +5,7 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/rules/FleetList.h"
 #include "report/Report.h"
+#include "fleet/FlottaControls.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -77,8 +77,12 @@ TEST_F(QueryTest, ValidationsInOrderWithTheirMessagesAndFocus)
         fill(c.year, c.d1, c.m1, c.d2, c.m2);
         query->lblFile->setText(QStringLiteral("FilePath"));
         query->txtTarga->setFocus(); // a range error leaves the focus where it is
+        bool noticeOverMessage = false;
+        dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { noticeOverMessage = query->lblAttendere->isVisible(); };
         query->btnVisualizzaMouseDown();
         query->btnVisualizzaClick();
+        // The wait notice goes before each message but the one on the start date, and after that one.
+        EXPECT_EQ(noticeOverMessage, c.kind == QLatin1String("plain") && c.focus == query->txtGiornoInizio) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
         EXPECT_EQ(dialogs.lastKind(), c.kind) << c.what;
         EXPECT_EQ(dialogs.lastText(), c.text) << c.what;

@@ -3,6 +3,7 @@
 #include "CardFixture.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
+#include "trips/ServiziControls.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -90,6 +90,10 @@ TEST_F(ServiziTest, RecordToCardTrimsLeavesAnUnknownFlagAloneAndKeepsLongTexts)
 
 TEST_F(ServiziTest, ControlsCarryTheirNames)
 {
+    EXPECT_EQ(SchedaViaggioControlName(Rif(2, Stazione)), QStringLiteral("txtStazione03"));
+    EXPECT_EQ(SchedaViaggioControlName(ViaggioInCorso), QStringLiteral("chkInCorso"));
+    EXPECT_EQ(SchedaViaggioControlName(Desc02), QStringLiteral("lblDesc02"));
+    EXPECT_EQ(SchedaViaggioControlName(KmPercorsi), QStringLiteral("txtKmPercorsi"));
     for (int f = 0; f < SchedaViaggioFieldCount; ++f)
         EXPECT_NE(card->findChild<QWidget *>(SchedaViaggioControlName(f)), nullptr) << f;
     for (const char *n : {"lblPosizione", "lblFile", "panInfo", "cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova",

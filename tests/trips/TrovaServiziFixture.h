@@ -5,6 +5,7 @@
 #include "ListCases.h"
 #include "rules/TripRecords.h"
 #include "trips/Servizi.h"
+#include "trips/ServiziControls.h"
 #include "trips/rules/TripList.h"
 
 #include <QCheckBox>

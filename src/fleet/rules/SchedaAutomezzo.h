@@ -19,9 +19,6 @@ enum SchedaField {
 
 const rt::RecordLayout &SchedaAutomezzoLayout();
 
-// The card control that shows each field ("txtVeicolo", ..., "chkDisponibile", "lblFile01", ...).
-const char *SchedaControlName(int field);
-
 // One vehicle card record, zeroed when made.
 class TSchedaAutomezzo : public rt::Record {
 public:

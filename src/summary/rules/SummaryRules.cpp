@@ -62,6 +62,66 @@ QString ComposeRangeDate(const QString &day, const QString &month, const QString
     return rt::Trim(day) + part + rt::Trim(year);
 }
 
+RangeCheck CheckRange(const RangeQuery &query)
+{
+    RangeCheck check;
+    const auto fail = [&check](RangeCheck::Failure failure, const QString &message, bool warning, QueryField focus) {
+        check.failure = failure;
+        check.message = message;
+        check.warning = warning;
+        check.focus = focus;
+        return check;
+    };
+    // The year names the archive in the program folder: four digits and nothing else, so that no
+    // pasted text can name a file elsewhere.
+    if (!IsYearText(query.year))
+        return fail(RangeCheck::Year, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+                    true, QueryField::Anno);
+    const struct {
+        const QString &text;
+        RangeCheck::Failure failure;
+        QueryField field;
+        const char *message;
+    } required[] = {
+        {query.startDay, RangeCheck::StartDay, QueryField::GiornoInizio,
+         "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {query.startMonth, RangeCheck::StartMonth, QueryField::MeseInizio,
+         "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {query.endDay, RangeCheck::EndDay, QueryField::GiornoFine,
+         "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
+        {query.endMonth, RangeCheck::EndMonth, QueryField::MeseFine,
+         "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
+    };
+    for (const auto &r : required)
+        if (rt::Trim(r.text).isEmpty())
+            return fail(r.failure, QString::fromUtf8(r.message), true, r.field);
+
+    const QString noDate =
+        QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    check.start = ComposeRangeDate(query.startDay, query.startMonth, query.startYear);
+    const QString start = rt::Trim(check.start);
+    if (!rt::IsDate(check.start))
+        return fail(RangeCheck::StartDate,
+                    QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
+                        + noDate,
+                    false, QueryField::GiornoInizio);
+    check.end = ComposeRangeDate(query.endDay, query.endMonth, query.endYear);
+    const QString end = rt::Trim(check.end);
+    if (!rt::IsDate(check.end))
+        return fail(RangeCheck::EndDate,
+                    QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
+                        + noDate,
+                    false, QueryField::GiornoFine);
+    if (rt::StrToDate(check.start) > rt::StrToDate(check.end))
+        return fail(RangeCheck::Order,
+                    QStringLiteral("Attenzione: la data di fine intervallo (") + end
+                        + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
+                        + QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
+                                         "intervallo di tempo valido."),
+                    false, QueryField::None);
+    return check;
+}
+
 char *WriteSummaryLine(const rt::RecordView &rec, char *out)
 {
     forms::LineBuilder b(out);

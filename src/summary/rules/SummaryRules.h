@@ -30,6 +30,33 @@ QString ComposeRangeDate(const QString &day, const QString &month, const QString
 // The year names the year's archive in the program folder (see trips::IsYearText).
 using trips::IsYearText;
 
+// The query as the user leaves it to ask for a summary: the year as typed, and each end of the
+// range as its day and month texts and the year shown beside them.
+struct RangeQuery {
+    QString year;
+    QString startDay, startMonth, startYear;
+    QString endDay, endMonth, endYear;
+};
+
+// The fields of the query a failed check sends the user back to.
+enum class QueryField { None, Anno, GiornoInizio, MeseInizio, GiornoFine, MeseFine };
+
+// The first check of a query that fails, and what the user is told of it.
+struct RangeCheck {
+    enum Failure { Passed, Year, StartDay, StartMonth, EndDay, EndMonth, StartDate, EndDate, Order };
+    Failure failure = Passed;
+    // The range dates composed before the checks stopped, empty where they did not get to.
+    QString start, end;
+    QString message;
+    bool warning = false;                // a warning box with OK and Cancel; else a plain message
+    QueryField focus = QueryField::None; // the field to go back to; None: the focus stays
+};
+
+// In order, the first failure winning: a year of four digits; a start day, a start month, an end
+// day and an end month, none blank; the start date, composed, a date under the process-wide
+// short date format; the end date alike; the start not after the end (equal dates pass).
+RangeCheck CheckRange(const RangeQuery &query);
+
 // "Dal: " date 10, "  Al: " date 10, two blanks, destination 25, two blanks, vehicle 25,
 // "  Targa: " plate 10, "  Litri: " litres 5, "  Km: " km 10, "  Costo: € " and the cost as stored.
 QString SummaryLine(const trips::TSchedaViaggio &rec);

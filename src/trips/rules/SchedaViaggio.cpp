@@ -24,15 +24,36 @@ const rt::RecordLayout &SchedaViaggioLayout()
     return layout;
 }
 
-QString SchedaViaggioControlName(int field)
+FieldKind SchedaViaggioFieldKind(int field)
 {
-    if (field == ViaggioInCorso)
-        return QStringLiteral("chkInCorso");
-    if (field >= File01 && field <= Desc03)
-        return QStringLiteral("lbl") + QString::fromLatin1(SchedaViaggioLayout().field(field).name);
-    if (field >= 0 && field < SchedaViaggioFieldCount)
-        return QStringLiteral("txt") + QString::fromLatin1(SchedaViaggioLayout().field(field).name);
-    return QString();
+    switch (field) {
+    case DataPartenza:
+    case DataRientro:
+        return FieldKind::Date;
+    case TotViaggiatori:
+    case KmPartenza:
+    case KmRientro:
+        return FieldKind::Digits;
+    case LitriTot:
+    case ImportoTot:
+    case KmPercorsi:
+        return FieldKind::Total;
+    default:
+        break;
+    }
+    if (field >= FirstRifornimento && field < LitriTot) {
+        switch ((field - FirstRifornimento) % RifornimentoFieldCount) {
+        case DataRif:
+            return FieldKind::Date;
+        case Litri:
+            return FieldKind::Digits;
+        case Importo:
+            return FieldKind::Amount;
+        default:
+            break;
+        }
+    }
+    return FieldKind::Text;
 }
 
 bool IsYearText(const QString &text)

@@ -29,9 +29,17 @@ constexpr int Rif(int row, RifornimentoField f) { return FirstRifornimento + row
 
 const rt::RecordLayout &SchedaViaggioLayout();
 
-// The trip card control that shows each field ("txtDataPartenza", ..., "txtImporto05",
-// "chkInCorso", "lblFile01", ...).
-QString SchedaViaggioControlName(int field);
+// How the trip card takes a field.
+enum class FieldKind {
+    Text,   // typed freely
+    Date,   // chosen in the date picker: the departure, the return and each refuelling's date
+    Digits, // a whole number: the travellers, both odometer readings and each refuelling's litres
+    Amount, // a sum of money: each refuelling's cost
+    Total,  // worked out by the card, never typed: LitriTot, ImportoTot, KmPercorsi
+};
+// Text for any field the card does not take through an edit (the flag, the attachments) and
+// for an index out of range.
+FieldKind SchedaViaggioFieldKind(int field);
 
 // One trip card record, zeroed when made.
 class TSchedaViaggio : public rt::Record {

@@ -72,6 +72,77 @@ TEST(SummaryRules, YearNamesOnlyAFileOfTheProgramFolder)
         EXPECT_FALSE(IsYearText(QString::fromUtf8(bad))) << bad;
 }
 
+// The checks of the query in their order: the first failure is the one told, with the field it
+// sends the user back to and the range dates composed until then.
+TEST(SummaryRules, RangeChecksInOrder)
+{
+    using F = RangeCheck::Failure;
+    const QString ask = QStringLiteral(" selezionandolo dall'elenco a cascata.");
+    const QString noDate =
+        QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    const QString noRange = QStringLiteral(
+        "\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.");
+    const QString fourDigits = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    struct Case {
+        const char *what;
+        RangeQuery query; // year; start day, month, year shown; end day, month, year shown
+        F failure;
+        QString message;
+        bool warning;
+        QueryField focus;
+        QString start, end;
+    };
+    const QList<Case> cases = {
+        {"three-digit year, before the missing fields", {"202", "", "", "202", "", "", "202"}, F::Year, fourDigits,
+         true, QueryField::Anno, "", ""},
+        {"empty year", {"", "01", "Marzo", "", "02", "Marzo", ""}, F::Year, fourDigits, true, QueryField::Anno, "", ""},
+        {"a blank inside the four characters", {" 202", "01", "Marzo", "202", "02", "Marzo", "202"}, F::Year,
+         fourDigits, true, QueryField::Anno, "", ""},
+        {"a path for a year", {"../x", "01", "Marzo", "../x", "02", "Marzo", "../x"}, F::Year, fourDigits, true,
+         QueryField::Anno, "", ""},
+        {"blank start day", {"2026", " ", "", "2026", "", "", "2026"}, F::StartDay,
+         "Attenzione: indicare il giorno di inizio intervallo" + ask, true, QueryField::GiornoInizio, "", ""},
+        {"no start month", {"2026", "01", "", "2026", "", "", "2026"}, F::StartMonth,
+         "Attenzione: indicare il mese di inizio intervallo" + ask, true, QueryField::MeseInizio, "", ""},
+        {"no end day", {"2026", "01", "Marzo", "2026", "", "", "2026"}, F::EndDay,
+         "Attenzione: indicare il giorno di fine intervallo" + ask, true, QueryField::GiornoFine, "", ""},
+        {"no end month", {"2026", "01", "Marzo", "2026", "02", " ", "2026"}, F::EndMonth,
+         "Attenzione: indicare il mese di fine intervallo" + ask, true, QueryField::MeseFine, "", ""},
+        {"31 April", {"2026", "31", "Aprile", "2026", "02", "Maggio", "2026"}, F::StartDate,
+         "Attenzione: la data 31/04/2026 di inizio intervallo non esiste." + noDate, false, QueryField::GiornoInizio,
+         "31/04/2026", ""},
+        {"a start month that is no month", {"2026", "01", "Mai", "2026", "02", "Maggio", "2026"}, F::StartDate,
+         "Attenzione: la data  di inizio intervallo non esiste." + noDate, false, QueryField::GiornoInizio, "", ""},
+        {"29 February of a common year", {"2026", "01", "Febbraio", "2026", "29", "febbraio", "2026"}, F::EndDate,
+         "Attenzione: la data 29/02/2026 di fine intervallo non esiste." + noDate, false, QueryField::GiornoFine,
+         "01/02/2026", "29/02/2026"},
+        {"start after end: the end date is named first",
+         {"2026", "16", "Marzo", "2026", "15", "Marzo", "2026"}, F::Order,
+         "Attenzione: la data di fine intervallo (15/03/2026) non può essere anteriore a quella di inizio "
+         "intervallo (16/03/2026)." + noRange,
+         false, QueryField::None, "16/03/2026", "15/03/2026"},
+        {"a start in a later month", {"2026", "01", "Aprile", "2026", "31", "Marzo", "2026"}, F::Order,
+         "Attenzione: la data di fine intervallo (31/03/2026) non può essere anteriore a quella di inizio "
+         "intervallo (01/04/2026)." + noRange,
+         false, QueryField::None, "01/04/2026", "31/03/2026"},
+        {"equal dates", {"2026", "15", " marzo ", "2026", "15", "MARZO", "2026"}, F::Passed, "", false,
+         QueryField::None, "15/03/2026", "15/03/2026"},
+        {"29 February of a leap year", {"2024", "29", "Febbraio", "2024", "31", "Dicembre", "2024"}, F::Passed, "",
+         false, QueryField::None, "29/02/2024", "31/12/2024"},
+        {"the dates take the years shown beside the months", {"2026", " 01 ", "Gennaio", " 2025 ", "31", "Gennaio", "2027"},
+         F::Passed, "", false, QueryField::None, "01/01/2025", "31/01/2027"},
+    };
+    for (const Case &c : cases) {
+        const RangeCheck check = CheckRange(c.query);
+        EXPECT_EQ(check.failure, c.failure) << c.what;
+        EXPECT_EQ(check.message, c.message) << c.what;
+        EXPECT_EQ(check.warning, c.warning) << c.what;
+        EXPECT_EQ(check.focus, c.focus) << c.what;
+        EXPECT_EQ(check.start, c.start) << c.what;
+        EXPECT_EQ(check.end, c.end) << c.what;
+    }
+}
+
 TEST(SummaryRules, PrintTrailerLinesUpTheValues)
 {
     const QStringList t = PrintTrailer(QStringLiteral(" Dal   01/01/2026   al   31/01/2026 "), QStringLiteral("30,5"),
