@@ -68,16 +68,16 @@ QString ExpFlottaHelpTitle()
 
 QString ExpFlottaHelpText()
 {
-    return QStringLiteral("Il pulsante di esportazione trasferisce tutte le schede dell'archivio parco automezzi "
-                          "in un foglio di lavoro di Microsoft Excel, che si può aprire con qualsiasi programma in "
-                          "grado di leggere i file in formato .XLS (ad esempio Microsoft Office, LibreOffice o "
-                          "OpenOffice).")
-         + QStringLiteral("\r\n\r\n")
-         + QStringLiteral("Nella finestra con la griglia dei dati, facendo clic sull'icona di Excel viene creato "
-                          "subito un file in formato .XLS con le schede archiviate, che si apre immediatamente "
-                          "rispondendo Sì alla domanda che segue.")
-         + QStringLiteral("\r\n\r\n")
-         + QStringLiteral("A questo punto basterà salvare sul disco il file aperto, con un nome a piacere.");
+    return JoinHelpParagraphs({
+        QStringLiteral("Il pulsante di esportazione trasferisce tutte le schede dell'archivio parco automezzi "
+                       "in un foglio di lavoro di Microsoft Excel, che si può aprire con qualsiasi programma in "
+                       "grado di leggere i file in formato .XLS (ad esempio Microsoft Office, LibreOffice o "
+                       "OpenOffice)."),
+        QStringLiteral("Nella finestra con la griglia dei dati, facendo clic sull'icona di Excel viene creato "
+                       "subito un file in formato .XLS con le schede archiviate, che si apre immediatamente "
+                       "rispondendo Sì alla domanda che segue."),
+        QStringLiteral("A questo punto basterà salvare sul disco il file aperto, con un nome a piacere."),
+    });
 }
 
 } // namespace fleet

@@ -65,15 +65,15 @@ QString ExpServiziHelpTitle()
 
 QString ExpServiziHelpText()
 {
-    return QStringLiteral("Il pulsante di esportazione trasferisce il registro viaggi dell'anno in un foglio di "
-                          "lavoro di Microsoft Excel, che si può aprire con qualsiasi programma in grado di gestire "
-                          "i file in formato .XLS (ad esempio Microsoft Office, LibreOffice o OpenOffice).")
-         + QStringLiteral("\r\n\r\n")
-         + QStringLiteral("Nella finestra con la griglia dei dati, facendo clic sull'icona di Excel viene creato "
-                          "subito il file .XLS con le schede archiviate, che si apre immediatamente rispondendo Sì "
-                          "alla domanda che segue.")
-         + QStringLiteral("\r\n\r\n")
-         + QStringLiteral("A questo punto basterà salvare sul disco il file aperto, con un nome a piacere.");
+    return JoinHelpParagraphs({
+        QStringLiteral("Il pulsante di esportazione trasferisce il registro viaggi dell'anno in un foglio di "
+                       "lavoro di Microsoft Excel, che si può aprire con qualsiasi programma in grado di gestire "
+                       "i file in formato .XLS (ad esempio Microsoft Office, LibreOffice o OpenOffice)."),
+        QStringLiteral("Nella finestra con la griglia dei dati, facendo clic sull'icona di Excel viene creato "
+                       "subito il file .XLS con le schede archiviate, che si apre immediatamente rispondendo Sì "
+                       "alla domanda che segue."),
+        QStringLiteral("A questo punto basterà salvare sul disco il file aperto, con un nome a piacere."),
+    });
 }
 
 } // namespace trips
