@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 
 #include "fleet/ExpFlotta.h"
+#include "fleet/rules/FleetExport.h"
 #include "fleet/Flotta.h"
 #include "shared/Guida.h"
 #include <QPlainTextEdit>

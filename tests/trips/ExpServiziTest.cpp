@@ -6,6 +6,7 @@
 #include "shared/Guida.h"
 #include "runtime/RecordFile.h"
 #include "trips/ExpServizi.h"
+#include "trips/rules/TripExport.h"
 #include "trips/rules/SchedaViaggio.h"
 
 #include <QDir>
