@@ -1,7 +1,7 @@
 #pragma once
 // What the export rules' tests share, on QtCore alone: the cells a register reads from a record,
-// a field stored with any bytes, and an export's columns as text. Standard strings, which a
-// failure prints readably.
+// a field stored with any bytes, and an export's file and columns as text; standard strings, which
+// a failure prints readably.
 #include "forms/rules/ExportTable.h"
 #include "runtime/RecordLayout.h"
 
@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,28 @@ inline void StoreRaw(rt::Record &rec, const Stored &s)
     const int n = std::min(int(s.bytes.size()), f.width);
     rec.bytes()[f.offset] = char(s.length < 0 ? n : s.length);
     std::copy_n(s.bytes.data(), n, rec.bytes().data() + f.offset + 1);
+}
+
+// The row of rec with fields stored as they are over it.
+inline std::vector<std::string> RowOf(const forms::ExportTable &table, rt::Record rec, const QList<Stored> &stored)
+{
+    for (const Stored &s : stored)
+        StoreRaw(rec, s);
+    return RowOf(table, rec);
+}
+
+// The file's name, its sheet's name and the grid columns it takes: "1-20" when they run from the
+// first after "N." to the last, in order.
+inline std::string FileText(const forms::ExportTable &table)
+{
+    QList<int> all(qsizetype(table.columns.size()) - 1);
+    std::iota(all.begin(), all.end(), 1);
+    QStringList taken;
+    for (int col : table.file.gridColumns)
+        taken.append(QString::number(col));
+    const QString columns =
+        table.file.gridColumns == all ? QStringLiteral("1-%1").arg(all.size()) : taken.join(u',');
+    return QStringList{table.file.fileName, table.file.sheetName, columns}.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Each column as "header | grid width | read-only or typed | file width", column 0 (never

@@ -3,12 +3,10 @@
 #include "fleet/rules/FleetExport.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
 
 using namespace fleet;
 using exportfix::Row;
 using exportfix::RowOf;
-using exportfix::StoreRaw;
 
 namespace {
 
@@ -66,24 +64,15 @@ TEST(FleetExport, RowOfACard)
          {{Targa, std::string(30, 'T')}, {Note, std::string(250, 'n')}, {CodFisc, "RSSMRA85T10A562S", 255}},
          {{5, std::string(30, 'T')}, {25, std::string(250, 'n')}, {23, "RSSMRA85T10A562S"}, {24, "011 555 1234"}}},
     };
-    for (const Case &c : cases) {
-        TSchedaAutomezzo rec = fixture::MakeRecord(c.card);
-        for (const exportfix::Stored &raw : c.raw)
-            StoreRaw(rec, raw);
-        EXPECT_EQ(RowOf(ExpFlottaTable(), rec), Row(kEmptyRow, c.cells)) << c.what;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(RowOf(ExpFlottaTable(), fixture::MakeRecord(c.card), c.raw), Row(kEmptyRow, c.cells)) << c.what;
 }
 
 TEST(FleetExport, ColumnsOfTheGridAndTheFile)
 {
     const forms::ExportTable &table = ExpFlottaTable();
-    EXPECT_EQ(table.file.fileName, "Flotta_Automezzi.xls");
-    EXPECT_EQ(table.file.sheetName, "Flotta Automezzi");
+    EXPECT_EQ(exportfix::FileText(table), "Flotta_Automezzi.xls | Flotta Automezzi | 1-25");
     EXPECT_EQ(table.record, &SchedaAutomezzoLayout());
-    // Every grid column but "N." goes into the file, in grid order.
-    QList<int> exported(kExpFlottaColumns - 1);
-    std::iota(exported.begin(), exported.end(), 1);
-    EXPECT_EQ(table.file.gridColumns, exported);
     EXPECT_EQ(exportfix::ColumnsText(table), std::vector<std::string>({
         "N. | 60 | read-only",
         "Tipo veicolo | 250 | read-only | 250",

@@ -3,12 +3,10 @@
 #include "trips/rules/TripExport.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
 
 using namespace trips;
 using exportfix::Row;
 using exportfix::RowOf;
-using exportfix::StoreRaw;
 
 namespace {
 
@@ -57,24 +55,15 @@ TEST(TripExport, RowOfACard)
          {{Itinerario, std::string(250, 'i')}, {DataPartenza, "03/02/2026"}, {Targa, std::string(30, 'T'), 255}},
          {{1, "03/02/2026"}, {6, std::string(250, 'i')}, {9, std::string(30, 'T')}, {10, "Mario Rossi"}}},
     };
-    for (const Case &c : cases) {
-        TSchedaViaggio rec = tripfix::MakeTrip(c.trip);
-        for (const exportfix::Stored &raw : c.raw)
-            StoreRaw(rec, raw);
-        EXPECT_EQ(RowOf(ExpServiziTable(), rec), Row(kEmptyRow, c.cells)) << c.what;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(RowOf(ExpServiziTable(), tripfix::MakeTrip(c.trip), c.raw), Row(kEmptyRow, c.cells)) << c.what;
 }
 
 TEST(TripExport, ColumnsOfTheGridAndTheFile)
 {
     const forms::ExportTable &table = ExpServiziTable();
-    EXPECT_EQ(table.file.fileName, "Viaggi.xls");
-    EXPECT_EQ(table.file.sheetName, "Registro Viaggi");
+    EXPECT_EQ(exportfix::FileText(table), "Viaggi.xls | Registro Viaggi | 1-20");
     EXPECT_EQ(table.record, &SchedaViaggioLayout());
-    // Every grid column but "N." goes into the file, in grid order.
-    QList<int> exported(kExpServiziColumns - 1);
-    std::iota(exported.begin(), exported.end(), 1);
-    EXPECT_EQ(table.file.gridColumns, exported);
     // The file's widths are its own, not the grid's.
     EXPECT_EQ(exportfix::ColumnsText(table), std::vector<std::string>({
         "N. | 60 | read-only",
