@@ -37,8 +37,6 @@ TfrmFlotta *frmFlotta = nullptr;
 
 namespace {
 
-const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
-
 // An editable combo shows any text, from its start; the matching pick, if any, becomes its
 // selected item.
 void SetComboText(QComboBox *combo, const QString &text)
@@ -205,36 +203,36 @@ QString TfrmFlotta::helpTitle()
 
 QString TfrmFlotta::helpText()
 {
-    static const char *const paragraphs[] = {
-        "La scheda automezzo raccoglie i dati di ogni veicolo del parco aziendale: tipo di veicolo, marca e "
-        "modello, numero di targa e di telaio, data di immatricolazione, colore, alimentazione (benzina, diesel, "
-        "elettricità, GPL, ibrida, metano), cavalli fiscali o kW, cilindrata, data e prezzo di acquisto, "
-        "chilometri percorsi con un litro di carburante, numero di posti, peso massimo in tonnellate, numero di "
-        "assi, impianti e accessori, destinazione ed uso, apparato Telepass e tessera Viacard, pneumatici e "
-        "compatibilità ambientale.",
-        "Nella scheda si possono annotare anche gli incidenti subiti, la compagnia di assicurazione e lo stato "
-        "attuale del veicolo, oltre al proprietario o al conduttore assegnato, con il suo codice fiscale e il "
-        "recapito preferenziale.",
-        "A ogni scheda si possono allegare file esterni di qualsiasi tipo, ad esempio le scansioni dei documenti "
-        "del veicolo (libretto di circolazione, certificato di proprietà, contratto di assicurazione).",
-        "Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva. Il tipo di veicolo, la "
-        "marca, il modello e la targa sono obbligatori.",
-        "Per modificare una scheda già in archivio richiamarla con la ricerca o con le frecce (precedente, "
-        "successiva, prima, ultima), apportare le modifiche e premere Salva.",
-        "Il comando Duplica serve a registrare un nuovo veicolo molto simile a uno già in archivio: richiamare la "
-        "scheda esistente, premere Duplica, modificare i dati che cambiano e premere Salva.",
-        "Il comando Trova cerca le schede con chiavi parziali, cioè una o più parole consecutive di un campo, e "
-        "consente di applicare più filtri insieme: ad esempio tutti i veicoli di un proprietario o conduttore, di "
-        "una marca o di un modello. I risultati della ricerca si possono stampare.",
-        "Tenere aggiornata la casella Veicolo disponibile: il comando Disponibili elenca i veicoli liberi per un "
-        "nuovo viaggio.",
-        "La scheda corrente si può visualizzare in anteprima, stampare ed esportare in formato PDF; l'intero "
-        "archivio del parco automezzi si può esportare in un file di Microsoft Excel.",
-    };
-    QStringList list;
-    for (const char *p : paragraphs)
-        list.append(QString::fromUtf8(p));
-    return list.join(kCrLfCrLf);
+    return JoinHelpParagraphs({
+        QStringLiteral("La scheda automezzo raccoglie i dati di ogni veicolo del parco aziendale: tipo di veicolo, "
+                       "marca e modello, numero di targa e di telaio, data di immatricolazione, colore, "
+                       "alimentazione (benzina, diesel, elettricità, GPL, ibrida, metano), cavalli fiscali o kW, "
+                       "cilindrata, data e prezzo di acquisto, chilometri percorsi con un litro di carburante, "
+                       "numero di posti, peso massimo in tonnellate, numero di assi, impianti e accessori, "
+                       "destinazione ed uso, apparato Telepass e tessera Viacard, pneumatici e compatibilità "
+                       "ambientale."),
+        QStringLiteral("Nella scheda si possono annotare anche gli incidenti subiti, la compagnia di assicurazione e "
+                       "lo stato attuale del veicolo, oltre al proprietario o al conduttore assegnato, con il suo "
+                       "codice fiscale e il recapito preferenziale."),
+        QStringLiteral("A ogni scheda si possono allegare file esterni di qualsiasi tipo, ad esempio le scansioni "
+                       "dei documenti del veicolo (libretto di circolazione, certificato di proprietà, contratto di "
+                       "assicurazione)."),
+        QStringLiteral("Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva. Il tipo di "
+                       "veicolo, la marca, il modello e la targa sono obbligatori."),
+        QStringLiteral("Per modificare una scheda già in archivio richiamarla con la ricerca o con le frecce "
+                       "(precedente, successiva, prima, ultima), apportare le modifiche e premere Salva."),
+        QStringLiteral("Il comando Duplica serve a registrare un nuovo veicolo molto simile a uno già in archivio: "
+                       "richiamare la scheda esistente, premere Duplica, modificare i dati che cambiano e premere "
+                       "Salva."),
+        QStringLiteral("Il comando Trova cerca le schede con chiavi parziali, cioè una o più parole consecutive di "
+                       "un campo, e consente di applicare più filtri insieme: ad esempio tutti i veicoli di un "
+                       "proprietario o conduttore, di una marca o di un modello. I risultati della ricerca si "
+                       "possono stampare."),
+        QStringLiteral("Tenere aggiornata la casella Veicolo disponibile: il comando Disponibili elenca i veicoli "
+                       "liberi per un nuovo viaggio."),
+        QStringLiteral("La scheda corrente si può visualizzare in anteprima, stampare ed esportare in formato PDF; "
+                       "l'intero archivio del parco automezzi si può esportare in un file di Microsoft Excel."),
+    });
 }
 
 QWidget *TfrmFlotta::fieldWidget(int field) const

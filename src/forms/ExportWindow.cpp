@@ -21,19 +21,6 @@ namespace forms {
 
 using namespace dialogs;
 
-SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName,
-                               std::span<const ExportColumn> columns)
-{
-    SpreadsheetLayout l;
-    l.fileName = fileName;
-    l.sheetName = sheetName;
-    for (int col = 1; col < int(columns.size()); ++col) {
-        l.header.append({QString::fromUtf8(columns[size_t(col)].header), columns[size_t(col)].fileWidth});
-        l.gridColumns.append(col);
-    }
-    return l;
-}
-
 void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout)
 {
     const QString question = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
@@ -62,8 +49,20 @@ void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &lay
 }
 
 namespace {
+
 // The empty rows a grid shows before an archive fills it.
 constexpr int kDesignRows = 10;
+
+// The cells a register reads from a record, into a row of the grid.
+class GridRowCells final : public ExportCells {
+public:
+    explicit GridRowCells(ExportRow &row) : m_row(row) {}
+    void cell(std::initializer_list<std::string_view> pieces) override { m_row.cell(pieces); }
+
+private:
+    ExportRow &m_row;
+};
+
 } // namespace
 
 ExportWindow::ExportWindow(QWidget *owner) : QDialog(owner) {}
@@ -80,12 +79,12 @@ void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, Expor
     setFixedSize(size());
 
     QTableView *grid = grdRecords;
-    m_grid = new ExportGridModel(m_def.columns, this);
+    const std::span<const ExportColumn> columns = m_def.table->columns;
+    m_grid = new ExportGridModel(columns, this);
     m_grid->reset(kDesignRows);
     grid->setModel(m_grid);
-    const int columns = int(m_def.columns.size());
-    for (int col = 0; col < columns; ++col)
-        grid->setColumnWidth(col, m_def.columns[size_t(col)].gridWidth);
+    for (int col = 0; col < int(columns.size()); ++col)
+        grid->setColumnWidth(col, columns[size_t(col)].gridWidth);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(21);
@@ -116,10 +115,11 @@ void ExportWindow::showEvent(QShowEvent *e)
 
 void ExportWindow::FormShow()
 {
-    const rt::RecordLayout &layout = *m_def.archive.layout;
+    const ExportTable &table = *m_def.table;
+    const rt::RecordLayout &layout = *table.record;
     m_gridRead = false;
     try {
-        rt::RecordFile archive(m_def.archive.path(), layout.recordSize());
+        rt::RecordFile archive(m_def.path(), layout.recordSize());
         archive.open(rt::RecordFile::ReadAction);
         const qint64 n = archive.count();
         if (n == 0) {
@@ -131,10 +131,11 @@ void ExportWindow::FormShow()
         const int rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
         m_grid->reset(rows);
         ExportRow out;
+        GridRowCells cells(out);
         for (int row = 0; row < rows; ++row) {
             const rt::RecordView rec = archive.readView(layout);
             out.clear();
-            m_def.archive.cells(rec, out);
+            table.cells(rec, cells);
             m_grid->appendRow(out);
         }
         archive.close();
@@ -162,7 +163,7 @@ void ExportWindow::cmdEsportaClick()
     QWidget *focus = QApplication::focusWidget();
     if (focus && grdRecords->viewport()->isAncestorOf(focus))
         emit grdRecords->itemDelegate()->commitData(focus);
-    ExportGridToSpreadsheet(*m_grid, m_def.layout());
+    ExportGridToSpreadsheet(*m_grid, m_def.table->file);
 }
 
 void ExportWindow::cmdGuidaClick()

@@ -1,17 +1,15 @@
 #pragma once
 // What the export windows share: the grid built from a column table, filled from an archive as
 // the window shows, the status-line hints, the help box, the export command and the exit.
-// Each window keeps its own form, texts, column table and the reading of its record type.
+// Each window keeps its own form and texts; its register gives the columns and the rows.
 #include "forms/ExportWindowGrid.h"
+#include "forms/rules/ExportTable.h"
 #include "forms/rules/SpreadsheetExport.h"
-#include "runtime/RecordFile.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
-#include <span>
 
 class QLabel;
 class QTableView;
@@ -19,36 +17,14 @@ class QToolButton;
 
 namespace forms {
 
-// One grid column: the grid's header (also the file's title), its width on screen, whether the
-// user may type into its cells, and the width the file's header cell gives it.
-struct ExportColumn {
-    const char *header; // UTF-8
-    int gridWidth;
-    bool readOnly;
-    int fileWidth;
-};
-
-// The file layout of an export: columns 1 onwards of the table, column 0 being "N.".
-SpreadsheetLayout ExportLayout(const QString &fileName, const QString &sheetName,
-                               std::span<const ExportColumn> columns);
-
 // The export command of an export window: asks first, writes the grid's cells as they stand
 // into the program-folder file, then offers to open it. Failures end in the export error box.
 void ExportGridToSpreadsheet(ExportGridModel &grid, const SpreadsheetLayout &layout);
 
-// What an export window reads its grid from.
-struct ExportArchive {
-    std::function<QString()> path; // asked each time the window shows
-    const rt::RecordLayout *layout = nullptr;
-    // The cells after "N." of a record's grid row, trimmed as shown.
-    void (*cells)(const rt::RecordView &rec, ExportRow &row) = nullptr;
-};
-
 // What differs from one export window to another.
 struct ExportWindowDef {
-    std::span<const ExportColumn> columns; // column 0 is "N."
-    std::function<const SpreadsheetLayout &()> layout;
-    ExportArchive archive;
+    const ExportTable *table = nullptr; // columns, file and the reading of a record
+    std::function<QString()> path;      // the archive, asked each time the window shows
     // From the window's own area, which forms/ does not reach into:
     std::function<void(QWidget *window)> place; // sets where the window stands as it shows
     std::function<void(QWidget *window)> help;  // opens the help window on the window's page

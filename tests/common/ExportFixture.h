@@ -1,9 +1,7 @@
 #pragma once
 // What the export window tests share: the expected pieces of the spreadsheet file, a card
 // appended to an archive, and a fixture that shows the window (which fills its grid).
-#include "PlantedName.h"
 #include "TestEnv.h"
-#include "runtime/ArchiveError.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 
@@ -188,53 +186,6 @@ protected:
     QStringList programFolder() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    }
-    // With a link or a FIFO under the export's file name xls, "Esporta", "Sì" ends in the export's
-    // failure message: nothing is written through the name, beside it or where a link points.
-    void exportUnderPlantedNames(const QString &xls)
-    {
-        open();
-        ASSERT_FALSE(QFileInfo::exists(xls));
-        for (const PlantedCase &c : kPlantedLinksAndFifo) {
-            dialogs.shown.clear();
-            {
-                const PlantedName planted(xls, c.kind);
-                ASSERT_TRUE(planted.valid()) << c.what;
-                const QStringList before = programFolder();
-                w->cmdEsportaClick();
-                ASSERT_EQ(dialogs.shown.size(), 2) << c.what;
-                EXPECT_EQ(dialogs.shown[1].kind, "plain") << c.what;
-                EXPECT_EQ(dialogs.shown[1].text,
-                          QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                            "Accertarsi che il file di Excel non sia già aperto."))
-                    << c.what;
-                EXPECT_EQ(planted.changes(), "") << c.what;
-                EXPECT_EQ(programFolder(), before) << c.what;
-            }
-            QFile::remove(xls);
-        }
-        EXPECT_TRUE(opened.isEmpty());
-    }
-    // Shown over an archive it could not read (the archive error, a grid that is not the
-    // archive), "Esporta" writes nothing, asks nothing and says why; the last export stays.
-    void exportAfterTheArchiveError(const QString &xls)
-    {
-        const QByteArray lastExport = "the last good export";
-        {
-            QFile f(xls);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(lastExport);
-        }
-        open();
-        ASSERT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-        dialogs.shown.clear();
-        w->cmdEsportaClick();
-        ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_EQ(dialogs.lastKind(), "plain");
-        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Attenzione: non è stato possibile leggere l'archivio, quindi i "
-                                                        "dati non sono stati esportati."));
-        EXPECT_EQ(ReadAll(xls), lastExport);
-        EXPECT_TRUE(opened.isEmpty());
     }
     bool editable(int row, int col) const { return w->grid()->flags(w->grid()->index(row, col)) & Qt::ItemIsEditable; }
     std::unique_ptr<Window> w;
