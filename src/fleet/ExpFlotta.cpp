@@ -36,7 +36,6 @@ TfrmExpFlotta::TfrmExpFlotta(QWidget *owner) : forms::ExportWindow(owner), ui(st
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {&ExpFlottaTable(), FleetArchivePath, shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpFlottaHelpTitle(), ExpFlottaHelpText()); }});
-    forms::SetUpCellEditors(ui->grdRecords);
 }
 
 TfrmExpFlotta::~TfrmExpFlotta() = default;

@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
-#include <string>
 
 namespace forms {
 
@@ -83,6 +82,7 @@ void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, Expor
     m_grid = new ExportGridModel(columns, this);
     m_grid->reset(kDesignRows);
     grid->setModel(m_grid);
+    SetUpCellEditors(grid);
     for (int col = 0; col < int(columns.size()); ++col)
         grid->setColumnWidth(col, columns[size_t(col)].gridWidth);
     grid->verticalHeader()->setVisible(false);

@@ -36,7 +36,6 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {&ExpServiziTable(), TripCardArchivePath, shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
-    forms::SetUpCellEditors(ui->grdRecords);
 }
 
 TfrmExpServizi::~TfrmExpServizi() = default;
