@@ -21,23 +21,9 @@ constexpr size_t kEscapedGrowth = 6;
 // A typed text takes at most eight bytes for each UTF-16 unit ("&#65533;", or "&#128512;" for two).
 constexpr size_t kTypedGrowth = 8;
 
-// True when one of the eight bytes is &, <, > or ", or two bytes side by side are blanks: < and >
-// differ only in bit 1, " and & only in bit 2, so two tests for a zero byte cover the four. The
-// blanks test may also point at a byte after a blank that is not one: that text goes the slower
-// way to the same result.
-inline bool NeedsEntities(quint64 bytes)
-{
-    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-    const quint64 angle = (bytes | kOnes * 0x02) ^ (kOnes * '>');
-    const quint64 quoteAmp = (bytes | kOnes * 0x04) ^ (kOnes * '&');
-    const quint64 blank = bytes ^ (kOnes * ' ');
-    const quint64 blanks = (blank - kOnes) & ~blank & kHigh;
-    return ((((angle - kOnes) & ~angle) | ((quoteAmp - kOnes) & ~quoteAmp)) & kHigh) != 0 || (blanks & (blanks << 8)) != 0;
-}
-
 // One byte of a cell as the file holds it. A blank after a blank is a no-break space: HTML, and a
 // spreadsheet reading it, would take a run of blanks for one (LibreOffice reads it back as a blank).
-[[gnu::always_inline]] inline char *EscapeByte(char *out, char c, bool &blankBefore)
+char *EscapeByte(char *out, char c, bool &blankBefore)
 {
     const bool blank = c == ' ';
     switch (c) {
@@ -68,46 +54,8 @@ inline bool NeedsEntities(quint64 bytes)
 
 // Writes text at out as EscapeByte says; gives the end. blankBefore tells whether the text goes on
 // from a blank (a long text is written in parts).
-// Inline: a row calls it once per cell, and most cells are short.
-[[gnu::always_inline]] inline char *WriteEscaped(char *out, std::string_view text, bool blankBefore = false)
+char *WriteEscaped(char *out, std::string_view text, bool blankBefore = false)
 {
-    const char *in = text.data();
-    const size_t n = text.size();
-    // Most cells need no entity: they go eight bytes at a time, the last eight (which may overlap
-    // the ones before) included; a shorter one is tested as one word. Two blanks side by side
-    // across two words are looked at one by one.
-    if (n == 0)
-        return out;
-    if (n < 8) {
-        quint64 bytes = 0; // a zero byte needs nothing
-        rt::CopyBytes(reinterpret_cast<char *>(&bytes), in, n);
-        if (!NeedsEntities(bytes) && !(blankBefore && in[0] == ' ')) {
-            rt::CopyBytes(out, in, n);
-            return out + n;
-        }
-    } else {
-        size_t i = 0;
-        quint64 bytes;
-        for (; i + 8 <= n; i += 8) {
-            std::memcpy(&bytes, in + i, 8);
-            if (NeedsEntities(bytes) || (in[i] == ' ' && (i > 0 ? in[i - 1] == ' ' : blankBefore)))
-                break;
-            std::memcpy(out + i, &bytes, 8);
-        }
-        if (i == n)
-            return out + n;
-        if (i + 8 > n) {
-            std::memcpy(&bytes, in + n - 8, 8);
-            if (!NeedsEntities(bytes)) {
-                std::memcpy(out + n - 8, &bytes, 8);
-                return out + n;
-            }
-        }
-        if (i > 0)
-            blankBefore = in[i - 1] == ' ';
-        out += i;
-        text.remove_prefix(i);
-    }
     for (const char c : text)
         out = EscapeByte(out, c, blankBefore);
     return out;
@@ -118,10 +66,6 @@ inline bool NeedsEntities(quint64 bytes)
 // spreadsheets read back as that character where the code page would have put a "?"; gives the end.
 char *WriteTyped(char *out, const QString &text)
 {
-    const QByteArray bytes = rt::ToCp1252(text);
-    // Most texts the code page holds whole: a "?" for each "?" typed.
-    if (bytes.count('?') == text.count(u'?'))
-        return WriteEscaped(out, std::string_view(bytes.constData(), size_t(bytes.size())));
     bool blankBefore = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
