@@ -9,7 +9,6 @@
 #include "runtime/Text.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 

@@ -156,6 +156,5 @@ void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QStr
 }
 
 void SetDialogService(DialogService *s) { g_service = s; }
-DialogService *CurrentDialogService() { return &service(); }
 
 } // namespace dialogs

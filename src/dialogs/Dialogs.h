@@ -51,6 +51,5 @@ void PrepareOpenFileDialog(QFileDialog &dialog, const QString &title, const QStr
 
 // nullptr restores the real dialogs. The service is not owned.
 void SetDialogService(DialogService *service);
-DialogService *CurrentDialogService();
 
 } // namespace dialogs

@@ -9,7 +9,6 @@
 #include "runtime/Text.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmCodFisc>())

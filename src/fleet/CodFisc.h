@@ -1,7 +1,6 @@
 #pragma once
 // The tax code (codice fiscale) check window; its rule is fleet::CheckCF (fleet/rules/CodFisc.h).
 #include <QDialog>
-#include <QString>
 #include <memory>
 
 namespace Ui { class TfrmCodFisc; }

@@ -7,7 +7,6 @@
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/FlottaControls.h"
-#include "fleet/rules/FleetList.h"
 #include "fleet/PartitaIVA.h"
 #include "fleet/RepScheda.h"
 #include "fleet/TrovaFlotta.h"
@@ -21,15 +20,11 @@
 #include "runtime/Text.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QToolButton>
 
 TfrmFlotta *frmFlotta = nullptr;

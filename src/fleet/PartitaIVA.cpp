@@ -8,7 +8,6 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 
-#include <QKeyEvent>
 #include <QShowEvent>
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmPartitaIva>())

@@ -2,7 +2,6 @@
 // The VAT number (partita IVA) check window; its rule and the VAT offices are in
 // fleet/rules/PartitaIVA.h.
 #include <QDialog>
-#include <QString>
 #include <memory>
 
 namespace Ui { class TfrmPartitaIva; }

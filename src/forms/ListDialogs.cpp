@@ -8,17 +8,12 @@
 #include "forms/Placement.h"
 #include "report/ListReport.h"
 #include "report/Report.h"
+#include "runtime/ArchiveError.h"
 #include "runtime/FormatSettings.h"
-#include "runtime/RecordFile.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include "forms/Placement.h"
-
-#include <QScreen>
 #include <QShowEvent>
 
 namespace forms {

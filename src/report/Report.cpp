@@ -87,7 +87,6 @@ Object *Report::findObject(const QString &name) const { return FindIn(m_objects,
 Memo *Report::memo(const QString &name) const { return FindAs<Memo>(*this, name, Object::Kind::Memo); }
 Line *Report::line(const QString &name) const { return FindAs<Line>(*this, name, Object::Kind::Line); }
 Picture *Report::picture(const QString &name) const { return FindAs<Picture>(*this, name, Object::Kind::Picture); }
-Shape *Report::shape(const QString &name) const { return FindAs<Shape>(*this, name, Object::Kind::Shape); }
 Band *Report::band(const QString &name) const { return FindAs<Band>(*this, name, Object::Kind::Band); }
 
 // ---------------------------------------------------------------------------------------------

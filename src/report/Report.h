@@ -64,7 +64,6 @@ public:
     const QString &name() const { return m_name; }
     // Left, top, width, height in millimetres (see the header comment for the origin).
     const QRectF &rect() const { return m_rect; }
-    void setRect(const QRectF &rectMm) { m_rect = rectMm; }
     double height() const { return m_rect.height(); }
     void setHeight(double mm) { m_rect.setHeight(mm); }
 
@@ -255,7 +254,6 @@ public:
     Memo *memo(const QString &name) const;
     Line *line(const QString &name) const;
     Picture *picture(const QString &name) const;
-    Shape *shape(const QString &name) const;
     Band *band(const QString &name) const;
 
     // Lays out the pages from the template as it stands now; earlier pages are discarded.

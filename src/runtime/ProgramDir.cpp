@@ -1,7 +1,6 @@
 #include "ProgramDir.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace rt {
 namespace {

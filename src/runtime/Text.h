@@ -2,7 +2,6 @@
 // 8-bit text (Windows-1252), trimming and the a-z case rules used everywhere in the program.
 #include <QByteArray>
 #include <QString>
-#include <cstring>
 
 namespace rt {
 
@@ -35,29 +34,5 @@ QString MidStr(const QString &s, int start, int count);
 
 // True when every character is a digit 0-9; true for the empty text.
 bool IsStrANumber(const QString &s);
-
-// Copies n bytes, as memcpy does; the short pieces of a text (a field, a caption) without a
-// call: two copies of a fixed size that may overlap, touching nothing outside the n bytes.
-inline void CopyBytes(char *to, const char *from, size_t n)
-{
-    if (n >= 16) {
-        if (n > 32) {
-            std::memcpy(to, from, n);
-            return;
-        }
-        std::memcpy(to, from, 16);
-        std::memcpy(to + n - 16, from + n - 16, 16);
-    } else if (n >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-}
 
 } // namespace rt

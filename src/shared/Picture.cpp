@@ -3,10 +3,8 @@
 #include "shared/Maker.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 namespace {

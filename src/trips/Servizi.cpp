@@ -23,7 +23,6 @@
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QFrame>

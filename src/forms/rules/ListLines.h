@@ -4,7 +4,6 @@
 // archive: lines are built as bytes in one array and turned into text only where they are shown.
 // On QtCore alone.
 #include "runtime/RecordFile.h"
-#include "runtime/Text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +26,7 @@ public:
     // The bytes as they are.
     LineBuilder &put(std::string_view bytes)
     {
-        copy(m_at, bytes.data(), bytes.size());
+        std::memcpy(m_at, bytes.data(), bytes.size());
         m_at += bytes.size();
         return *this;
     }
@@ -37,7 +36,7 @@ public:
         const std::string_view text = rt::TrimBytes(field);
         // The blanks first, all n of them (n is most often a constant here), then the text.
         std::memset(m_at, ' ', size_t(n));
-        copy(m_at, text.data(), text.size() < size_t(n) ? text.size() : size_t(n));
+        std::memcpy(m_at, text.data(), text.size() < size_t(n) ? text.size() : size_t(n));
         m_at += n;
         return *this;
     }
@@ -52,8 +51,6 @@ public:
     char *end() const { return m_at; }
 
 private:
-    static void copy(char *to, const char *from, size_t n) { rt::CopyBytes(to, from, n); }
-
     char *m_at;
 };
 

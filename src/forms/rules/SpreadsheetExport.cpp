@@ -1,133 +1,62 @@
 #include "forms/rules/SpreadsheetExport.h"
 
-#include "runtime/RecordFile.h"
+#include "runtime/RecordLayout.h"
 #include "runtime/Text.h"
 #include "runtime/WholeFile.h"
 
 #include <QSaveFile>
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace forms {
 
 namespace {
 
-// The longest entity: a text takes at most six times its bytes once escaped.
-constexpr size_t kEscapedGrowth = 6;
-// A typed text takes at most eight bytes for each UTF-16 unit ("&#65533;", or "&#128512;" for two).
-constexpr size_t kTypedGrowth = 8;
-
-// True when one of the eight bytes is &, <, > or ", or two bytes side by side are blanks: < and >
-// differ only in bit 1, " and & only in bit 2, so two tests for a zero byte cover the four. The
-// blanks test may also point at a byte after a blank that is not one: that text goes the slower
-// way to the same result.
-inline bool NeedsEntities(quint64 bytes)
+// What a byte of a cell becomes in the file: &, <, >, " an entity, every other byte itself
+// (empty here).
+std::string_view Entity(char c)
 {
-    constexpr quint64 kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-    const quint64 angle = (bytes | kOnes * 0x02) ^ (kOnes * '>');
-    const quint64 quoteAmp = (bytes | kOnes * 0x04) ^ (kOnes * '&');
-    const quint64 blank = bytes ^ (kOnes * ' ');
-    const quint64 blanks = (blank - kOnes) & ~blank & kHigh;
-    return ((((angle - kOnes) & ~angle) | ((quoteAmp - kOnes) & ~quoteAmp)) & kHigh) != 0 || (blanks & (blanks << 8)) != 0;
-}
-
-// One byte of a cell as the file holds it. A blank after a blank is a no-break space: HTML, and a
-// spreadsheet reading it, would take a run of blanks for one (LibreOffice reads it back as a blank).
-[[gnu::always_inline]] inline char *EscapeByte(char *out, char c, bool &blankBefore)
-{
-    const bool blank = c == ' ';
     switch (c) {
-    case ' ':
-        if (blankBefore)
-            out = std::copy_n("&nbsp;", 6, out);
-        else
-            *out++ = c;
-        break;
     case '&':
-        out = std::copy_n("&amp;", 5, out);
-        break;
+        return "&amp;";
     case '<':
-        out = std::copy_n("&lt;", 4, out);
-        break;
+        return "&lt;";
     case '>':
-        out = std::copy_n("&gt;", 4, out);
-        break;
+        return "&gt;";
     case '"':
-        out = std::copy_n("&quot;", 6, out);
-        break;
+        return "&quot;";
     default:
-        *out++ = c;
+        return {};
     }
-    blankBefore = blank;
-    return out;
 }
 
-// Writes text at out as EscapeByte says; gives the end. blankBefore tells whether the text goes on
-// from a blank (a long text is written in parts).
-// Inline: a row calls it once per cell, and most cells are short.
-[[gnu::always_inline]] inline char *WriteEscaped(char *out, std::string_view text, bool blankBefore = false)
+// Appends a text of Windows-1252 bytes as the file holds it: each byte as Entity says, and a
+// blank after a blank as a no-break space, since HTML, and a spreadsheet reading it, would take a
+// run of blanks for one (LibreOffice reads it back as a blank). The bytes between two entities
+// go in one piece.
+void AppendEscaped(std::string &out, std::string_view text)
 {
-    const char *in = text.data();
-    const size_t n = text.size();
-    // Most cells need no entity: they go eight bytes at a time, the last eight (which may overlap
-    // the ones before) included; a shorter one is tested as one word. Two blanks side by side
-    // across two words are looked at one by one.
-    if (n == 0)
-        return out;
-    if (n < 8) {
-        quint64 bytes = 0; // a zero byte needs nothing
-        rt::CopyBytes(reinterpret_cast<char *>(&bytes), in, n);
-        if (!NeedsEntities(bytes) && !(blankBefore && in[0] == ' ')) {
-            rt::CopyBytes(out, in, n);
-            return out + n;
-        }
-    } else {
-        size_t i = 0;
-        quint64 bytes;
-        for (; i + 8 <= n; i += 8) {
-            std::memcpy(&bytes, in + i, 8);
-            if (NeedsEntities(bytes) || (in[i] == ' ' && (i > 0 ? in[i - 1] == ' ' : blankBefore)))
-                break;
-            std::memcpy(out + i, &bytes, 8);
-        }
-        if (i == n)
-            return out + n;
-        if (i + 8 > n) {
-            std::memcpy(&bytes, in + n - 8, 8);
-            if (!NeedsEntities(bytes)) {
-                std::memcpy(out + n - 8, &bytes, 8);
-                return out + n;
-            }
-        }
-        if (i > 0)
-            blankBefore = in[i - 1] == ' ';
-        out += i;
-        text.remove_prefix(i);
+    size_t from = 0; // the first byte not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view entity = i > 0 && text[i] == ' ' && text[i - 1] == ' ' ? "&nbsp;" : Entity(text[i]);
+        if (entity.empty())
+            continue;
+        out.append(text.substr(from, i - from)).append(entity);
+        from = i + 1;
     }
-    for (const char c : text)
-        out = EscapeByte(out, c, blankBefore);
-    return out;
+    out.append(text.substr(from));
 }
 
-// Writes a text typed into the grid at out (room for kTypedGrowth bytes per UTF-16 unit) as
-// EscapeByte says, and a character Windows-1252 lacks as a numeric character reference, which
-// spreadsheets read back as that character where the code page would have put a "?"; gives the end.
-char *WriteTyped(char *out, const QString &text)
+// Appends a text typed into the grid as AppendEscaped says, and a character Windows-1252 lacks as
+// a numeric character reference, which spreadsheets read back as that character where the code
+// page would have put a "?".
+void AppendTyped(std::string &out, const QString &text)
 {
-    const QByteArray bytes = rt::ToCp1252(text);
-    // Most texts the code page holds whole: a "?" for each "?" typed.
-    if (bytes.count('?') == text.count(u'?'))
-        return WriteEscaped(out, std::string_view(bytes.constData(), size_t(bytes.size())));
-    bool blankBefore = false;
+    std::string bytes; // the characters since the last reference
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const unsigned char byte = rt::CharToCp1252(c);
         if (byte != '?' || c == u'?') {
-            out = EscapeByte(out, char(byte), blankBefore);
+            bytes += char(byte);
             continue;
         }
         char32_t code = c.unicode();
@@ -135,77 +64,45 @@ char *WriteTyped(char *out, const QString &text)
             code = QChar::surrogateToUcs4(c, text[++i]);
         else if (c.isSurrogate())
             code = QChar::ReplacementCharacter; // half a character is none
-        out = std::copy_n("&#", 2, out);
-        out = std::to_chars(out, out + 7, quint32(code)).ptr;
-        *out++ = ';';
-        blankBefore = false;
+        AppendEscaped(out, bytes);
+        bytes.clear();
+        out += "&#" + std::to_string(quint32(code)) + ';';
     }
-    return out;
+    AppendEscaped(out, bytes);
 }
 
-// Collects the pieces of the file and hands them on a megabyte at a time.
-class PieceWriter {
+// The bytes of the file, gathered in memory and handed to the file a megabyte at a time, so
+// that the file's size does not limit the export.
+class SheetBytes {
 public:
-    explicit PieceWriter(QSaveFile &f) : m_file(f), m_buffer(new char[kChunk]), m_at(m_buffer.get()) {}
-    void operator()(const QString &piece)
+    explicit SheetBytes(QSaveFile &file) : m_file(file) {}
+    void text(const QString &piece)
     {
         const QByteArray bytes = rt::ToCp1252(piece);
-        put(std::string_view(bytes.constData(), size_t(bytes.size())));
+        m_bytes.append(bytes.constData(), size_t(bytes.size()));
     }
-    void put(std::string_view bytes)
+    void bytes(std::string_view bytes) { m_bytes.append(bytes); }
+    void escaped(std::string_view text) { AppendEscaped(m_bytes, text); }
+    void typed(const QString &text) { AppendTyped(m_bytes, text); }
+    // Hands the bytes gathered on once they are a megabyte.
+    void handOnFull()
     {
-        if (bytes.size() > room() && (!flush() || bytes.size() > room())) {
-            write(bytes);
-            return;
-        }
-        std::memcpy(m_at, bytes.data(), bytes.size());
-        m_at += bytes.size();
+        if (m_bytes.size() >= kChunk)
+            flush();
     }
-    void escaped(std::string_view text)
-    {
-        // A text too long for the buffer goes in parts; a run of blanks may go on into the next.
-        constexpr size_t kPart = kChunk / kEscapedGrowth;
-        bool blankBefore = false;
-        for (;;) {
-            const std::string_view part = text.substr(0, kPart);
-            if (part.size() * kEscapedGrowth > room())
-                flush();
-            m_at = WriteEscaped(m_at, part, blankBefore);
-            if (part.size() == text.size())
-                return;
-            blankBefore = part.back() == ' ';
-            text.remove_prefix(part.size());
-        }
-    }
-    // Room for bytes at the end of the buffer, flushing it first when needed; nullptr when even
-    // an empty buffer has not that much room. What is written there is taken by done().
-    char *reserve(size_t bytes)
-    {
-        if (bytes > room() && (!flush() || bytes > room()))
-            return nullptr;
-        return m_at;
-    }
-    void done(char *end) { m_at = end; }
     bool flush()
     {
-        write(std::string_view(m_buffer.get(), size_t(m_at - m_buffer.get())));
-        m_at = m_buffer.get();
+        if (m_ok && !m_bytes.empty() && m_file.write(m_bytes.data(), qint64(m_bytes.size())) != qint64(m_bytes.size()))
+            m_ok = false;
+        m_bytes.clear();
         return m_ok;
     }
     bool ok() const { return m_ok; }
 
 private:
     static constexpr size_t kChunk = size_t(1) << 20;
-    size_t room() const { return size_t(m_buffer.get() + kChunk - m_at); }
-    void write(std::string_view bytes)
-    {
-        if (m_ok && !bytes.empty() && m_file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-            m_ok = false;
-    }
-
     QSaveFile &m_file;
-    std::unique_ptr<char[]> m_buffer;
-    char *m_at;
+    std::string m_bytes;
     bool m_ok = true;
 };
 
@@ -217,9 +114,9 @@ constexpr std::string_view kDataCell = "<td style=\"text-align: left;\" sdnum=\"
 
 QString HtmlCellText(const QString &text)
 {
-    std::string out(size_t(text.size()) * kTypedGrowth, '\0');
-    const char *end = WriteTyped(out.data(), text);
-    return rt::FromCp1252(out.data(), int(end - out.data()));
+    std::string out;
+    AppendTyped(out, text);
+    return rt::FromCp1252(out.data(), int(out.size()));
 }
 
 QString SpreadsheetErrorMessage()
@@ -233,7 +130,8 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
     QSaveFile file(path);
     if (!rt::OpenWhole(file))
         return false;
-    PieceWriter put(file);
+    SheetBytes out(file);
+    const auto put = [&out](const QString &piece) { out.text(piece); };
 
     put(QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
                        " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
@@ -267,61 +165,26 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
     put(QStringLiteral("<tr>"));
     for (const SheetColumn &h : layout.header) {
         put(QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") + QString::number(h.width));
-        put.put(kTextCell);
+        out.bytes(kTextCell);
         const QByteArray title = rt::ToCp1252(h.title);
-        put.escaped(std::string_view(title.constData(), size_t(title.size())));
-        put.put("</td>");
+        out.escaped(std::string_view(title.constData(), size_t(title.size())));
+        out.bytes("</td>");
     }
     put(QStringLiteral("</tr>"));
-    // Each exported cell of a row: its bytes to escape, or a typed text already in the file's form.
-    std::vector<std::string_view> texts(size_t(layout.gridColumns.size()));
-    std::vector<char> ready(texts.size());
-    std::vector<std::string> typed(texts.size());
-    for (qint64 r = 0; r < rowCount && put.ok(); ++r) {
+    for (qint64 r = 0; r < rowCount && out.ok(); ++r) {
         const std::vector<SheetCell> &cells = row(r);
-        // The row as a whole, straight into the buffer, when it has room for the row at its
-        // longest (every byte an entity).
-        size_t longest = 9;
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const size_t col = size_t(layout.gridColumns[qsizetype(i)]);
-            const SheetCell cell = col < cells.size() ? cells[col] : SheetCell();
-            ready[i] = cell.typed != nullptr;
-            if (cell.typed) {
-                const QString text = rt::Trim(*cell.typed);
-                typed[i].resize(size_t(text.size()) * kTypedGrowth);
-                typed[i].resize(size_t(WriteTyped(typed[i].data(), text) - typed[i].data()));
-                texts[i] = typed[i];
-                longest += kDataCell.size() + 5 + texts[i].size();
-            } else {
-                texts[i] = rt::TrimBytes(cell.bytes);
-                longest += kDataCell.size() + 5 + texts[i].size() * kEscapedGrowth;
-            }
-        }
-        if (char *out = put.reserve(longest)) {
-            out = std::copy_n("<tr>", 4, out);
-            for (size_t i = 0; i < texts.size(); ++i) {
-                out = std::copy_n(kDataCell.data(), kDataCell.size(), out);
-                if (ready[i]) {
-                    rt::CopyBytes(out, texts[i].data(), texts[i].size());
-                    out += texts[i].size();
-                } else {
-                    out = WriteEscaped(out, texts[i]);
-                }
-                out = std::copy_n("</td>", 5, out);
-            }
-            put.done(std::copy_n("</tr>", 5, out));
-            continue;
-        }
-        put.put("<tr>");
-        for (size_t i = 0; i < texts.size(); ++i) {
-            put.put(kDataCell);
-            if (ready[i])
-                put.put(texts[i]);
+        out.bytes("<tr>");
+        for (const int column : layout.gridColumns) {
+            const SheetCell cell = size_t(column) < cells.size() ? cells[size_t(column)] : SheetCell();
+            out.bytes(kDataCell);
+            if (cell.typed)
+                out.typed(rt::Trim(*cell.typed));
             else
-                put.escaped(texts[i]);
-            put.put("</td>");
+                out.escaped(rt::TrimBytes(cell.bytes));
+            out.bytes("</td>");
         }
-        put.put("</tr>");
+        out.bytes("</tr>");
+        out.handOnFull();
     }
     put(QStringLiteral("</table>"));
     put(QStringLiteral("</body>"));
@@ -329,7 +192,7 @@ bool WriteSpreadsheet(const QString &path, const SpreadsheetLayout &layout, qint
 
     // The old file is replaced only once every byte is on the disk; an uncommitted temporary
     // file goes with the QSaveFile.
-    return put.flush() && rt::CommitWhole(file);
+    return out.flush() && rt::CommitWhole(file);
 }
 
 } // namespace forms

@@ -68,6 +68,11 @@ char *WriteSummaryLine(const rt::RecordView &rec, char *out);
 // separator) straight from the bytes, any other text through rt::StrToDate and rt::StrToFloat,
 // with the same result and the same rt::ConvertError. Takes the process-wide formats as made.
 // Dates are years 1 to 9999, as the date texts give them.
+// Read from the bytes because the general conversions cost several times the whole reading of
+// the archive: on the benchmark's 100 000 trips the summary of every plate takes 95-120 ms with
+// these (1.6 to 2.3 times a raw read of the year's archive) and 450-510 ms (8 to 10 times) with
+// rt::StrToDate and rt::StrToFloat on each trip's decoded text, which build strings for every
+// field and, for every departure, ask for today's date, which reads the time zone.
 class FieldConversions {
 public:
     FieldConversions();

@@ -129,6 +129,56 @@ TEST(Spreadsheet, TypedCellsAndLongRunsOfBlanks)
                              + "<tr>" + cell + longCell + "</td>" + cell + "z</td></tr></table></body></html>"));
 }
 
+// Record bytes go into the file as typed text does, whatever stands in a cell: markup, the euro
+// sign, runs of blanks where a group of eight bytes ends, short and long cells; and the same rows
+// over and over come out the same wherever the buffer is handed on.
+TEST(Spreadsheet, RowsOfTrickyTextByteForByte)
+{
+    const struct {
+        const char *bytes, *file; // Windows-1252
+    } cases[] = {
+        {"Freni <nuovi> & \"gomme\"", "Freni &lt;nuovi&gt; &amp; &quot;gomme&quot;"},
+        {"Climatizzatore 900 \x80", "Climatizzatore 900 \x80"},
+        {"<", "&lt;"},
+        {"a&b", "a&amp;b"},
+        {"\"q\"", "&quot;q&quot;"},
+        {"1234567  x", "1234567 &nbsp;x"},
+        {"12345678  9", "12345678 &nbsp;9"},
+        {"abcdefghij<", "abcdefghij&lt;"},
+        {"  Data:   Prezzo:  ", "Data: &nbsp;&nbsp;Prezzo:"},
+        {"Citt\xE0 & co.", "Citt\xE0 &amp; co."},
+        {"&amp;&#969;", "&amp;amp;&amp;#969;"},
+        {"", ""},
+    };
+    const QString typed = QString::fromUtf8(" <€ ω>  \"&\" ");
+    std::vector<SheetCell> row{"n"};
+    SpreadsheetLayout layout;
+    QByteArray expectedRow = "<tr>";
+    const QByteArray cell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+    for (const auto &c : cases) {
+        row.push_back(c.bytes);
+        layout.header.append({QStringLiteral("C"), 100});
+        layout.gridColumns.append(int(row.size()) - 1);
+        expectedRow += cell + c.file + "</td>";
+    }
+    row.push_back(SheetCell());
+    row.back().typed = &typed;
+    layout.header.append({QStringLiteral("T"), 100});
+    layout.gridColumns.append(int(row.size()) - 1);
+    expectedRow += cell + "&lt;\x80 &#969;&gt; &nbsp;&quot;&amp;&quot;</td></tr>";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Flotta_Automezzi.xls"));
+    constexpr int kRows = 5000; // several megabytes
+    ASSERT_TRUE(WriteSpreadsheet(path, layout, kRows, [&](qint64) -> const std::vector<SheetCell> & { return row; }));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray out = f.readAll();
+    const qsizetype rowsAt = out.indexOf("</tr>") + 5; // after the header row
+    ASSERT_GT(rowsAt, 5);
+    EXPECT_EQ(out.mid(rowsAt), expectedRow.repeated(kRows) + "</table></body></html>");
+}
+
 namespace {
 // The file at path, or "<missing>".
 QByteArray Contents(const QString &path)
