@@ -440,8 +440,7 @@ void TfrmFlotta::btnCodFiscClick()
 void TfrmFlotta::cmdAllegaClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("flotta"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmFlotta::cmdTrovaClick()

@@ -640,8 +640,7 @@ void TfrmServizi::impVeicoloClick()
 void TfrmServizi::cmdFileClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("servizi"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmServizi::cmdGuidaClick()

@@ -241,7 +241,6 @@ struct EntryField {
 TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 {
     TfrmAllegaCartella attachments(card.get());
-    attachments.lblMemory->setText(QStringLiteral("flotta"));
     // As the vehicle card opens it: applied, the references go back onto the card.
     attachments.setDestination([this](int slot, const QString &path, const QString &description) {
         QList{ctl->lblFile01, ctl->lblFile02, ctl->lblFile03}[slot]->setText(path);
