@@ -456,6 +456,9 @@ void TfrmFlotta::cmdTrovaClick()
 void TfrmFlotta::cmdDisponibiliClick()
 {
     TfrmDisponibili dlg(this);
+    dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
+        fleet::LoadIntoVehicleCard(this, rec, number);
+    });
     dialogs::ShowModal(&dlg);
 }
 

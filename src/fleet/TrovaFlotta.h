@@ -9,8 +9,8 @@
 
 namespace fleet {
 
-// Where a vehicle chosen in the picker goes: the card read afresh and its number in the archive.
-// Each opener gives its own; the picker knows no window above it.
+// Where a vehicle chosen in the picker or among the available ones goes: the card read afresh and
+// its number in the archive. Each opener gives its own; the lists know no window above them.
 using VehicleDestination = std::function<void(const TSchedaAutomezzo &rec, qint64 number)>;
 
 } // namespace fleet

@@ -6,7 +6,6 @@
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
 #include "trips/rules/SchedaViaggio.h"
-#include "trips/TripList.h"
 
 namespace trips {
 namespace {
@@ -85,7 +84,7 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
     setUpExportWindow({ui->grdRecords, ui->panInfo, ui->cmdEsporta, ui->cmdGuida, ui->cmdEsci,
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
                       {kColumns, ExpServiziLayout,
-                       {TripCardArchivePath, &SchedaViaggioLayout(), ExpServiziRow},
+                       {[this] { return m_archive; }, &SchedaViaggioLayout(), ExpServiziRow},
                        shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
     forms::SetUpCellEditors(ui->grdRecords);

@@ -651,22 +651,31 @@ void TfrmServizi::cmdGuidaClick()
 // --- The commands that open the other windows of the trip register: each creates its window
 // with the card as owner, writes its inputs, shows it modally and frees it. ---
 
+trips::TripDestination TfrmServizi::tripDestination()
+{
+    return [this](const TSchedaViaggio &rec, qint64 number) { LoadIntoCard(this, rec, number); };
+}
+
 void TfrmServizi::cmdTrovaClick()
 {
     TfrmTrovaServizi search(this);
-    search.lblMemory->setText(QStringLiteral("servizi"));
+    search.setArchive(archivePath());
+    search.setDestination(tripDestination());
     dialogs::ShowModal(&search);
 }
 
 void TfrmServizi::cmdInCorsoClick()
 {
     TfrmInCorso list(this);
+    list.setArchive(archivePath());
+    list.setDestination(tripDestination());
     dialogs::ShowModal(&list);
 }
 
 void TfrmServizi::cmdEsportaClick()
 {
-    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    TfrmExpServizi dlg(this);
+    dlg.setArchive(archivePath());
     dialogs::ShowModal(&dlg);
 }
 

@@ -4,6 +4,7 @@
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "trips/TripList.h"
 #include "trips/rules/SchedaViaggio.h"
 
 #include <QWidget>
@@ -102,6 +103,8 @@ private:
     void setupCommands();
     void setupHints();
     void move(forms::CardMove move);
+    // Where a trip chosen in the trip search or among the trips in progress goes: onto this card.
+    trips::TripDestination tripDestination();
     void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then

@@ -14,13 +14,6 @@ using namespace fixture;
 
 namespace {
 
-// What the vehicle card gives the picker: a chosen vehicle goes onto the card.
-void ToVehicleCard(const fleet::TSchedaAutomezzo &rec, qint64 number)
-{
-    if (frmFlotta)
-        fleet::LoadIntoVehicleCard(frmFlotta, rec, number);
-}
-
 // The fleet search as the vehicle card opens it, and the fleet's own cases of what every
 // search window does.
 struct FleetSearch : FleetRegister {
@@ -28,11 +21,6 @@ struct FleetSearch : FleetRegister {
     static constexpr int kUnsearchedField = fleet::Recapito;
     static constexpr const char *kTitle = "Riepilogo parco automezzi";
 
-    static void Open(TfrmTrovaFlotta &w)
-    {
-        w.lblMemory->setText(QStringLiteral("flotta"));
-        w.setDestination(ToVehicleCard);
-    }
     static QList<searchfix::Criterion> Criteria()
     {
         return {{"txtVeicolo", fleet::Veicolo},       {"txtAlimentazione", fleet::Alimentazione},

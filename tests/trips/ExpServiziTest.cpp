@@ -38,9 +38,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        // The long-lived trip card, not shown, on the archive named in its lblFile.
+        // The trip card, not shown, that opens the export on its year archive.
         card = std::make_unique<TfrmServizi>();
-        frmServizi = card.get();
         card->lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
     }
     void TearDown() override
@@ -50,6 +49,7 @@ protected:
         AppTest::TearDown();
     }
     QWidget *owner() const override { return card.get(); }
+    void prepare(TfrmExpServizi &window) override { window.setArchive(archive()); }
     QString archive() const { return file(QStringLiteral("2026.via")); }
     void addCard(const QList<std::pair<int, QString>> &values, int inCorso = -1)
     {
@@ -265,9 +265,25 @@ TEST_F(ExpServiziWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
 TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
 {
     addCard({{Targa, QStringLiteral("2026 ONLY")}});
+    const auto exported = [&] {
+        int shownRows = -1;
+        dialogs.onModal = [&](QWidget *win) {
+            auto *e = qobject_cast<TfrmExpServizi *>(win);
+            EXPECT_NE(e, nullptr);
+            if (!e)
+                return 0;
+            e->show(); // fills the grid
+            shownRows = e->grid()->rowCount();
+            EXPECT_EQ(e->grid()->index(0, 9).data().toString(), shownRows == 10 ? QString() : QStringLiteral("2026 ONLY"));
+            e->close();
+            return 0;
+        };
+        card->cmdEsportaClick();
+        return shownRows;
+    };
+    EXPECT_EQ(exported(), 1); // the card's archive, named with blanks around
     card->lblFile->setText(file(QStringLiteral("2025.via")));
-    open();
-    EXPECT_EQ(rows(), 10); // the other year's archive, created empty
+    EXPECT_EQ(exported(), 10); // the other year's archive, created empty
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
 }
 
