@@ -446,7 +446,6 @@ void TfrmFlotta::cmdAllegaClick()
 void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
-    dlg.lblMemory->setText(QStringLiteral("flotta"));
     dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
         fleet::LoadIntoVehicleCard(this, rec, number);
     });

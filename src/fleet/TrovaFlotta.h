@@ -19,8 +19,7 @@ namespace Ui {
 class TfrmTrovaFlotta;
 }
 
-// The opener writes its mode word in lblMemory ("flotta", "servizi" or "riepcosti") and gives,
-// with it, where a chosen vehicle goes.
+// Its opener gives it where a chosen vehicle goes.
 class TfrmTrovaFlotta : public forms::SearchListDialog {
     Q_OBJECT
 public:

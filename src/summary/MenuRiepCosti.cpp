@@ -227,7 +227,6 @@ void TfrmMenuRiepCosti::txtMeseFineExit()
 void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
-    picker->lblMemory->setText(QStringLiteral("riepcosti"));
     picker->setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(picker.get());
 }

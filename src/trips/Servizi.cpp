@@ -632,7 +632,6 @@ bool TfrmServizi::notAFigure(int field)
 void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
-    dlg.lblMemory->setText(QStringLiteral("servizi"));
     dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(&dlg);
 }

@@ -24,7 +24,7 @@ void TfrmTrovaServizi::FormCreate()
 {
     // Table order, which the two columns show row by row.
     attachSearch({ui->lstRecords, ui->txtTrova, ui->btnTrova, ui->btnStampa, ui->btnChiudi},
-                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblMemory, ui->lblConta,
+                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblConta,
                   ui->lblAttendere, ui->lblTrovate},
                  {{ui->txtDataPartenza, ui->effDataPartenza, DataPartenza},
                   {ui->txtDataRientro, ui->effDataRientro, DataRientro},

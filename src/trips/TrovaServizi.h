@@ -10,7 +10,7 @@ namespace Ui {
 class TfrmTrovaServizi;
 }
 
-// The opener writes "servizi" in lblMemory before showing the window.
+// Its opener gives it the year archive and where a chosen trip goes.
 class TfrmTrovaServizi : public forms::SearchListDialog {
     Q_OBJECT
 public:

@@ -27,14 +27,12 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
             fleetArchive.write(v);
         fleetArchive.close();
     }
-    QString mode;
     QWidget *owner = nullptr;
     dialogs.onModal = [&](QWidget *w) {
         auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
         EXPECT_NE(picker, nullptr);
         if (!picker)
             return 0;
-        mode = picker->lblMemory->text();
         owner = w->parentWidget();
         // A double-clicked line of the picker: the fifth vehicle.
         picker->show();
@@ -45,7 +43,6 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
         return 0;
     };
     ctl->impVeicolo->click();
-    EXPECT_EQ(mode, QStringLiteral("servizi"));
     EXPECT_EQ(owner, card.get());
     EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
     EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
