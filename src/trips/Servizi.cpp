@@ -174,7 +174,7 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
         paint(e, kIdle);
         focusWatch->watch(e);
         if (kind == FieldKind::Date)
-            setupDateField(e, f);
+            setupDateField(e);
         else if (kind == FieldKind::Digits)
             forms::InstallDigitFilter(e);
         else if (kind == FieldKind::Amount)
@@ -182,21 +182,14 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
     }
 }
 
-void TfrmServizi::setupDateField(QLineEdit *e, int field)
+void TfrmServizi::setupDateField(QLineEdit *e)
 {
     e->setReadOnly(true);
-    QString mode;
-    if (field == DataPartenza)
-        mode = QStringLiteral("datapartenza");
-    else if (field == DataRientro)
-        mode = QStringLiteral("datarientro");
-    else
-        mode = QStringLiteral("datarif%1").arg((field - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
     // Backspace or Delete empties the date; any other key asks the date picker for one, a digit
     // being the first of the date typed into the picker.
     // The key then goes on to the edit as usual: being read-only, it takes no character,
     // but the caret keys still move and select, and copying still works.
-    forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
+    forms::OnKeyDown(e, [this, e](QKeyEvent *k) {
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
             e->clear();
             return false;
@@ -204,7 +197,7 @@ void TfrmServizi::setupDateField(QLineEdit *e, int field)
         // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
             return false;
-        openDatePicker(e, mode, k);
+        openDatePicker(e, k);
         return false;
     });
 }
@@ -690,11 +683,10 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key)
+void TfrmServizi::openDatePicker(QLineEdit *field, QKeyEvent *key)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
-    picker.lblMemory->setText(mode);
     picker.setDestination([field](const QString &date) { field->setText(date); });
     picker.openingKey(key);
     dialogs::ShowModal(&picker);

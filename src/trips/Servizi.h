@@ -77,9 +77,9 @@ public slots:
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, with the mode word of the date field and the field it fills;
-    // key is the key pressed in the field, which the picker may take as the start of a date.
-    void openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key);
+    // The date picker over the card, filling the date field; key is the key pressed in the field,
+    // which the picker may take as the start of a date.
+    void openDatePicker(QLineEdit *field, QKeyEvent *key);
 
 protected:
     QWidget *centredPanel() const override;
@@ -96,7 +96,7 @@ private:
     void setupFields();
     void setupTitles();
     void setupEdits(forms::FocusWatch *focusWatch);
-    void setupDateField(QLineEdit *edit, int field);
+    void setupDateField(QLineEdit *edit);
     void setupReturnChain();
     void setupCalculationButtons(forms::FocusWatch *focusWatch);
     void setupTabOrder();
