@@ -81,7 +81,6 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         if (SchedaViaggioFieldKind(f) != FieldKind::Total)
             m_inputs.append(e);
     }
-    lblFile = ui->lblFile;
 
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
@@ -129,7 +128,7 @@ void TfrmServizi::setupFields()
     setupTabOrder();
 
     for (QLabel *l :
-         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
+         {ui->lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->hide();
     forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
@@ -453,7 +452,13 @@ void TfrmServizi::cmdEsciClick()
 
 QString TfrmServizi::archivePath() const
 {
-    return rt::Trim(lblFile->text());
+    return rt::Trim(ui->lblFile->text());
+}
+
+void TfrmServizi::openYear(const QString &year)
+{
+    ui->lblFile->setText(YearArchivePath(year));
+    setWindowTitle(QStringLiteral(" Tragora - Registro Viaggi anno ") + rt::Trim(year));
 }
 
 // --- Card commands --------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The trip card: the working window of the trip register. It shows one card of the year
-// archive named in lblFile; its controls are the only working copy of the card.
+// archive it was opened on; its controls are the only working copy of the card.
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
@@ -46,10 +46,10 @@ public:
     // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
     void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
-    // The path of the year archive (hidden), set by the year chooser.
-    QLabel *lblFile;
-
-    // The year archive the card works on: lblFile, trimmed.
+    // From now on the card works on the archive of that year (four digits, as the year chooser
+    // checks them), named in its title.
+    void openYear(const QString &year);
+    // The year archive the card works on: its hidden lblFile, trimmed.
     QString archivePath() const;
 
 public slots:

@@ -61,7 +61,7 @@ ServiziControls::ServiziControls(const TfrmServizi *card)
     BIND(txtImporto01), BIND(txtImporto02), BIND(txtImporto03), BIND(txtImporto04), BIND(txtImporto05);
     BIND(txtLitriTot), BIND(txtImportoTot), BIND(txtKmPartenza), BIND(txtKmRientro), BIND(txtKmPercorsi);
     BIND(chkInCorso);
-    BIND(lblPosizione);
+    BIND(lblPosizione), BIND(lblFile);
     BIND(lblFile01), BIND(lblFile02), BIND(lblFile03), BIND(lblDesc01), BIND(lblDesc02), BIND(lblDesc03);
     BIND(panInfo);
     BIND(cmdNuovo), BIND(cmdDuplica), BIND(cmdSalva), BIND(cmdTrova), BIND(cmdFile), BIND(cmdStampa);

@@ -43,7 +43,7 @@ struct ServiziControls {
     QLineEdit *txtImporto01, *txtImporto02, *txtImporto03, *txtImporto04, *txtImporto05;
     QLineEdit *txtLitriTot, *txtImportoTot, *txtKmPartenza, *txtKmRientro, *txtKmPercorsi;
     QCheckBox *chkInCorso;
-    QLabel *lblPosizione;
+    QLabel *lblPosizione, *lblFile;
     QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
     QLabel *panInfo;
     QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo, *cmdIndietro,

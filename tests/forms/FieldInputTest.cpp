@@ -45,7 +45,7 @@ protected:
         trip = std::make_unique<TfrmServizi>();
         frmServizi = trip.get();
         frmFlotta = card.get();
-        trip->lblFile->setText(trips::YearArchivePath(QStringLiteral("2026")));
+        trip->openYear(QStringLiteral("2026"));
         trip->show();
     }
     void TearDown() override

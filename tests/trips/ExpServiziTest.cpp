@@ -40,7 +40,7 @@ protected:
         AppTest::SetUp();
         // The trip card, not shown, that opens the export on its year archive.
         card = std::make_unique<TfrmServizi>();
-        card->lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
+        Controls(card).lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
     }
     void TearDown() override
     {
@@ -282,7 +282,7 @@ TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
         return shownRows;
     };
     EXPECT_EQ(exported(), 1); // the card's archive, named with blanks around
-    card->lblFile->setText(file(QStringLiteral("2025.via")));
+    card->openYear(QStringLiteral("2025"));
     EXPECT_EQ(exported(), 10); // the other year's archive, created empty
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
 }

@@ -23,7 +23,7 @@ public:
         for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
             m_card->setFieldText(f, QStringLiteral("prima"));
         Controls(m_card).lblPosizione->clear();
-        m_card->lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
+        Controls(m_card).lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
     }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
     QString field(int f) const { return m_card->fieldText(f); }
