@@ -9,7 +9,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/ProgramDir.h"
-#include "summary/MenuRiepCosti.h"
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
@@ -289,14 +288,8 @@ void Listed(benchmark::State &state)
 
 void Summary(benchmark::State &state, const QString &plate)
 {
-    TfrmMenuRiepCosti query;
-    frmMenuRiepCosti = &query;
-    query.txtCliente->setText(plate);
-    query.txtTarga->clear();
-    query.lblDataInizio->setText(QStringLiteral("01/01/2025"));
-    query.lblDataFine->setText(QStringLiteral("31/12/2025"));
-    query.lblFile->setText(g_trips);
-    TfrmRiepCosti w(&query);
+    // As the query hands it over: the plate, no destination, the whole year.
+    TfrmRiepCosti w(nullptr, summary::SummaryQuery{plate, {}, QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025"), g_trips});
     w.setWindowState(Qt::WindowNoState);
     w.show();
     Settle();
@@ -306,7 +299,6 @@ void Summary(benchmark::State &state, const QString &plate)
     });
     state.counters["lines"] = w.list().count();
     w.close();
-    frmMenuRiepCosti = nullptr;
 }
 
 // The grid filled as the window shows, then the file written from it; each part is also kept.

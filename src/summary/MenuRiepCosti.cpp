@@ -297,6 +297,9 @@ void TfrmMenuRiepCosti::Visualizza()
     }
 
     lblFile->setText(trips::YearArchivePath(txtAnno->text()));
-    std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this));
+    const summary::SummaryQuery query{txtCliente->text(), txtTarga->text(), lblDataInizio->text(), lblDataFine->text(),
+                                      rt::Trim(lblFile->text())};
+    // The summary hides the wait notice as it closes.
+    std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this, query, [this] { lblAttendere->hide(); }));
     dialogs::ShowModal(riep.get());
 }
