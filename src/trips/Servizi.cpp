@@ -646,7 +646,7 @@ void TfrmServizi::cmdGuidaClick()
 }
 
 // --- The commands that open the other windows of the trip register: each creates its window
-// with the card as owner, writes its inputs, shows it modally and frees it. ---
+// with the card as owner, hands it what it needs, shows it modally and frees it. ---
 
 trips::TripDestination TfrmServizi::tripDestination()
 {

@@ -33,9 +33,6 @@ public:
     explicit TfrmServizi(QWidget *parent = nullptr);
     ~TfrmServizi() override;
 
-    // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
-    // fields); nullptr for those.
-    QLineEdit *fieldEdit(int field) const;
     // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
     // the attachment fields the hidden labels' texts.
     QString fieldText(int field) const;
@@ -71,15 +68,13 @@ public slots:
     void impVeicoloClick();
     void cmdFileClick();
     void cmdGuidaClick();
-    // Windows of the other trip register helpers; their bodies are in ServiziComandi.cpp.
+    // The other windows of the trip register, each shown modally over the card and handed what
+    // it reads or fills.
     void cmdTrovaClick();
     void cmdInCorsoClick();
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, filling the date field; key is the key pressed in the field,
-    // which the picker may take as the start of a date.
-    void openDatePicker(QLineEdit *field, QKeyEvent *key);
 
 protected:
     QWidget *centredPanel() const override;
@@ -91,12 +86,18 @@ private:
     friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
     friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
 
+    // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
+    // fields); nullptr for those.
+    QLineEdit *fieldEdit(int field) const;
     // The label of an attachment field; nullptr for any other field.
     QLabel *fieldLabel(int field) const;
     void setupFields();
     void setupTitles();
     void setupEdits(forms::FocusWatch *focusWatch);
     void setupDateField(QLineEdit *edit);
+    // The date picker over the card, filling the date field; key is the key pressed in the field,
+    // which the picker may take as the start of a date.
+    void openDatePicker(QLineEdit *field, QKeyEvent *key);
     void setupReturnChain();
     void setupCalculationButtons(forms::FocusWatch *focusWatch);
     void setupTabOrder();

@@ -51,6 +51,13 @@ struct ServiziControls {
     QPushButton *btnCalcolaRif, *btnCalcolaKm;
 };
 
+// The edit of a text field of the trip card, by the name it bears; nullptr for the flag and the
+// attachment labels.
+QLineEdit *FieldEdit(const TfrmServizi *card, int field);
+// The input field of a text field of the vehicle card (an edit or a pick-list combo), by the name
+// it bears; nullptr for the flag and the attachment labels.
+QWidget *FieldWidget(const TfrmFlotta *card, int field);
+
 // The card's controls, found on first use and kept while the card lives.
 const FlottaControls &Controls(const TfrmFlotta *card);
 const ServiziControls &Controls(const TfrmServizi *card);

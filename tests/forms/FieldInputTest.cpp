@@ -250,7 +250,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 
     QList<EntryField> fields;
     for (int f = 0; f <= fleet::Note; ++f) {
-        QWidget *w = card->fieldWidget(f);
+        QWidget *w = FieldWidget(card.get(), f);
         if (!w || w == ctl->txtLitro)
             continue;
         auto *combo = qobject_cast<QComboBox *>(w);
@@ -258,7 +258,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
                        w == ctl->txtTarga || w == ctl->txtCodFisc});
     }
     for (int f = 0; f < trips::ViaggioInCorso; ++f) {
-        QLineEdit *e = trip->fieldEdit(f);
+        QLineEdit *e = FieldEdit(trip.get(), f);
         const bool number = f == trips::TotViaggiatori || f == trips::KmPartenza || f == trips::KmRientro
                             || (f >= trips::FirstRifornimento && f < trips::LitriTot
                                 && ((f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Litri

@@ -34,8 +34,8 @@ TEST_F(ServiziTest, ShowingStartsANewCardDatedNowWithTheFocusOnTheReturnDate)
     EXPECT_TRUE(ctl->lblFile01->text().isEmpty());
     EXPECT_FALSE(ctl->chkInCorso->isChecked());
     for (int r = 0; r < kRifornimenti; ++r) {
-        EXPECT_EQ(card->fieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
-        EXPECT_EQ(card->fieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(FieldEdit(card.get(), Rif(r, Litri))->text(), QStringLiteral("0"));
+        EXPECT_EQ(FieldEdit(card.get(), Rif(r, Importo))->text(), QStringLiteral("0,00"));
     }
     EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("0,00"));
     EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("0"));

@@ -129,7 +129,7 @@ TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
 {
     QList<QWidget *> expected;
     for (int f = DataPartenza; f < LitriTot; ++f)
-        expected << card->fieldEdit(f);
+        expected << FieldEdit(card.get(), f);
     expected << ctl->btnCalcolaRif << ctl->txtLitriTot << ctl->txtImportoTot << ctl->txtKmPartenza
              << ctl->txtKmRientro << ctl->btnCalcolaKm << ctl->txtKmPercorsi << ctl->chkInCorso;
     ASSERT_EQ(expected.size(), 47);
