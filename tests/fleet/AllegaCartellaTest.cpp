@@ -148,7 +148,6 @@ protected:
     {
         AppTest::SetUp();
         card = std::make_unique<TfrmFlotta>();
-        frmFlotta = card.get();
         Controls(card).lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
         Controls(card).lblDesc01->setText(QStringLiteral("Libretto"));
         Controls(card).lblFile02->setText(QString());
@@ -158,7 +157,6 @@ protected:
     }
     void TearDown() override
     {
-        frmFlotta = nullptr;
         card.reset();
         AppTest::TearDown();
     }

@@ -11,7 +11,6 @@
 #include "runtime/Text.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
-#include "trips/TripList.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,15 +42,11 @@ protected:
     {
         FlottaTest::SetUp();
         trip = std::make_unique<TfrmServizi>();
-        frmServizi = trip.get();
-        frmFlotta = card.get();
         trip->openYear(QStringLiteral("2026"));
         trip->show();
     }
     void TearDown() override
     {
-        frmServizi = nullptr;
-        frmFlotta = nullptr;
         trip.reset();
         FlottaTest::TearDown();
     }
