@@ -265,25 +265,26 @@ TEST_F(ExpServiziWindow, NothingIsWrittenThroughALinkOrAFifoUnderTheFileName)
 TEST_F(ExpServiziWindow, ReadsTheArchiveNamedByTheTripCard)
 {
     addCard({{Targa, QStringLiteral("2026 ONLY")}});
+    // The export the card's "Esporta" shows: its rows and the plate of the first one.
     const auto exported = [&] {
-        int shownRows = -1;
+        std::pair<int, QString> shown{-1, QString()};
         dialogs.onModal = [&](QWidget *win) {
             auto *e = qobject_cast<TfrmExpServizi *>(win);
             EXPECT_NE(e, nullptr);
             if (!e)
                 return 0;
             e->show(); // fills the grid
-            shownRows = e->grid()->rowCount();
-            EXPECT_EQ(e->grid()->index(0, 9).data().toString(), shownRows == 10 ? QString() : QStringLiteral("2026 ONLY"));
+            shown = {e->grid()->rowCount(), e->grid()->index(0, 9).data().toString()};
             e->close();
             return 0;
         };
         card->cmdEsportaClick();
-        return shownRows;
+        return shown;
     };
-    EXPECT_EQ(exported(), 1); // the card's archive, named with blanks around
+    // The card's archive, named with blanks around.
+    EXPECT_EQ(exported(), std::make_pair(1, QStringLiteral("2026 ONLY")));
     card->openYear(QStringLiteral("2025"));
-    EXPECT_EQ(exported(), 10); // the other year's archive, created empty
+    EXPECT_EQ(exported(), std::make_pair(10, QString())); // the other year's archive, created empty
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
 }
 
