@@ -9,11 +9,9 @@
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
 #include "runtime/ProgramDir.h"
-#include "summary/MenuRiepCosti.h"
 #include "summary/RiepCosti.h"
 #include "trips/ExpServizi.h"
 #include "trips/InCorso.h"
-#include "trips/Servizi.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/TrovaServizi.h"
 
@@ -248,13 +246,20 @@ void RawRead(benchmark::State &state, const QString *path)
     }
 }
 
-// A search window in its mode, two criteria typed into the fields named, "Cerca" pressed.
+// What the card hands a window before showing it: the trip windows read the year archive.
 template <class Window>
-void Search(benchmark::State &state, const QString &mode, const char *field1, const QString &key1, const char *field2,
-            const QString &key2)
+void Hand(Window &w)
+{
+    if constexpr (requires { w.setArchive(g_trips); })
+        w.setArchive(g_trips);
+}
+
+// A search window, two criteria typed into the fields named, "Cerca" pressed.
+template <class Window>
+void Search(benchmark::State &state, const char *field1, const QString &key1, const char *field2, const QString &key2)
 {
     Window w;
-    w.lblMemory->setText(mode);
+    Hand(w);
     w.show();
     Settle();
     SetText(&w, field1, key1);
@@ -271,6 +276,7 @@ template <class Window>
 void Listed(benchmark::State &state)
 {
     Window w;
+    Hand(w);
     w.show();
     Settle();
     Timed(state, [&] {
@@ -282,14 +288,8 @@ void Listed(benchmark::State &state)
 
 void Summary(benchmark::State &state, const QString &plate)
 {
-    TfrmMenuRiepCosti query;
-    frmMenuRiepCosti = &query;
-    query.txtCliente->setText(plate);
-    query.txtTarga->clear();
-    query.lblDataInizio->setText(QStringLiteral("01/01/2025"));
-    query.lblDataFine->setText(QStringLiteral("31/12/2025"));
-    query.lblFile->setText(g_trips);
-    TfrmRiepCosti w(&query);
+    // As the query hands it over: the plate, no destination, the whole year.
+    TfrmRiepCosti w(nullptr, summary::SummaryQuery{plate, {}, QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025"), g_trips});
     w.setWindowState(Qt::WindowNoState);
     w.show();
     Settle();
@@ -299,7 +299,6 @@ void Summary(benchmark::State &state, const QString &plate)
     });
     state.counters["lines"] = w.list().count();
     w.close();
-    frmMenuRiepCosti = nullptr;
 }
 
 // The grid filled as the window shows, then the file written from it; each part is also kept.
@@ -311,6 +310,7 @@ void Export(benchmark::State &state, const QString &fileName)
         QElapsedTimer clock;
         clock.start();
         Window w;
+        Hand(w);
         w.show();
         Settle();
         gridMs = double(clock.nsecsElapsed()) / 1e6;
@@ -397,11 +397,6 @@ int main(int argc, char **argv)
     std::printf("Fleet archive: %d cards, %.0f MB; trip archive: %d trips, %.0f MB\n", kCards,
                 double(QFile(g_fleet).size()) / 1e6, kCards, double(QFile(g_trips).size()) / 1e6);
 
-    // The trip windows read the year archive named on the trip card.
-    TfrmServizi tripCard;
-    frmServizi = &tripCard;
-    tripCard.lblFile->setText(g_trips);
-
     const auto reg = [](const char *name, auto fn) {
         benchmark::RegisterBenchmark(name, fn)
             ->Unit(benchmark::kMillisecond)
@@ -412,17 +407,16 @@ int main(int argc, char **argv)
             ->UseRealTime();
     };
     reg("RawReadFleet", [](benchmark::State &s) { RawRead(s, &g_fleet); });
-    const QString fleet = QStringLiteral("flotta"), trips = QStringLiteral("servizi");
-    reg("FleetSearchAllBlank", [=](benchmark::State &s) { Search<TfrmTrovaFlotta>(s, fleet, "txtMarca", {}, "txtTarga", {}); });
-    reg("FleetSearchTwoKeys", [=](benchmark::State &s) {
-        Search<TfrmTrovaFlotta>(s, fleet, "txtMarca", QStringLiteral("fiat"), "txtTarga", QStringLiteral("b0"));
+    reg("FleetSearchAllBlank", [](benchmark::State &s) { Search<TfrmTrovaFlotta>(s, "txtMarca", {}, "txtTarga", {}); });
+    reg("FleetSearchTwoKeys", [](benchmark::State &s) {
+        Search<TfrmTrovaFlotta>(s, "txtMarca", QStringLiteral("fiat"), "txtTarga", QStringLiteral("b0"));
     });
     reg("AvailableVehicles", [](benchmark::State &s) { Listed<TfrmDisponibili>(s); });
     reg("FleetExport", [](benchmark::State &s) { Export<TfrmExpFlotta>(s, QStringLiteral("Flotta_Automezzi.xls")); });
     reg("RawReadTrips", [](benchmark::State &s) { RawRead(s, &g_trips); });
-    reg("TripSearchAllBlank", [=](benchmark::State &s) { Search<TfrmTrovaServizi>(s, trips, "txtLuogo", {}, "txtTarga", {}); });
-    reg("TripSearchTwoKeys", [=](benchmark::State &s) {
-        Search<TfrmTrovaServizi>(s, trips, "txtLuogo", QStringLiteral("roma"), "txtTarga", QStringLiteral("a0"));
+    reg("TripSearchAllBlank", [](benchmark::State &s) { Search<TfrmTrovaServizi>(s, "txtLuogo", {}, "txtTarga", {}); });
+    reg("TripSearchTwoKeys", [](benchmark::State &s) {
+        Search<TfrmTrovaServizi>(s, "txtLuogo", QStringLiteral("roma"), "txtTarga", QStringLiteral("a0"));
     });
     reg("TripsInProgress", [](benchmark::State &s) { Listed<TfrmInCorso>(s); });
     reg("SummaryOnePlate", [](benchmark::State &s) { Summary(s, Plate(123)); });

@@ -120,11 +120,6 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *e)
 
 void TfrmCambiaPassword::FormClose()
 {
-    if (!frmPassword)
-        return;
-    frmPassword->txtPassword->clear();
-    frmPassword->lblMemory->clear();
-    frmPassword->show();
-    frmPassword->activateWindow();
-    forms::FocusField(frmPassword->txtPassword);
+    if (frmPassword)
+        frmPassword->showForLogin();
 }

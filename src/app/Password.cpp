@@ -20,9 +20,6 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmPassword>())
 {
     ui->setupUi(this);
-    txtPassword = ui->txtPassword;
-    lblMemory = ui->lblMemory;
-    cmdOK = ui->cmdOK;
     shared::UseDesignFontSizes(this);
     shared::MakeFixedWindow(this, 434, 419);
     forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
@@ -59,6 +56,15 @@ void TfrmPassword::showEvent(QShowEvent *e)
 void TfrmPassword::FormShow()
 {
     shared::CentreOnScreen(this);
+    forms::FocusField(ui->txtPassword);
+}
+
+void TfrmPassword::showForLogin()
+{
+    ui->txtPassword->clear();
+    ui->lblMemory->clear();
+    show();
+    activateWindow();
     forms::FocusField(ui->txtPassword);
 }
 

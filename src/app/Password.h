@@ -4,9 +4,6 @@
 #include <memory>
 
 namespace Ui { class TfrmPassword; }
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 class TfrmPassword : public QWidget {
     Q_OBJECT
@@ -15,10 +12,9 @@ public:
     explicit TfrmPassword(QWidget *parent = nullptr);
     ~TfrmPassword() override;
 
-    // Written by the change-password window when it closes.
-    QLineEdit *txtPassword = nullptr;
-    QLabel *lblMemory = nullptr;
-    QPushButton *cmdOK = nullptr;
+    // Back from the change of password: shown and active again, with the password field empty
+    // and focused.
+    void showForLogin();
 
 public slots:
     void FormShow();

@@ -15,7 +15,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
 {
     ui->setupUi(this);
-    lblMemory = ui->lblMemory;
     txtFile01 = ui->txtFile01;
     txtFile02 = ui->txtFile02;
     txtFile03 = ui->txtFile03;

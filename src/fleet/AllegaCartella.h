@@ -8,13 +8,12 @@
 namespace Ui { class TfrmAllegaCartella; }
 class QLineEdit;
 class QPushButton;
-class QLabel;
 class QToolButton;
 
 namespace fleet {
 
 // Where the dialog hands the references back: each slot (0 to 2) with its path and description,
-// trimmed. The card that opens the dialog gives it, with its mode word in lblMemory.
+// trimmed. The card that opens the dialog gives it.
 using AttachmentsDestination = std::function<void(int slot, const QString &path, const QString &description)>;
 
 } // namespace fleet
@@ -26,7 +25,6 @@ public:
     ~TfrmAllegaCartella() override;
 
     // The controls the callers and the tests use, as they are named on the window.
-    QLabel *lblMemory;
     QLineEdit *txtFile01, *txtFile02, *txtFile03, *txtDesc01, *txtDesc02, *txtDesc03;
     QPushButton *btnSfoglia01, *btnSfoglia02, *btnSfoglia03, *btnApri01, *btnApri02, *btnApri03;
     QToolButton *imgCancella01, *imgCancella02, *imgCancella03;

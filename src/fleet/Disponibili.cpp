@@ -1,7 +1,6 @@
 #include "fleet/Disponibili.h"
 #include "ui_Disponibili.h"
 
-#include "fleet/Flotta.h"
 #include "fleet/rules/FleetList.h"
 
 using namespace fleet;
@@ -35,6 +34,6 @@ void TfrmDisponibili::readLines(forms::ListLines &lines)
 void TfrmDisponibili::loadRecord(qint64 number)
 {
     const TSchedaAutomezzo rec = ReadFleetRecord(FleetArchivePath(), number);
-    if (frmFlotta)
-        LoadIntoVehicleCard(frmFlotta, rec, number);
+    if (m_destination)
+        m_destination(rec, number);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The list of the vehicle cards marked as available; a double click loads one into the vehicle card.
+// The list of the vehicle cards marked as available; a double click loads one where its opener said.
+#include "fleet/TrovaFlotta.h"
 #include "forms/ListDialogs.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ public:
     explicit TfrmDisponibili(QWidget *owner = nullptr);
     ~TfrmDisponibili() override;
 
+    // Without one, a double-clicked line only closes the window.
+    void setDestination(fleet::VehicleDestination destination) { m_destination = std::move(destination); }
+
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
     static QString ReportTitle() { return QStringLiteral("Riepilogo automezzi disponibili"); }
@@ -27,4 +31,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmDisponibili> ui;
+    fleet::VehicleDestination m_destination;
 };

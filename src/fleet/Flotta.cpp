@@ -433,14 +433,12 @@ void TfrmFlotta::btnCodFiscClick()
 void TfrmFlotta::cmdAllegaClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("flotta"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmFlotta::cmdTrovaClick()
 {
     TfrmTrovaFlotta dlg(this);
-    dlg.lblMemory->setText(QStringLiteral("flotta"));
     dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
         fleet::LoadIntoVehicleCard(this, rec, number);
     });
@@ -450,6 +448,9 @@ void TfrmFlotta::cmdTrovaClick()
 void TfrmFlotta::cmdDisponibiliClick()
 {
     TfrmDisponibili dlg(this);
+    dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64 number) {
+        fleet::LoadIntoVehicleCard(this, rec, number);
+    });
     dialogs::ShowModal(&dlg);
 }
 

@@ -39,9 +39,6 @@ public:
     // Sets the text of the control of a text field, whole (the typing limit does not cut it).
     // The flag field is not a text: record to card sets its check box.
     void setFieldText(int field, const QString &text);
-    // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
-    // nullptr for the flag and the six attachment labels.
-    QWidget *fieldWidget(int field) const;
 
 public slots:
     void FormShow() override;
@@ -92,6 +89,9 @@ private:
     // The control of each record field, by field: found once, the one way from a field to its control.
     std::array<QWidget *, fleet::SchedaFieldCount> m_controls{};
     QWidget *fieldControl(int field) const;
+    // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
+    // nullptr for the flag and the six attachment labels.
+    QWidget *fieldWidget(int field) const;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
     int m_current = -1;            // the field whose frame is shown

@@ -23,7 +23,7 @@ TfrmTrovaFlotta::~TfrmTrovaFlotta() = default;
 void TfrmTrovaFlotta::FormCreate()
 {
     attachSearch({ui->lstRecords, ui->txtTrova, ui->btnTrova, ui->btnStampa, ui->btnChiudi},
-                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblMemory, ui->lblConta,
+                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblConta,
                   ui->lblAttendere, ui->lblTrovate},
                  {{ui->txtVeicolo, ui->effVeicolo, Veicolo},
                   {ui->txtAlimentazione, ui->effAlimentazione, Alimentazione},

@@ -9,8 +9,8 @@
 
 namespace fleet {
 
-// Where a vehicle chosen in the picker goes: the card read afresh and its number in the archive.
-// Each opener gives its own; the picker knows no window above it.
+// Where a vehicle chosen in the picker or among the available ones goes: the card read afresh and
+// its number in the archive. Each opener gives its own; the lists know no window above them.
 using VehicleDestination = std::function<void(const TSchedaAutomezzo &rec, qint64 number)>;
 
 } // namespace fleet
@@ -19,8 +19,7 @@ namespace Ui {
 class TfrmTrovaFlotta;
 }
 
-// The opener writes its mode word in lblMemory ("flotta", "servizi" or "riepcosti") and gives,
-// with it, where a chosen vehicle goes.
+// Its opener gives it where a chosen vehicle goes.
 class TfrmTrovaFlotta : public forms::SearchListDialog {
     Q_OBJECT
 public:

@@ -73,13 +73,12 @@ struct Attachments {
     QLabel *desc(int slot) const { return slot == 0 ? desc01 : slot == 1 ? desc02 : desc03; }
 };
 
-// The attachment dialog over a card, given the card's references (trimmed) and the card's mode
-// word; applying the dialog writes the references back into the card's labels.
+// The attachment dialog over a card, given the card's references (trimmed); applying the dialog
+// writes the references back into the card's labels.
 template <class Dialog>
-void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
+void ShowAttachments(QWidget *card, const Attachments &a)
 {
     Dialog dlg(card);
-    dlg.lblMemory->setText(mode);
     dlg.setDestination([a](int slot, const QString &path, const QString &description) {
         a.file(slot)->setText(path);
         a.desc(slot)->setText(description);

@@ -136,7 +136,6 @@ void SearchListDialog::attachSearch(const ListControls &c, const SearchControls 
 {
     m_search = s;
     m_keys = keys;
-    lblMemory = s.lblMemory;
     attachList(c, {s.panAvvio, s.panContainer}, {s.btnAnnulla, s.btnCerca});
 
     QList<QWidget *> fields;

@@ -98,10 +98,6 @@ protected:
 // list of the records that hold all the keys that are not blank.
 class SearchListDialog : public ListDialog {
     Q_OBJECT
-public:
-    // The mode word that the opener writes before showing the window.
-    QLabel *lblMemory = nullptr;
-
 public slots:
     void FormShow() override;
     void FormClose() override;
@@ -123,7 +119,6 @@ protected:
         QWidget *panContainer;
         QPushButton *btnAnnulla;
         QPushButton *btnCerca;
-        QLabel *lblMemory;
         QLabel *lblConta;
         QLabel *lblAttendere;
         QLabel *lblTrovate;

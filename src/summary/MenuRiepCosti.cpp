@@ -227,7 +227,6 @@ void TfrmMenuRiepCosti::txtMeseFineExit()
 void TfrmMenuRiepCosti::impClienteClick()
 {
     std::unique_ptr<TfrmTrovaFlotta> picker(new TfrmTrovaFlotta(this));
-    picker->lblMemory->setText(QStringLiteral("riepcosti"));
     picker->setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(picker.get());
 }
@@ -298,6 +297,9 @@ void TfrmMenuRiepCosti::Visualizza()
     }
 
     lblFile->setText(trips::YearArchivePath(txtAnno->text()));
-    std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this));
+    const summary::SummaryQuery query{txtCliente->text(), txtTarga->text(), lblDataInizio->text(), lblDataFine->text(),
+                                      rt::Trim(lblFile->text())};
+    // The summary hides the wait notice as it closes.
+    std::unique_ptr<TfrmRiepCosti> riep(new TfrmRiepCosti(this, query, [this] { lblAttendere->hide(); }));
     dialogs::ShowModal(riep.get());
 }

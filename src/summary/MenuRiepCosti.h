@@ -1,7 +1,7 @@
 #pragma once
 // The summary query: the year, a plate and a destination, a day-and-month range inside the year.
-// The checked range and the year's archive go into hidden labels, which the consumption
-// summary reads while it is open over this window.
+// The checked range and the year's archive go into hidden labels; the consumption summary opens
+// over this window with the query handed to it as a value.
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "summary/rules/SummaryRules.h"
 
@@ -24,7 +24,7 @@ public:
     explicit TfrmMenuRiepCosti(QWidget *parent = nullptr);
     ~TfrmMenuRiepCosti() override;
 
-    // The controls other windows read and write, as they are named on the form.
+    // The controls, as they are named on the form.
     QLineEdit *txtAnno, *txtCliente, *txtTarga;
     QComboBox *txtGiornoInizio, *txtMeseInizio, *txtGiornoFine, *txtMeseFine;
     QLabel *lblAnnoInizio, *lblAnnoFine, *lblDataInizio, *lblDataFine, *lblFile, *lblAttendere;

@@ -10,7 +10,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/RecordFile.h"
 #include "runtime/Text.h"
-#include "summary/MenuRiepCosti.h"
 #include "summary/rules/SummaryRules.h"
 
 #include <QLineEdit>
@@ -24,9 +23,9 @@ QString &TfrmRiepCosti::LastSearchKey()
     return key;
 }
 
-TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
+TfrmRiepCosti::TfrmRiepCosti(QWidget *owner, std::optional<summary::SummaryQuery> query, std::function<void()> closing)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()), m_list((ui->setupUi(this), ui->lstRecords)),
-      m_report(report::MakeListReport())
+      m_report(report::MakeListReport()), m_query(std::move(query)), m_closing(std::move(closing))
 {
     FormCreate();
 }
@@ -75,12 +74,12 @@ void TfrmRiepCosti::resizeEvent(QResizeEvent *e)
 
 void TfrmRiepCosti::FormShow()
 {
-    const TfrmMenuRiepCosti *query = frmMenuRiepCosti;
-    if (!query)
+    if (!m_query)
         return;
-    const QList<forms::KeyCriterion> criteria = {{query->txtCliente->text(), Targa}, {query->txtTarga->text(), Luogo}};
+    const summary::SummaryQuery &query = *m_query;
+    const QList<forms::KeyCriterion> criteria = {{query.plate, Targa}, {query.destination, Luogo}};
     ui->lblConta->setText(QString::number(forms::CountCriteria(criteria)));
-    const QString plate = rt::Trim(query->txtCliente->text());
+    const QString plate = rt::Trim(query.plate);
     ui->titTipologia->setText(plate.isEmpty() ? QStringLiteral("- - -") : plate);
 
     m_list.clear();
@@ -97,8 +96,8 @@ void TfrmRiepCosti::FormShow()
     };
     QString failure, notPrintable;
     try {
-        summary::ReadSummary(rt::Trim(query->lblFile->text()), criteria, ui->lblConta->text().toInt(),
-                             query->lblDataInizio->text(), query->lblDataFine->text(), lines, totals);
+        summary::ReadSummary(query.archive, criteria, ui->lblConta->text().toInt(), query.start, query.end, lines,
+                             totals);
     } catch (const summary::TripError &e) {
         failure = summary::TripErrorMessage(e);
         notPrintable = summary::NotPrintableMessage(e);
@@ -114,8 +113,8 @@ void TfrmRiepCosti::FormShow()
         return;
     }
     ui->lblTotCosti->setText(rt::FloatToStr(totals.costi));
-    ui->lblIntervallo->setText(QStringLiteral("Dal   ") + rt::Trim(query->lblDataInizio->text()) + QStringLiteral("   al   ")
-                               + rt::Trim(query->lblDataFine->text()));
+    ui->lblIntervallo->setText(QStringLiteral("Dal   ") + rt::Trim(query.start) + QStringLiteral("   al   ")
+                               + rt::Trim(query.end));
     ui->txtTrova->setFocus(Qt::OtherFocusReason);
     m_list.setItemIndex(-1);
     try {
@@ -170,8 +169,8 @@ void TfrmRiepCosti::btnEsciClick()
 void TfrmRiepCosti::FormClose()
 {
     m_list.clear();
-    if (frmMenuRiepCosti)
-        frmMenuRiepCosti->lblAttendere->hide();
+    if (m_closing)
+        m_closing();
 }
 
 void TfrmRiepCosti::done(int r)

@@ -1,11 +1,14 @@
 #pragma once
 // The consumption summary: the trips of the query's year, plate, destination and range, one line
 // each, with the totals of litres, kilometres and fuel costs; find-next and the printed list.
-// It reads its inputs from the summary query, which stays open under it.
+// The summary query opens it over itself, handing it the query.
 #include "forms/ListWindow.h"
+#include "summary/rules/SummaryRules.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +24,9 @@ class TfrmRiepCosti;
 class TfrmRiepCosti : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmRiepCosti(QWidget *owner = nullptr);
+    // Without a query it lists nothing. closing runs as the summary closes, whichever way.
+    explicit TfrmRiepCosti(QWidget *owner = nullptr, std::optional<summary::SummaryQuery> query = std::nullopt,
+                           std::function<void()> closing = {});
     ~TfrmRiepCosti() override;
 
     forms::RecordList &list() { return m_list; }
@@ -56,6 +61,8 @@ private:
     std::unique_ptr<Ui::TfrmRiepCosti> ui;
     forms::RecordList m_list;
     std::unique_ptr<report::Report> m_report;
+    std::optional<summary::SummaryQuery> m_query;
+    std::function<void()> m_closing;
     // Why the summary, stopped while it was built, cannot be printed; empty when it is whole.
     QString m_notPrintable;
 };

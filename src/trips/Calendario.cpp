@@ -15,7 +15,6 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmCalendario>())
 {
     ui->setupUi(this);
-    lblMemory = ui->lblMemory;
     calAppuntamenti = ui->calAppuntamenti;
     // Fixed size, no title-bar buttons: it is closed by its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -30,9 +30,8 @@ public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
     ~TfrmCalendario() override;
 
-    // The opener writes its field's mode word here and gives, with it, where the date goes.
-    QLabel *lblMemory;
-    // Without one, "Importa" writes nothing and the picker stays open.
+    // Where the date goes, given by the opener. Without one, "Importa" writes nothing and the
+    // picker stays open.
     void setDestination(trips::DateDestination destination) { m_destination = std::move(destination); }
     // The key that opened the picker from its date field: a digit is the first one of the date
     // typed, so that a date typed into the field is the date picked. Any other key only opened it.

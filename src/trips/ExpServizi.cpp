@@ -3,7 +3,6 @@
 
 #include "shared/Guida.h"
 #include "shared/Picture.h"
-#include "trips/TripList.h"
 #include "trips/rules/TripExport.h"
 
 namespace trips {
@@ -34,7 +33,7 @@ TfrmExpServizi::TfrmExpServizi(QWidget *owner) : forms::ExportWindow(owner), ui(
     using namespace trips;
     setUpExportWindow({ui->grdRecords, ui->panInfo, ui->cmdEsporta, ui->cmdGuida, ui->cmdEsci,
                        {ui->panContainer, ui->panTop, ui->panBar, ui->panInfo, ui->imgLogo, ui->imgMano}},
-                      {&ExpServiziTable(), TripCardArchivePath, shared::CentreOnScreen,
+                      {&ExpServiziTable(), [this] { return m_archive; }, shared::CentreOnScreen,
                        [](QWidget *window) { ShowGuida(window, ExpServiziHelpTitle(), ExpServiziHelpText()); }});
 }
 

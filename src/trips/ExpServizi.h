@@ -22,6 +22,10 @@ public:
     explicit TfrmExpServizi(QWidget *owner = nullptr);
     ~TfrmExpServizi() override;
 
+    // The year archive exported: the one the trip card works on.
+    void setArchive(const QString &path) { m_archive = path; }
+
 private:
     std::unique_ptr<Ui::TfrmExpServizi> ui;
+    QString m_archive;
 };

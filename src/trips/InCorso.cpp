@@ -1,7 +1,6 @@
 #include "trips/InCorso.h"
 #include "ui_InCorso.h"
 
-#include "trips/TripList.h"
 #include "trips/rules/TripList.h"
 
 using namespace trips;
@@ -28,10 +27,12 @@ void TfrmInCorso::FormCreate()
 
 void TfrmInCorso::readLines(forms::ListLines &lines)
 {
-    ReadTripLines(TripCardArchivePath(), InProgress, lines);
+    ReadTripLines(m_archive, InProgress, lines);
 }
 
 void TfrmInCorso::loadRecord(qint64 number)
 {
-    LoadIntoTripCard(ReadTripRecord(TripCardArchivePath(), number), number);
+    const TSchedaViaggio rec = ReadTripRecord(m_archive, number);
+    if (m_destination)
+        m_destination(rec, number);
 }

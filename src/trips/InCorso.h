@@ -1,7 +1,8 @@
 #pragma once
-// The list of the trips of the year marked as in progress; a double click loads one into the
-// trip card.
+// The list of the trips of the year marked as in progress; a double click loads one where its
+// opener said.
 #include "forms/ListDialogs.h"
+#include "trips/TripList.h"
 
 #include <memory>
 
@@ -14,6 +15,11 @@ class TfrmInCorso : public forms::PlainListDialog {
 public:
     explicit TfrmInCorso(QWidget *owner = nullptr);
     ~TfrmInCorso() override;
+
+    // The year archive listed: the one the trip card works on.
+    void setArchive(const QString &path) { m_archive = path; }
+    // Without one, a double-clicked line only closes the window.
+    void setDestination(trips::TripDestination destination) { m_destination = std::move(destination); }
 
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
@@ -28,4 +34,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmInCorso> ui;
+    QString m_archive;
+    trips::TripDestination m_destination;
 };

@@ -9,7 +9,6 @@
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
-#include "runtime/Text.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -29,7 +28,6 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     btnApriPreventivi = ui->btnApriPreventivi;
     imgGuida = ui->imgGuida;
     imgEsci = ui->imgEsci;
-    lblMemory = ui->lblMemory;
     lblInfo = ui->lblInfo;
 
     // FormCreate.
@@ -63,7 +61,7 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     button.setBold(true);
     btnApriPreventivi->setFont(button);
     btnApriPreventivi->setCursor(Qt::PointingHandCursor);
-    lblMemory->hide();
+    ui->lblMemory->hide();
 
     ui->imgTitolo->setSource(QStringLiteral(":/trips/imgTitolo.svg"));
     ui->imgLogo->setSource(QStringLiteral(":/trips/imgLogo.svg"));
@@ -115,7 +113,7 @@ void TfrmMenuServizi::resizeEvent(QResizeEvent *e)
 void TfrmMenuServizi::FormShow()
 {
     txtAnnoPreventivi->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
-    lblMemory->setText(QStringLiteral("avvio"));
+    m_yearOpened = false;
     txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
     // Selected, as an edit shows its text when tabbed into, so that a year typed replaces it.
     txtAnnoPreventivi->selectAll();
@@ -132,11 +130,9 @@ void TfrmMenuServizi::btnApriPreventiviClick()
         return;
     }
     // The long-lived trip card takes the year.
-    if (TfrmServizi *card = frmServizi) {
-        card->lblFile->setText(trips::YearArchivePath(year));
-        card->setWindowTitle(QStringLiteral(" Tragora - Registro Viaggi anno ") + rt::Trim(year));
-    }
-    lblMemory->setText(QStringLiteral("servizi"));
+    if (frmServizi)
+        frmServizi->openYear(year);
+    m_yearOpened = true;
     close();
 }
 
@@ -147,12 +143,10 @@ void TfrmMenuServizi::imgEsciClick()
 
 void TfrmMenuServizi::FormClose()
 {
-    const QString where = rt::Trim(lblMemory->text());
-    if (where == QLatin1String("avvio")) {
+    if (!m_yearOpened) {
         emit closed();
-    } else if (where == QLatin1String("servizi")) {
-        if (frmServizi)
-            frmServizi->show();
+    } else if (frmServizi) {
+        frmServizi->show();
     }
 }
 

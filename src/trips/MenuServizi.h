@@ -27,8 +27,6 @@ public:
     QLineEdit *txtAnnoPreventivi;
     QPushButton *btnApriPreventivi;
     TImage *imgGuida, *imgEsci;
-    // Where the window returns when it closes: "avvio" (start menu) or "servizi" (trip card).
-    QLabel *lblMemory;
     QLabel *lblInfo;
 
 public slots:
@@ -49,6 +47,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmMenuServizi> ui;
+    // Where the window returns when it closes: the trip card once a year is opened, else
+    // whoever opened the chooser.
+    bool m_yearOpened = false;
 };
 
 extern TfrmMenuServizi *frmMenuServizi;

@@ -80,7 +80,6 @@ TfrmServizi::TfrmServizi(QWidget *parent)
         if (SchedaViaggioFieldKind(f) != FieldKind::Total)
             m_inputs.append(e);
     }
-    lblFile = ui->lblFile;
 
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
@@ -128,7 +127,7 @@ void TfrmServizi::setupFields()
     setupTabOrder();
 
     for (QLabel *l :
-         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
+         {ui->lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         l->hide();
     forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
@@ -173,7 +172,7 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
         paint(e, kIdle);
         focusWatch->watch(e);
         if (kind == FieldKind::Date)
-            setupDateField(e, f);
+            setupDateField(e);
         else if (kind == FieldKind::Digits)
             forms::InstallDigitFilter(e);
         else if (kind == FieldKind::Amount)
@@ -181,21 +180,14 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
     }
 }
 
-void TfrmServizi::setupDateField(QLineEdit *e, int field)
+void TfrmServizi::setupDateField(QLineEdit *e)
 {
     e->setReadOnly(true);
-    QString mode;
-    if (field == DataPartenza)
-        mode = QStringLiteral("datapartenza");
-    else if (field == DataRientro)
-        mode = QStringLiteral("datarientro");
-    else
-        mode = QStringLiteral("datarif%1").arg((field - FirstRifornimento) / RifornimentoFieldCount + 1, 2, 10, QLatin1Char('0'));
     // Backspace or Delete empties the date; any other key asks the date picker for one, a digit
     // being the first of the date typed into the picker.
     // The key then goes on to the edit as usual: being read-only, it takes no character,
     // but the caret keys still move and select, and copying still works.
-    forms::OnKeyDown(e, [this, e, mode](QKeyEvent *k) {
+    forms::OnKeyDown(e, [this, e](QKeyEvent *k) {
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
             e->clear();
             return false;
@@ -203,7 +195,7 @@ void TfrmServizi::setupDateField(QLineEdit *e, int field)
         // Tab keeps moving through the card, and a modifier alone (as in Shift+Tab) is no key.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || IsModifierKey(k->key()))
             return false;
-        openDatePicker(e, mode, k);
+        openDatePicker(e, k);
         return false;
     });
 }
@@ -459,7 +451,13 @@ void TfrmServizi::cmdEsciClick()
 
 QString TfrmServizi::archivePath() const
 {
-    return rt::Trim(lblFile->text());
+    return rt::Trim(ui->lblFile->text());
+}
+
+void TfrmServizi::openYear(const QString &year)
+{
+    ui->lblFile->setText(YearArchivePath(year));
+    setWindowTitle(QStringLiteral(" Tragora - Registro Viaggi anno ") + rt::Trim(year));
 }
 
 // --- Card commands --------------------------------------------------------------------------
@@ -631,7 +629,6 @@ bool TfrmServizi::notAFigure(int field)
 void TfrmServizi::impVeicoloClick()
 {
     TfrmTrovaFlotta dlg(this);
-    dlg.lblMemory->setText(QStringLiteral("servizi"));
     dlg.setDestination([this](const fleet::TSchedaAutomezzo &rec, qint64) { loadVehicle(rec); });
     dialogs::ShowModal(&dlg);
 }
@@ -639,8 +636,7 @@ void TfrmServizi::impVeicoloClick()
 void TfrmServizi::cmdFileClick()
 {
     forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("servizi"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
 }
 
 void TfrmServizi::cmdGuidaClick()
@@ -649,24 +645,33 @@ void TfrmServizi::cmdGuidaClick()
 }
 
 // --- The commands that open the other windows of the trip register: each creates its window
-// with the card as owner, writes its inputs, shows it modally and frees it. ---
+// with the card as owner, hands it what it needs, shows it modally and frees it. ---
+
+trips::TripDestination TfrmServizi::tripDestination()
+{
+    return [this](const TSchedaViaggio &rec, qint64 number) { LoadIntoCard(this, rec, number); };
+}
 
 void TfrmServizi::cmdTrovaClick()
 {
     TfrmTrovaServizi search(this);
-    search.lblMemory->setText(QStringLiteral("servizi"));
+    search.setArchive(archivePath());
+    search.setDestination(tripDestination());
     dialogs::ShowModal(&search);
 }
 
 void TfrmServizi::cmdInCorsoClick()
 {
     TfrmInCorso list(this);
+    list.setArchive(archivePath());
+    list.setDestination(tripDestination());
     dialogs::ShowModal(&list);
 }
 
 void TfrmServizi::cmdEsportaClick()
 {
-    TfrmExpServizi dlg(this); // reads the year archive named in lblFile
+    TfrmExpServizi dlg(this);
+    dlg.setArchive(archivePath());
     dialogs::ShowModal(&dlg);
 }
 
@@ -682,11 +687,10 @@ void TfrmServizi::icoInfoClick()
     dialogs::ShowModal(&dlg);
 }
 
-void TfrmServizi::openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key)
+void TfrmServizi::openDatePicker(QLineEdit *field, QKeyEvent *key)
 {
     // A new picker at each use: it opens on today's date.
     TfrmCalendario picker(this);
-    picker.lblMemory->setText(mode);
     picker.setDestination([field](const QString &date) { field->setText(date); });
     picker.openingKey(key);
     dialogs::ShowModal(&picker);

@@ -1,9 +1,10 @@
 #pragma once
 // The trip card: the working window of the trip register. It shows one card of the year
-// archive named in lblFile; its controls are the only working copy of the card.
+// archive it was opened on; its controls are the only working copy of the card.
 #include "fleet/rules/SchedaAutomezzo.h"
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "trips/TripList.h"
 #include "trips/rules/SchedaViaggio.h"
 
 #include <QWidget>
@@ -32,9 +33,6 @@ public:
     explicit TfrmServizi(QWidget *parent = nullptr);
     ~TfrmServizi() override;
 
-    // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
-    // fields); nullptr for those.
-    QLineEdit *fieldEdit(int field) const;
     // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
     // the attachment fields the hidden labels' texts.
     QString fieldText(int field) const;
@@ -45,10 +43,10 @@ public:
     // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
     void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
 
-    // The path of the year archive (hidden), set by the year chooser.
-    QLabel *lblFile;
-
-    // The year archive the card works on: lblFile, trimmed.
+    // From now on the card works on the archive of that year (four digits, as the year chooser
+    // checks them), named in its title.
+    void openYear(const QString &year);
+    // The year archive the card works on: its hidden lblFile, trimmed.
     QString archivePath() const;
 
 public slots:
@@ -70,15 +68,13 @@ public slots:
     void impVeicoloClick();
     void cmdFileClick();
     void cmdGuidaClick();
-    // Windows of the other trip register helpers; their bodies are in ServiziComandi.cpp.
+    // The other windows of the trip register, each shown modally over the card and handed what
+    // it reads or fills.
     void cmdTrovaClick();
     void cmdInCorsoClick();
     void cmdEsportaClick();
     void cmdStampaClick();
     void icoInfoClick();
-    // The date picker over the card, with the mode word of the date field and the field it fills;
-    // key is the key pressed in the field, which the picker may take as the start of a date.
-    void openDatePicker(QLineEdit *field, const QString &mode, QKeyEvent *key);
 
 protected:
     QWidget *centredPanel() const override;
@@ -90,18 +86,26 @@ private:
     friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
     friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
 
+    // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
+    // fields); nullptr for those.
+    QLineEdit *fieldEdit(int field) const;
     // The label of an attachment field; nullptr for any other field.
     QLabel *fieldLabel(int field) const;
     void setupFields();
     void setupTitles();
     void setupEdits(forms::FocusWatch *focusWatch);
-    void setupDateField(QLineEdit *edit, int field);
+    void setupDateField(QLineEdit *edit);
+    // The date picker over the card, filling the date field; key is the key pressed in the field,
+    // which the picker may take as the start of a date.
+    void openDatePicker(QLineEdit *field, QKeyEvent *key);
     void setupReturnChain();
     void setupCalculationButtons(forms::FocusWatch *focusWatch);
     void setupTabOrder();
     void setupCommands();
     void setupHints();
     void move(forms::CardMove move);
+    // Where a trip chosen in the trip search or among the trips in progress goes: onto this card.
+    trips::TripDestination tripDestination();
     void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then

@@ -1,8 +1,6 @@
 #include "trips/TrovaServizi.h"
 #include "ui_TrovaServizi.h"
 
-#include "runtime/Text.h"
-#include "trips/TripList.h"
 #include "trips/rules/TripList.h"
 
 using namespace trips;
@@ -26,7 +24,7 @@ void TfrmTrovaServizi::FormCreate()
 {
     // Table order, which the two columns show row by row.
     attachSearch({ui->lstRecords, ui->txtTrova, ui->btnTrova, ui->btnStampa, ui->btnChiudi},
-                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblMemory, ui->lblConta,
+                 {ui->panAvvio, ui->panContainer, ui->btnAnnulla, ui->btnCerca, ui->lblConta,
                   ui->lblAttendere, ui->lblTrovate},
                  {{ui->txtDataPartenza, ui->effDataPartenza, DataPartenza},
                   {ui->txtDataRientro, ui->effDataRientro, DataRientro},
@@ -42,12 +40,12 @@ void TfrmTrovaServizi::FormCreate()
 
 void TfrmTrovaServizi::readLines(const Keep &keep, forms::ListLines &lines)
 {
-    ReadTripLines(TripCardArchivePath(), keep, lines);
+    ReadTripLines(m_archive, keep, lines);
 }
 
 void TfrmTrovaServizi::loadRecord(qint64 number)
 {
-    // Only the trip card loads a trip.
-    if (rt::Trim(lblMemory->text()) == QLatin1String("servizi"))
-        LoadIntoTripCard(ReadTripRecord(TripCardArchivePath(), number), number);
+    const TSchedaViaggio rec = ReadTripRecord(m_archive, number);
+    if (m_destination)
+        m_destination(rec, number);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Trip search: ten partial keys over the trips of the year that the trip card works on, the list
-// of matching trips, and the load of the chosen trip into the trip card.
+// of matching trips, and the load of the chosen trip where its opener said.
 #include "forms/ListDialogs.h"
+#include "trips/TripList.h"
 
 #include <memory>
 
@@ -9,12 +10,17 @@ namespace Ui {
 class TfrmTrovaServizi;
 }
 
-// The opener writes "servizi" in lblMemory before showing the window.
+// Its opener gives it the year archive and where a chosen trip goes.
 class TfrmTrovaServizi : public forms::SearchListDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaServizi(QWidget *owner = nullptr);
     ~TfrmTrovaServizi() override;
+
+    // The year archive searched: the one the trip card works on.
+    void setArchive(const QString &path) { m_archive = path; }
+    // Without one, a double-clicked line only closes the window.
+    void setDestination(trips::TripDestination destination) { m_destination = std::move(destination); }
 
     // The search key of the previous find-next; it outlives the window, for the whole run.
     static QString &LastSearchKey();
@@ -29,4 +35,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmTrovaServizi> ui;
+    QString m_archive;
+    trips::TripDestination m_destination;
 };

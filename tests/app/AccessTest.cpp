@@ -20,8 +20,8 @@ const QString kChangeError = QStringLiteral("Attenzione: si è verificato un err
 
 class LoginTest : public AppWindowsTest {
 protected:
-    QLineEdit *txt() { return frmPassword->txtPassword; }
-    QPushButton *ok() { return frmPassword->cmdOK; }
+    QLineEdit *txt() { return child<QLineEdit>(frmPassword, "txtPassword"); }
+    QPushButton *ok() { return child<QPushButton>(frmPassword, "cmdOK"); }
     // Types a password and presses Return; true when the start menu took over.
     bool Login(const QString &typed)
     {
@@ -61,7 +61,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseWithBlanksOpensTheStartMenu)
         frmAvvio->hide();
         frmPassword->show();
         EXPECT_TRUE(Login(typed)) << typed.toStdString();
-        EXPECT_TRUE(frmPassword->lblMemory->text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(frmPassword, "lblMemory")->text().isEmpty());
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(terminated, 0);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <array>
@@ -103,9 +104,11 @@ TEST_F(StartMenuTest, ClosingARegisterTheSummaryQueryOrTheYearChooserShowsTheSta
     closing(frmMenuServizi, "year chooser");
     frmAvvio->hide();
     frmMenuServizi->show();
-    frmMenuServizi->lblMemory->setText(QStringLiteral("servizi"));
-    frmMenuServizi->close();
+    frmMenuServizi->txtAnnoPreventivi->setText(QStringLiteral("2025"));
+    QTest::mouseClick(frmMenuServizi->btnApriPreventivi, Qt::LeftButton);
+    EXPECT_FALSE(frmMenuServizi->isVisible());
     EXPECT_FALSE(frmAvvio->isVisible()) << "a year was opened: the trip card comes instead";
+    EXPECT_TRUE(frmServizi->isVisible());
     EXPECT_EQ(terminated, 0);
 }
 

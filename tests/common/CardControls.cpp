@@ -1,5 +1,8 @@
 #include "CardControls.h"
 
+#include "fleet/FlottaControls.h"
+#include "trips/ServiziControls.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -61,7 +64,7 @@ ServiziControls::ServiziControls(const TfrmServizi *card)
     BIND(txtImporto01), BIND(txtImporto02), BIND(txtImporto03), BIND(txtImporto04), BIND(txtImporto05);
     BIND(txtLitriTot), BIND(txtImportoTot), BIND(txtKmPartenza), BIND(txtKmRientro), BIND(txtKmPercorsi);
     BIND(chkInCorso);
-    BIND(lblPosizione);
+    BIND(lblPosizione), BIND(lblFile);
     BIND(lblFile01), BIND(lblFile02), BIND(lblFile03), BIND(lblDesc01), BIND(lblDesc02), BIND(lblDesc03);
     BIND(panInfo);
     BIND(cmdNuovo), BIND(cmdDuplica), BIND(cmdSalva), BIND(cmdTrova), BIND(cmdFile), BIND(cmdStampa);
@@ -71,6 +74,19 @@ ServiziControls::ServiziControls(const TfrmServizi *card)
 }
 
 #undef BIND
+
+QLineEdit *FieldEdit(const TfrmServizi *card, int field)
+{
+    const QString name = trips::SchedaViaggioControlName(field);
+    return name.isEmpty() ? nullptr : card->findChild<QLineEdit *>(name);
+}
+
+QWidget *FieldWidget(const TfrmFlotta *card, int field)
+{
+    const char *name = fleet::SchedaControlName(field);
+    QWidget *w = name && *name ? card->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr;
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ? w : nullptr;
+}
 
 const FlottaControls &Controls(const TfrmFlotta *card)
 {

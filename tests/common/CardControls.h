@@ -43,13 +43,20 @@ struct ServiziControls {
     QLineEdit *txtImporto01, *txtImporto02, *txtImporto03, *txtImporto04, *txtImporto05;
     QLineEdit *txtLitriTot, *txtImportoTot, *txtKmPartenza, *txtKmRientro, *txtKmPercorsi;
     QCheckBox *chkInCorso;
-    QLabel *lblPosizione;
+    QLabel *lblPosizione, *lblFile;
     QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
     QLabel *panInfo;
     QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo, *cmdIndietro,
         *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdInCorso, *cmdGuida, *cmdEsci, *impVeicolo, *icoInfo, *titInfo;
     QPushButton *btnCalcolaRif, *btnCalcolaKm;
 };
+
+// The edit of a text field of the trip card, by the name it bears; nullptr for the flag and the
+// attachment labels.
+QLineEdit *FieldEdit(const TfrmServizi *card, int field);
+// The input field of a text field of the vehicle card (an edit or a pick-list combo), by the name
+// it bears; nullptr for the flag and the attachment labels.
+QWidget *FieldWidget(const TfrmFlotta *card, int field);
 
 // The card's controls, found on first use and kept while the card lives.
 const FlottaControls &Controls(const TfrmFlotta *card);

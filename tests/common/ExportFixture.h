@@ -142,14 +142,17 @@ inline QString TableText(const QList<QStringList> &rows)
     return lines.join(u'\n');
 }
 
-// An export window of class Window, shown by open() with owner() as its owner.
+// An export window of class Window, shown by open() with owner() as its owner, handed by
+// prepare() what its owner hands it.
 template <class Window>
 class ExportWindowTest : public AppTest {
 protected:
     virtual QWidget *owner() const { return nullptr; }
+    virtual void prepare(Window &) {}
     void open()
     {
         w = std::make_unique<Window>(owner());
+        prepare(*w);
         w->show(); // fills the grid
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();

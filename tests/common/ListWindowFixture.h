@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace listfix {
@@ -50,10 +51,13 @@ protected:
         win.reset();
         AppTest::TearDown();
     }
-    // Shown as a user sees it: on the screen, with what it does once there done.
-    void open()
+    // Shown as a user sees it: on the screen, with what it does once there done. opener hands
+    // the fresh window what its opener hands it.
+    void open(const std::function<void(W &)> &opener = {})
     {
         win = std::make_unique<W>();
+        if (opener)
+            opener(*win);
         win->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(win.get());
         QCoreApplication::processEvents();

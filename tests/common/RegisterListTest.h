@@ -1,8 +1,9 @@
 #pragma once
 // A test of a list window of one register, for the tests written once and run for both: the
 // register comes as a struct R with its window R::Window, the plate's column R::kPlate, its
-// archive R::ArchivePath() and R::Write(records), R::Record(plate) and R::kPlateField, and the
-// card stand-in `card` (field(f), position(), chk(), card()) that a chosen record goes to.
+// archive R::ArchivePath() and R::Write(records), R::Record(plate) and R::kPlateField, the
+// card stand-in `card` (field(f), position(), chk(), card()) that a chosen record goes to, and
+// Open(window), what the card hands the window before showing it.
 #include "ListCases.h"
 #include "ListWindowFixture.h"
 
@@ -30,6 +31,11 @@ protected:
         Base::TearDown();
     }
     QStringList plates() const { return this->column(R::kPlate.from, R::kPlate.length); }
+    // A fresh window, shown as the card opens it.
+    void open()
+    {
+        Base::open([this](typename R::Window &w) { reg->Open(w); });
+    }
 
     // With the window shown by show(): a double click with no line selected, and one on the line
     // of a record gone from the archive meanwhile, close the window without a message and load

@@ -5,7 +5,7 @@
 // tests are written once here and run for each register, which comes as a struct R:
 //   R::Window               the window
 //   R()                     the card stand-in `card` that a chosen record goes to (RegisterListTest.h)
-//   R::Open(window)         what the card does before showing it
+//   reg->Open(window)       what the card hands the window before showing it
 //   R::Criteria()           the ten criteria, edit name and record field, in Return order
 //   R::kUnsearchedField     a field no criterion looks at
 //   R::kFieldCount, R::kPlateField, R::kFlagField, R::kHiddenField (not on the list line)
@@ -40,7 +40,7 @@ protected:
     // Shows a fresh window as its usual opener does, types the criteria and presses Cerca.
     void search(const searchfix::Criteria &criteria)
     {
-        search(criteria, [](Window &w) { R::Open(w); });
+        search(criteria, [this](Window &w) { this->reg->Open(w); });
     }
     // The same with an opener of the test's own.
     void search(const searchfix::Criteria &criteria, const std::function<void(Window &)> &opener)

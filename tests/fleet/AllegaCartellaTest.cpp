@@ -121,7 +121,6 @@ TEST_F(AllegaCartellaDialog, ApplyHandsTheTrimmedReferencesToItsDestination)
         texts << path << description;
     });
     w->show();
-    w->lblMemory->setText(QStringLiteral(" servizi "));
     path(1)->setText(QStringLiteral("/doc/fattura.pdf "));
     w->txtDesc01->setText(QStringLiteral(" Fattura "));
     w->txtDesc03->setText(QStringLiteral("Senza file"));
@@ -130,13 +129,13 @@ TEST_F(AllegaCartellaDialog, ApplyHandsTheTrimmedReferencesToItsDestination)
     EXPECT_EQ(texts, (QStringList{"/doc/fattura.pdf", "Fattura", "", "", "", "Senza file"}));
 }
 
-TEST_F(AllegaCartellaDialog, WithoutADestinationItStaysOpenWhateverItsModeWord)
+TEST_F(AllegaCartellaDialog, WithoutADestinationItStaysOpenWhateverItHolds)
 {
     w->show();
-    for (const char *mode : {"altro", "Flotta", "servizi"}) {
-        w->lblMemory->setText(QString::fromLatin1(mode));
+    for (const char *held : {"", "/doc/fattura.pdf", " "}) {
+        path(1)->setText(QString::fromLatin1(held));
         QTest::mouseClick(w->btnApplica, Qt::LeftButton);
-        EXPECT_TRUE(w->isVisible()) << mode;
+        EXPECT_TRUE(w->isVisible()) << held;
     }
     QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
@@ -149,7 +148,6 @@ protected:
     {
         AppTest::SetUp();
         card = std::make_unique<TfrmFlotta>();
-        frmFlotta = card.get();
         Controls(card).lblFile01->setText(QStringLiteral(" /doc/libretto.pdf "));
         Controls(card).lblDesc01->setText(QStringLiteral("Libretto"));
         Controls(card).lblFile02->setText(QString());
@@ -159,7 +157,6 @@ protected:
     }
     void TearDown() override
     {
-        frmFlotta = nullptr;
         card.reset();
         AppTest::TearDown();
     }
@@ -186,8 +183,8 @@ protected:
 
 TEST_F(AllegaFromCard, OpensWithTheCardsReferences)
 {
-    allega([](TfrmAllegaCartella *d) {
-        EXPECT_EQ(d->lblMemory->text(), "flotta");
+    allega([this](TfrmAllegaCartella *d) {
+        EXPECT_EQ(d->parentWidget(), card.get());
         EXPECT_EQ(d->txtFile01->text(), "/doc/libretto.pdf");
         EXPECT_EQ(d->txtDesc02->text(), "Senza file");
         EXPECT_TRUE(d->btnApri01->isEnabled());

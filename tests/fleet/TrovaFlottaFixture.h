@@ -4,6 +4,7 @@
 #include "CardControls.h"
 #include "ListCases.h"
 #include "fleet/Flotta.h"
+#include "fleet/TrovaFlotta.h"
 #include "fleet/rules/FleetList.h"
 #include "rules/FleetRecords.h"
 
@@ -16,7 +17,13 @@ using listfix::DoubleClickRow;
 // The long-lived vehicle card, with a name helper to read any of its controls.
 class CardStandIn {
 public:
-    CardStandIn() : m_card(std::make_unique<TfrmFlotta>()) { frmFlotta = m_card.get(); }
+    CardStandIn() : m_card(std::make_unique<TfrmFlotta>()) {}
+    // What the card hands the lists it opens: a chosen vehicle goes onto it.
+    fleet::VehicleDestination destination() const
+    {
+        TfrmFlotta *card = m_card.get();
+        return [card](const fleet::TSchedaAutomezzo &rec, qint64 number) { fleet::LoadIntoVehicleCard(card, rec, number); };
+    }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
     QString field(int f) const { return m_card->fieldText(f); }
     QString position() const { return text(QStringLiteral("lblPosizione")); }
@@ -58,6 +65,12 @@ struct FleetRegister {
     static QString Line(const Card &card) { return fleet::FleetListLine(MakeRecord(card)); }
     static void Write(const QList<Card> &cards) { WriteFleet(cards); }
     static QString ArchivePath() { return fleet::FleetArchivePath(); }
+    // The fleet search and the vehicles available, as the card opens them.
+    template <class Window>
+    void Open(Window &w)
+    {
+        w.setDestination(card.destination());
+    }
 
     CardStandIn card;
 };

@@ -14,13 +14,6 @@ using namespace fixture;
 
 namespace {
 
-// What the vehicle card gives the picker: a chosen vehicle goes onto the card.
-void ToVehicleCard(const fleet::TSchedaAutomezzo &rec, qint64 number)
-{
-    if (frmFlotta)
-        fleet::LoadIntoVehicleCard(frmFlotta, rec, number);
-}
-
 // The fleet search as the vehicle card opens it, and the fleet's own cases of what every
 // search window does.
 struct FleetSearch : FleetRegister {
@@ -28,11 +21,6 @@ struct FleetSearch : FleetRegister {
     static constexpr int kUnsearchedField = fleet::Recapito;
     static constexpr const char *kTitle = "Riepilogo parco automezzi";
 
-    static void Open(TfrmTrovaFlotta &w)
-    {
-        w.lblMemory->setText(QStringLiteral("flotta"));
-        w.setDestination(ToVehicleCard);
-    }
     static QList<searchfix::Criterion> Criteria()
     {
         return {{"txtVeicolo", fleet::Veicolo},       {"txtAlimentazione", fleet::Alimentazione},
@@ -81,16 +69,13 @@ struct FleetSearch : FleetRegister {
     }
 };
 
-// The tests of the picker's other openers, their mode words and destinations.
+// The tests of the picker's other openers and their destinations.
 class TrovaFlottaTest : public SearchWindowTest<FleetSearch> {
 protected:
     using SearchWindowTest::search;
-    void search(const searchfix::Criteria &criteria, const QString &mode, const fleet::VehicleDestination &destination)
+    void search(const searchfix::Criteria &criteria, const fleet::VehicleDestination &destination)
     {
-        SearchWindowTest::search(criteria, [&](TfrmTrovaFlotta &w) {
-            w.lblMemory->setText(mode);
-            w.setDestination(destination);
-        });
+        SearchWindowTest::search(criteria, [&](TfrmTrovaFlotta &w) { w.setDestination(destination); });
     }
 };
 
@@ -98,7 +83,7 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TrovaFlotta, SearchWindowTest, FleetSearch);
 
-TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
+TEST_F(TrovaFlottaTest, AChosenVehicleGoesOnlyWhereItsOpenerSaid)
 {
     WriteFleet({Vehicle("FIAT", "Punto", "AB123CD", "Mario Rossi"), Vehicle("", "Ducato", "XY987ZZ", "Anna")});
     // What the trip card and the summary query give the picker, as they receive it.
@@ -106,17 +91,17 @@ TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
     auto toTrip = [&](const fleet::TSchedaAutomezzo &rec, qint64 number) { trip.append({rec.text(fleet::Targa), number}); };
     auto toQuery = [&](const fleet::TSchedaAutomezzo &rec, qint64 number) { query.append({rec.text(fleet::Targa), number}); };
 
-    search({{"txtTarga", "ab1"}}, QStringLiteral(" servizi "), toTrip);
+    search({{"txtTarga", "ab1"}}, toTrip);
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(trip, (QList<std::pair<QString, qint64>>{{QStringLiteral("AB123CD"), 1}}));
     EXPECT_TRUE(query.isEmpty());
 
-    search({{"txtTarga", "xy9"}}, QStringLiteral("servizi"), toTrip);
+    search({{"txtTarga", "xy9"}}, toTrip);
     DoubleClickRow(listView(), 0);
     ASSERT_EQ(trip.size(), 2);
     EXPECT_EQ(trip[1], std::make_pair(QStringLiteral("XY987ZZ"), qint64(2)));
 
-    search({{"txtTarga", "ab1"}}, QStringLiteral("riepcosti"), toQuery);
+    search({{"txtTarga", "ab1"}}, toQuery);
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(query, (QList<std::pair<QString, qint64>>{{QStringLiteral("AB123CD"), 1}}));
     EXPECT_EQ(trip.size(), 2);
@@ -125,25 +110,25 @@ TEST_F(TrovaFlottaTest, LoadServiziAndRiepcostiGoOnlyWhereTheirOpenerSaid)
     EXPECT_EQ(card->text("lblPosizione"), QString());
 }
 
-TEST_F(TrovaFlottaTest, LoadServiziKeepsTheWholeJoinedText)
+TEST_F(TrovaFlottaTest, AChosenVehicleKeepsTheWholeJoinedText)
 {
     const QString make(50, u'M'), model(50, u'm');
     WriteFleet({Vehicle(make, model, "L1")});
     fleet::TSchedaAutomezzo picked;
-    search({}, QStringLiteral("servizi"), [&](const fleet::TSchedaAutomezzo &rec, qint64) { picked = rec; });
+    search({}, [&](const fleet::TSchedaAutomezzo &rec, qint64) { picked = rec; });
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(picked.text(fleet::Marca) + u' ' + picked.text(fleet::Modello), make + u' ' + model);
 }
 
-TEST_F(TrovaFlottaTest, NoLoadWithoutADestinationWhateverTheModeWord)
+TEST_F(TrovaFlottaTest, NoLoadWithoutADestination)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD")});
-    for (const QString &mode : {QStringLiteral("Flotta"), QStringLiteral("lblMemory"), QStringLiteral("servizi")}) {
-        search({}, mode, nullptr);
-        DoubleClickRow(listView(), 0);
-        EXPECT_FALSE(win->isVisible()) << mode.toStdString();
-        EXPECT_EQ(card->text("txtTarga"), QString()) << mode.toStdString();
-    }
+    search({}, fleet::VehicleDestination());
+    ASSERT_EQ(win->list().count(), 1);
+    DoubleClickRow(listView(), 0);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card->text("txtTarga"), QString());
+    EXPECT_EQ(card->position(), QString());
 }
 
 TEST_F(TrovaFlottaTest, ChiudiWritesNothingAndClosingClearsTheList)
@@ -176,14 +161,14 @@ TEST_F(TrovaFlottaTest, ALoadedCardReadsTheArchiveAfresh)
     EXPECT_EQ(card->text("txtConducente"), QStringLiteral("Bianchi"));
 }
 
-TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerInModeFlotta)
+TEST_F(TrovaFlottaTest, TheCardsTrovaOpensThePickerOverTheCard)
 {
     WriteFleet({Vehicle("Fiat", "Punto", "AB123CD", "Rossi"), Vehicle("Iveco", "Daily", "XY987ZZ", "Bianchi")});
-    QString mode;
-    answerModal("txtTarga", QStringLiteral("xy"), [&](TfrmTrovaFlotta &w) { mode = w.lblMemory->text(); });
+    QWidget *owner = nullptr;
+    answerModal("txtTarga", QStringLiteral("xy"), [&](TfrmTrovaFlotta &w) { owner = w.parentWidget(); });
     card->card()->cmdTrovaClick();
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaFlotta"});
-    EXPECT_EQ(mode, QStringLiteral("flotta"));
+    EXPECT_EQ(owner, card->card());
     EXPECT_EQ(card->text("txtTarga"), QStringLiteral("XY987ZZ"));
     EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));
 }

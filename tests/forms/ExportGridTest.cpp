@@ -173,10 +173,9 @@ TEST(ExportGrid, CellEditorsTakeWhatACardFieldTakes)
 TEST_F(AppTest, PastedControlsReachNoExportFile)
 {
     auto tripCard = std::make_unique<TfrmServizi>();
-    frmServizi = tripCard.get();
-    tripCard->lblFile->setText(file(QStringLiteral("2026.via")));
     TfrmExpFlotta fleetExport(nullptr);
     TfrmExpServizi tripExport(tripCard.get());
+    tripExport.setArchive(file(QStringLiteral("2026.via")));
     const struct {
         ExportWindow *window;
         int column; // one that takes typing
@@ -210,5 +209,4 @@ TEST_F(AppTest, PastedControlsReachNoExportFile)
             EXPECT_FALSE(out.contains(control)) << int(control);
         w.window->close();
     }
-    frmServizi = nullptr;
 }

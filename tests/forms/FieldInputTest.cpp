@@ -11,7 +11,6 @@
 #include "runtime/Text.h"
 #include "trips/rules/SchedaViaggio.h"
 #include "trips/Servizi.h"
-#include "trips/TripList.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,15 +42,11 @@ protected:
     {
         FlottaTest::SetUp();
         trip = std::make_unique<TfrmServizi>();
-        frmServizi = trip.get();
-        frmFlotta = card.get();
-        trip->lblFile->setText(trips::YearArchivePath(QStringLiteral("2026")));
+        trip->openYear(QStringLiteral("2026"));
         trip->show();
     }
     void TearDown() override
     {
-        frmServizi = nullptr;
-        frmFlotta = nullptr;
         trip.reset();
         FlottaTest::TearDown();
     }
@@ -241,7 +236,6 @@ struct EntryField {
 TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 {
     TfrmAllegaCartella attachments(card.get());
-    attachments.lblMemory->setText(QStringLiteral("flotta"));
     // As the vehicle card opens it: applied, the references go back onto the card.
     attachments.setDestination([this](int slot, const QString &path, const QString &description) {
         QList{ctl->lblFile01, ctl->lblFile02, ctl->lblFile03}[slot]->setText(path);
@@ -251,7 +245,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
 
     QList<EntryField> fields;
     for (int f = 0; f <= fleet::Note; ++f) {
-        QWidget *w = card->fieldWidget(f);
+        QWidget *w = FieldWidget(card.get(), f);
         if (!w || w == ctl->txtLitro)
             continue;
         auto *combo = qobject_cast<QComboBox *>(w);
@@ -259,7 +253,7 @@ TEST_F(FieldInputTest, ArchiveFieldsTakeOnlyWhatTheArchiveHolds)
                        w == ctl->txtTarga || w == ctl->txtCodFisc});
     }
     for (int f = 0; f < trips::ViaggioInCorso; ++f) {
-        QLineEdit *e = trip->fieldEdit(f);
+        QLineEdit *e = FieldEdit(trip.get(), f);
         const bool number = f == trips::TotViaggiatori || f == trips::KmPartenza || f == trips::KmRientro
                             || (f >= trips::FirstRifornimento && f < trips::LitriTot
                                 && ((f - trips::FirstRifornimento) % trips::RifornimentoFieldCount == trips::Litri

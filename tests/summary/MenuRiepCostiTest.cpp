@@ -289,13 +289,12 @@ TEST_F(QueryTest, VehiclePickerFillsThePlateOrLeavesIt)
 
     query->txtCliente->setText(QStringLiteral("PRIMA"));
     query->txtTarga->setText(QStringLiteral("Roma"));
-    QString mode;
+    QWidget *owner = nullptr;
     bool pick = false;
     dialogs.onModal = [&](QWidget *w) {
         auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
         EXPECT_NE(picker, nullptr);
-        mode = picker->lblMemory->text();
-        EXPECT_EQ(picker->parentWidget(), query.get());
+        owner = picker->parentWidget();
         picker->show();
         if (pick) {
             picker->btnCercaClick();
@@ -307,7 +306,7 @@ TEST_F(QueryTest, VehiclePickerFillsThePlateOrLeavesIt)
         return 0;
     };
     QTest::mouseClick(child(query.get(), "impCliente"), Qt::LeftButton);
-    EXPECT_EQ(mode, QStringLiteral("riepcosti"));
+    EXPECT_EQ(owner, query.get());
     EXPECT_EQ(query->txtCliente->text(), QStringLiteral("PRIMA"));
     pick = true;
     QTest::mouseClick(child(query.get(), "impCliente"), Qt::LeftButton);

@@ -21,7 +21,6 @@ protected:
         AppTest::SetUp();
         TfrmRiepCosti::LastSearchKey().clear();
         query = std::make_unique<TfrmMenuRiepCosti>();
-        frmMenuRiepCosti = query.get();
         query->setWindowState(Qt::WindowNoState);
         query->resize(1016, 713);
         query->show();

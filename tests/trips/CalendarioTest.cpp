@@ -32,9 +32,9 @@ protected:
         card.reset();
         AppTest::TearDown();
     }
-    // A fresh picker as a date field opens it: with the field's mode word and the field as where
-    // the date goes. A word of no date field comes with nowhere to put the date.
-    void open(const QString &mode);
+    // A fresh picker as the date field of that name opens it: the field is where the date goes.
+    // Without a field, the picker has nowhere to put the date.
+    void open(const char *field);
     void click(const char *name) { QTest::mouseClick(win->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton); }
 
     std::unique_ptr<TripCardStandIn> card;
@@ -43,62 +43,54 @@ protected:
 
 const char *const kDateFields[] = {"txtDataPartenza", "txtDataRientro", "txtDataRif01", "txtDataRif02",
                                    "txtDataRif03",    "txtDataRif04",   "txtDataRif05"};
-const char *const kModes[] = {"datapartenza", "datarientro", "datarif01", "datarif02",
-                              "datarif03",    "datarif04",   "datarif05"};
-
-void CalendarioTest::open(const QString &mode)
+void CalendarioTest::open(const char *field)
 {
     win = std::make_unique<TfrmCalendario>(card->card());
-    win->lblMemory->setText(mode);
-    for (int m = 0; m < 7; ++m) {
-        if (mode == QLatin1String(kModes[m])) {
-            QLineEdit *field = card->edit(QString::fromLatin1(kDateFields[m]));
-            win->setDestination([field](const QString &date) { field->setText(date); });
-        }
+    if (field) {
+        QLineEdit *edit = card->edit(QString::fromLatin1(field));
+        win->setDestination([edit](const QString &date) { edit->setText(date); });
     }
     win->show();
 }
 
 } // namespace
 
-TEST_F(CalendarioTest, EachModeWordWritesItsFieldOnlyAndCloses)
+TEST_F(CalendarioTest, EachFieldsPickerWritesThatFieldOnlyAndCloses)
 {
-    const char *modes[] = {"datapartenza", "datarientro", "datarif01", "datarif02",
-                           "datarif03",    "datarif04",   "datarif05"};
     for (int m = 0; m < 7; ++m) {
         for (const char *f : kDateFields)
             card->edit(QString::fromLatin1(f))->setText(QStringLiteral("01/01/2020"));
-        open(QString::fromLatin1(modes[m]));
+        open(kDateFields[m]);
         win->calAppuntamenti->setSelectedDate(QDate(2026, 3, 5));
         click("btnImportaData");
-        EXPECT_FALSE(win->isVisible()) << modes[m];
+        EXPECT_FALSE(win->isVisible()) << kDateFields[m];
         for (int f = 0; f < 7; ++f)
             EXPECT_EQ(card->text(QString::fromLatin1(kDateFields[f])),
                       f == m ? QStringLiteral("05/03/2026") : QStringLiteral("01/01/2020"))
-                << modes[m] << " " << kDateFields[f];
+                << kDateFields[m] << " " << kDateFields[f];
     }
 }
 
 TEST_F(CalendarioTest, WithoutAFieldToFillItWritesNothingAndStaysOpen)
 {
-    for (const QString &mode : {QStringLiteral("datapartenza "), QStringLiteral("DATAPARTENZA"),
-                                QStringLiteral(" datarif01"), QStringLiteral("datarif06"), QStringLiteral("lblMemory")}) {
-        open(mode);
+    open(nullptr);
+    for (const QDate &date : {QDate::currentDate(), QDate(2026, 3, 5)}) {
+        win->calAppuntamenti->setSelectedDate(date);
         click("btnImportaData");
-        EXPECT_TRUE(win->isVisible()) << mode.toStdString();
+        EXPECT_TRUE(win->isVisible()) << date.toString().toStdString();
         for (const char *f : kDateFields)
-            EXPECT_EQ(card->text(QString::fromLatin1(f)), QStringLiteral("prima")) << mode.toStdString() << " " << f;
-        // Annulla is the way out.
-        click("btnAnnulla");
-        EXPECT_FALSE(win->isVisible()) << mode.toStdString();
+            EXPECT_EQ(card->text(QString::fromLatin1(f)), QStringLiteral("prima")) << f;
     }
+    // Annulla is the way out.
+    click("btnAnnulla");
+    EXPECT_FALSE(win->isVisible());
 }
 
 TEST_F(CalendarioTest, AnnullaLeavesTheFieldAsItWas)
 {
     for (const QString &before : {QStringLiteral("03/02/2024"), QString()}) {
         card->edit(QStringLiteral("txtDataRientro"))->setText(before);
-        open(QStringLiteral("datarientro"));
+        open("txtDataRientro");
         win->calAppuntamenti->setSelectedDate(QDate(2026, 3, 5));
         click("btnAnnulla");
         EXPECT_FALSE(win->isVisible());
@@ -109,13 +101,13 @@ TEST_F(CalendarioTest, AnnullaLeavesTheFieldAsItWas)
 TEST_F(CalendarioTest, EveryOpeningStartsOnTodayWhateverTheFieldHolds)
 {
     card->edit(QStringLiteral("txtDataPartenza"))->setText(QStringLiteral("03/02/2024"));
-    open(QStringLiteral("datapartenza"));
+    open("txtDataPartenza");
     EXPECT_EQ(win->calAppuntamenti->selectedDate(), QDate::currentDate());
     win->calAppuntamenti->setSelectedDate(QDate(2024, 2, 3));
     click("btnAnnulla");
 
     // A new use forgets the date picked in the previous one.
-    open(QStringLiteral("datapartenza"));
+    open("txtDataPartenza");
     EXPECT_EQ(win->calAppuntamenti->selectedDate(), QDate::currentDate());
     click("btnImportaData");
     EXPECT_EQ(card->text(QStringLiteral("txtDataPartenza")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -126,13 +118,13 @@ TEST_F(CalendarioTest, ImportingTheSameDateRaisesNoChange)
     QLineEdit *field = card->edit(QStringLiteral("txtDataRif03"));
     field->setText(QStringLiteral("09/11/2025"));
     QSignalSpy changes(field, &QLineEdit::textChanged);
-    open(QStringLiteral("datarif03"));
+    open("txtDataRif03");
     win->calAppuntamenti->setSelectedDate(QDate(2025, 11, 9));
     click("btnImportaData");
     EXPECT_EQ(field->text(), QStringLiteral("09/11/2025"));
     EXPECT_EQ(changes.count(), 0);
 
-    open(QStringLiteral("datarif03"));
+    open("txtDataRif03");
     win->calAppuntamenti->setSelectedDate(QDate(2025, 11, 10));
     click("btnImportaData");
     EXPECT_EQ(changes.count(), 1) << "a new date raises the field's change handling as typing does";
@@ -144,19 +136,19 @@ TEST_F(CalendarioTest, AKeyInADateFieldOpensAFreshPickerThatFillsThatField)
     trip->show();
     QApplication::setActiveWindow(trip);
     ASSERT_TRUE(QTest::qWaitForWindowActive(trip));
-    const char *modes[] = {"datapartenza", "datarientro", "datarif01", "datarif02",
-                           "datarif03",    "datarif04",   "datarif05"};
-    QStringList seen;
+    for (const char *f : kDateFields)
+        card->edit(QString::fromLatin1(f))->setText(QStringLiteral("01/01/2020"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     for (int m = 0; m < 7; ++m) {
         QLineEdit *field = card->edit(QString::fromLatin1(kDateFields[m]));
-        field->setText(QStringLiteral("01/01/2020"));
+        int opened = 0;
         dialogs.onModal = [&](QWidget *w) {
             auto *picker = qobject_cast<TfrmCalendario *>(w);
             if (!picker)
                 return 0;
-            seen.append(picker->lblMemory->text());
+            ++opened;
             EXPECT_EQ(picker->parentWidget(), trip);
-            EXPECT_EQ(picker->calAppuntamenti->selectedDate(), QDate::currentDate()) << modes[m];
+            EXPECT_EQ(picker->calAppuntamenti->selectedDate(), QDate::currentDate()) << kDateFields[m];
             picker->show();
             QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnImportaData")), Qt::LeftButton);
             EXPECT_FALSE(picker->isVisible());
@@ -164,10 +156,12 @@ TEST_F(CalendarioTest, AKeyInADateFieldOpensAFreshPickerThatFillsThatField)
         };
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A);
-        EXPECT_EQ(field->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) << modes[m];
+        EXPECT_EQ(opened, 1) << kDateFields[m];
+        // That field and the ones before it hold the date picked; the ones after it are untouched.
+        for (int f = 0; f < 7; ++f)
+            EXPECT_EQ(card->text(QString::fromLatin1(kDateFields[f])), f <= m ? today : QStringLiteral("01/01/2020"))
+                << kDateFields[m] << " " << kDateFields[f];
     }
-    EXPECT_EQ(seen, (QStringList{"datapartenza", "datarientro", "datarif01", "datarif02", "datarif03", "datarif04",
-                                 "datarif05"}));
 }
 
 namespace {
@@ -230,7 +224,7 @@ TEST_F(CalendarioTest, TypedDigitsFillTheDayMonthAndYearBoxesWithRealDatesOnly)
     };
     for (const Case &c : cases) {
         card->edit(QStringLiteral("txtDataRientro"))->clear();
-        open(QStringLiteral("datarientro"));
+        open("txtDataRientro");
         win->calAppuntamenti->setSelectedDate(QDate(2025, 1, 31));
         QWidget *view = win->calAppuntamenti->focusProxy();
         view->setFocus();
@@ -255,7 +249,7 @@ TEST_F(CalendarioTest, AnyKeysLeaveARealDate)
                               "Bksp", "Ret", "Esc", "PgUp", "End"};
     std::mt19937 random(20250131);
     for (int run = 0; run < 60; ++run) {
-        open(QStringLiteral("datarif02"));
+        open("txtDataRif02");
         win->calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
         QWidget *view = win->calAppuntamenti->focusProxy();
         view->setFocus();
@@ -325,7 +319,7 @@ TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
          "13/10/2026"},
     };
     for (const auto &c : cases) {
-        open(QStringLiteral("datarientro"));
+        open("txtDataRientro");
         win->calAppuntamenti->setSelectedDate(QDate(2026, 12, 13));
         c.move();
         const QDate picked = win->calAppuntamenti->selectedDate();
@@ -335,7 +329,7 @@ TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
         EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QLatin1String(c.written)) << c.how;
     }
     // Turned while a date is being typed, the page ends the typing and takes its day along.
-    open(QStringLiteral("datarientro"));
+    open("txtDataRientro");
     win->calAppuntamenti->setSelectedDate(QDate(2026, 12, 13));
     QWidget *view = win->calAppuntamenti->focusProxy();
     view->setFocus();
@@ -349,7 +343,7 @@ TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
     EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QStringLiteral("05/01/2027"));
 
     // A day the month lacks comes down to its last one.
-    open(QStringLiteral("datarientro"));
+    open("txtDataRientro");
     win->calAppuntamenti->setSelectedDate(QDate(2024, 3, 31));
     QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")), Qt::LeftButton);
     click("btnImportaData");
@@ -360,7 +354,7 @@ TEST_F(CalendarioTest, TheHeaderMovesThePickedDateWithThePage)
 TEST_F(CalendarioTest, TheYearBoxTakesOnlyYears)
 {
     for (const char *keys : {"0", "-5", "abc", "99999", "0000", "2031"}) {
-        open(QStringLiteral("datapartenza"));
+        open("txtDataPartenza");
         win->calAppuntamenti->setSelectedDate(QDate(2025, 6, 15));
         QTest::mouseClick(win->calAppuntamenti->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton")),
                           Qt::LeftButton);

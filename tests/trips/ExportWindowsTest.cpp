@@ -73,6 +73,7 @@ struct FleetRegister {
     static QString helpText() { return fleet::ExpFlottaHelpText(); }
     static QString archive() { return fleet::FleetArchivePath(); }
     static void prepare(Card &) {}
+    static void prepare(Window &) {}
 
     // Header titles and widths of the file, in Windows-1252.
     static QByteArray headerRow()
@@ -167,12 +168,13 @@ struct TripRegister {
     static constexpr const char *kHelpTitle = "Esportazione registro viaggi in Microsoft Excel.";
     static QString helpText() { return trips::ExpServiziHelpText(); }
     static QString archive() { return trips::YearArchivePath(QStringLiteral("2026")); }
-    // The long-lived trip card, on the archive named in its lblFile.
+    // The trip card, on the archive named in its lblFile, with blanks around.
     static void prepare(Card &card)
     {
-        frmServizi = &card;
-        card.lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
+        Controls(card).lblFile->setText(QStringLiteral("  ") + archive() + QStringLiteral(" "));
     }
+    // What the card hands the export window it opens.
+    static void prepare(Window &window) { window.setArchive(archive()); }
 
     static QByteArray headerRow()
     {
@@ -285,10 +287,10 @@ protected:
     {
         this->w.reset();
         card.reset();
-        frmServizi = nullptr;
         ExportWindowTest<typename Register::Window>::TearDown();
     }
     QWidget *owner() const override { return card.get(); }
+    void prepare(typename Register::Window &window) override { Register::prepare(window); }
 
     void addCard(const Fields &fields)
     {
@@ -615,8 +617,25 @@ using TripExportWindow = ExportWindows<TripRegister>;
 TEST_F(TripExportWindow, ReadsTheArchiveNamedByTheTripCard)
 {
     addCard({{trips::Targa, QStringLiteral("2026 ONLY")}});
-    card->lblFile->setText(file(QStringLiteral("2025.via")));
-    open();
-    EXPECT_EQ(rows(), 10); // the other year's archive, created empty
+    // The export the card's "Esporta" shows: its rows and the plate of the first one.
+    const auto exported = [&] {
+        std::pair<int, QString> shown{-1, QString()};
+        dialogs.onModal = [&](QWidget *win) {
+            auto *e = qobject_cast<TfrmExpServizi *>(win);
+            EXPECT_NE(e, nullptr);
+            if (!e)
+                return 0;
+            e->show(); // fills the grid
+            shown = {e->grid()->rowCount(), e->grid()->index(0, TripRegister::kPlateColumn).data().toString()};
+            e->close();
+            return 0;
+        };
+        card->cmdEsportaClick();
+        return shown;
+    };
+    // The card's archive, named with blanks around.
+    EXPECT_EQ(exported(), std::make_pair(1, QStringLiteral("2026 ONLY")));
+    card->openYear(QStringLiteral("2025"));
+    EXPECT_EQ(exported(), std::make_pair(10, QString())); // the other year's archive, created empty
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("2025.via"))));
 }

@@ -58,7 +58,6 @@ TEST_F(MenuServiziTest, ShowingOffersThisYearAndOpeningItHandsTheCardItsArchive)
 {
     const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
     EXPECT_EQ(chooser->txtAnnoPreventivi->text(), year);
-    EXPECT_EQ(chooser->lblMemory->text(), QStringLiteral("avvio"));
     EXPECT_EQ(chooser->focusWidget(), chooser->txtAnnoPreventivi);
 
     Controls(card).txtLuogo->setText(QStringLiteral("vecchio"));
@@ -67,10 +66,9 @@ TEST_F(MenuServiziTest, ShowingOffersThisYearAndOpeningItHandsTheCardItsArchive)
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(card->isVisible());
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + year + QStringLiteral(".via"));
+    EXPECT_EQ(card->archivePath(), rt::ProgramDir() + year + QStringLiteral(".via"));
     EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tragora - Registro Viaggi anno ") + year);
     EXPECT_TRUE(Controls(card).txtLuogo->text().isEmpty()) << "the card starts new";
-    EXPECT_EQ(chooser->lblMemory->text(), QStringLiteral("servizi"));
 
     // The card works on that year: its first save creates the file in the program folder.
     Controls(card).txtVeicolo->setText(QStringLiteral("Fiat Panda"));
@@ -79,9 +77,12 @@ TEST_F(MenuServiziTest, ShowingOffersThisYearAndOpeningItHandsTheCardItsArchive)
     Controls(card).cmdSalva->click();
     EXPECT_EQ(QFileInfo(file(year + QStringLiteral(".via"))).size(), 3378);
 
-    // Showing the chooser again offers this year again and forgets where it went.
+    // Showing the chooser again forgets where it went: closed now, it returns to the start menu.
+    card->hide();
     chooser->show();
-    EXPECT_EQ(chooser->lblMemory->text(), QStringLiteral("avvio"));
+    chooser->close();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(card->isVisible());
 }
 
 TEST_F(MenuServiziTest, OnlyFourDigitsOpenAYear)
@@ -89,7 +90,7 @@ TEST_F(MenuServiziTest, OnlyFourDigitsOpenAYear)
     const QString warning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
     for (const char *bad : {"202", "", "20245", " 202", "../x", "20a4", "２０２４"}) {
         dialogs.shown.clear();
-        card->lblFile->setText(QStringLiteral("prima"));
+        card->openYear(QStringLiteral("1999"));
         setYear(QString::fromUtf8(bad));
         chooser->btnApriPreventivi->setFocus();
         chooser->btnApriPreventivi->click();
@@ -98,12 +99,12 @@ TEST_F(MenuServiziTest, OnlyFourDigitsOpenAYear)
         EXPECT_EQ(dialogs.lastText(), warning);
         EXPECT_TRUE(chooser->isVisible()) << bad;
         EXPECT_EQ(chooser->focusWidget(), chooser->txtAnnoPreventivi);
-        EXPECT_EQ(card->lblFile->text(), QStringLiteral("prima")) << bad;
+        EXPECT_EQ(card->archivePath(), rt::ProgramDir() + QStringLiteral("1999.via")) << bad;
         EXPECT_FALSE(card->isVisible());
     }
     setYear(QStringLiteral("0000"));
     chooser->btnApriPreventivi->click();
-    EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + QStringLiteral("0000.via"));
+    EXPECT_EQ(card->archivePath(), rt::ProgramDir() + QStringLiteral("0000.via"));
 }
 
 TEST_F(MenuServiziTest, YearFieldTakesFourDigitsAndReturnMovesToApri)
@@ -119,7 +120,7 @@ TEST_F(MenuServiziTest, YearFieldTakesFourDigitsAndReturnMovesToApri)
     EXPECT_TRUE(chooser->isVisible()) << "Return opens nothing by itself";
     QTest::keyClick(chooser->btnApriPreventivi, Qt::Key_Return);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + QStringLiteral("2025.via"));
+    EXPECT_EQ(card->archivePath(), rt::ProgramDir() + QStringLiteral("2025.via"));
 }
 
 // The year shown is selected, so a year typed replaces it: last year's register is opened as
@@ -138,7 +139,7 @@ TEST_F(MenuServiziTest, ATypedYearReplacesTheYearShown)
         EXPECT_TRUE(dialogs.shown.isEmpty()) << year.toStdString();
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_TRUE(card->isVisible());
-        EXPECT_EQ(card->lblFile->text(), rt::ProgramDir() + year + QStringLiteral(".via"));
+        EXPECT_EQ(card->archivePath(), rt::ProgramDir() + year + QStringLiteral(".via"));
         EXPECT_EQ(card->windowTitle(), QStringLiteral(" Tragora - Registro Viaggi anno ") + year);
     };
     const int now = QDate::currentDate().year();

@@ -46,8 +46,8 @@ TEST_F(ServiziTest, RefuellingTotals)
     };
     for (const Case &c : cases) {
         for (int r = 0; r < kRifornimenti; ++r) {
-            card->fieldEdit(Rif(r, Litri))->setText(QString::fromLatin1(c.litri[size_t(r)]));
-            card->fieldEdit(Rif(r, Importo))->setText(QString::fromLatin1(c.importi[size_t(r)]));
+            FieldEdit(card.get(), Rif(r, Litri))->setText(QString::fromLatin1(c.litri[size_t(r)]));
+            FieldEdit(card.get(), Rif(r, Importo))->setText(QString::fromLatin1(c.importi[size_t(r)]));
         }
         ctl->btnCalcolaRif->click();
         EXPECT_EQ(ctl->txtLitriTot->text(), QLatin1String(c.litriTot)) << c.importoTot;
@@ -56,8 +56,8 @@ TEST_F(ServiziTest, RefuellingTotals)
             // Empty fields are filled in; the others keep their texts as typed.
             const QString litri = QString::fromLatin1(c.litri[size_t(r)]);
             const QString importo = QString::fromLatin1(c.importi[size_t(r)]);
-            EXPECT_EQ(card->fieldEdit(Rif(r, Litri))->text(), litri.isEmpty() ? QStringLiteral("0") : litri);
-            EXPECT_EQ(card->fieldEdit(Rif(r, Importo))->text(), importo.isEmpty() ? QStringLiteral("0,00") : importo);
+            EXPECT_EQ(FieldEdit(card.get(), Rif(r, Litri))->text(), litri.isEmpty() ? QStringLiteral("0") : litri);
+            EXPECT_EQ(FieldEdit(card.get(), Rif(r, Importo))->text(), importo.isEmpty() ? QStringLiteral("0,00") : importo);
         }
     }
 }
@@ -95,7 +95,7 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
                 field->setText(QString::fromLatin1(typed));
                 QStringList shown;
                 for (int f = 0; f < ViaggioInCorso; ++f)
-                    shown << card->fieldEdit(f)->text();
+                    shown << FieldEdit(card.get(), f)->text();
                 dialogs.shown.clear();
 
                 if (save)
@@ -110,7 +110,7 @@ TEST_F(ServiziTest, AFieldThatIsNotANumberIsNamedAndNothingIsWritten)
                 EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(t.warning)) << where;
                 EXPECT_EQ(card->focusWidget(), field) << where;
                 for (int f = 0; f < ViaggioInCorso; ++f)
-                    EXPECT_EQ(card->fieldEdit(f)->text(), shown[f]) << where << " " << f;
+                    EXPECT_EQ(FieldEdit(card.get(), f)->text(), shown[f]) << where << " " << f;
                 EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
                 EXPECT_EQ(archiveBytes(), before) << where;
             }
@@ -191,7 +191,7 @@ TEST_F(ServiziTest, AFigureTheArchiveCannotHoldStopsTheSave)
     // Five figures of five digits still fit.
     ctl->cmdPrimo->click();
     for (int r = 0; r < kRifornimenti; ++r)
-        card->fieldEdit(Rif(r, Litri))->setText(QStringLiteral("19999"));
+        FieldEdit(card.get(), Rif(r, Litri))->setText(QStringLiteral("19999"));
     ctl->cmdSalva->click();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     EXPECT_EQ(readRecord(1).text(LitriTot), QStringLiteral("99995"));
@@ -201,7 +201,7 @@ TEST_F(ServiziTest, AFigureTheArchiveCannotHoldStopsTheSave)
 TEST_F(ServiziTest, TheTotalBoxesShowTheWidestFiguresWhole)
 {
     for (int r = 0; r < kRifornimenti; ++r)
-        card->fieldEdit(Rif(r, Litri))->setText(QStringLiteral("99999"));
+        FieldEdit(card.get(), Rif(r, Litri))->setText(QStringLiteral("99999"));
     ctl->txtImporto01->setText(QStringLiteral("999999999999999"));
     ctl->txtImporto02->setText(QStringLiteral("123456789012345"));
     ctl->txtKmPartenza->setText(QStringLiteral("999999999999999"));
@@ -268,7 +268,7 @@ TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
                                                                                  : QStringLiteral("9E307"));
             QStringList shown;
             for (int f = 0; f < ViaggioInCorso; ++f)
-                shown << card->fieldEdit(f)->text();
+                shown << FieldEdit(card.get(), f)->text();
             dialogs.shown.clear();
             if (save)
                 ctl->cmdSalva->click();
@@ -279,7 +279,7 @@ TEST_F(ServiziTest, ATotalBeyondADoublesRangeStopsTheCalculation)
             EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: ") + QString::fromUtf8(c.warning)
                                               + QString::fromUtf8(" è troppo grande per essere salvato in archivio come numero."));
             for (int f = 0; f < ViaggioInCorso; ++f)
-                EXPECT_EQ(card->fieldEdit(f)->text(), shown[f]) << c.warning << " " << f;
+                EXPECT_EQ(FieldEdit(card.get(), f)->text(), shown[f]) << c.warning << " " << f;
         }
     }
     EXPECT_FALSE(QFileInfo::exists(archive()));

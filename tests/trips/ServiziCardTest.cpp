@@ -34,14 +34,14 @@ TEST_F(ServiziTest, ShowingStartsANewCardDatedNowWithTheFocusOnTheReturnDate)
     EXPECT_TRUE(ctl->lblFile01->text().isEmpty());
     EXPECT_FALSE(ctl->chkInCorso->isChecked());
     for (int r = 0; r < kRifornimenti; ++r) {
-        EXPECT_EQ(card->fieldEdit(Rif(r, Litri))->text(), QStringLiteral("0"));
-        EXPECT_EQ(card->fieldEdit(Rif(r, Importo))->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(FieldEdit(card.get(), Rif(r, Litri))->text(), QStringLiteral("0"));
+        EXPECT_EQ(FieldEdit(card.get(), Rif(r, Importo))->text(), QStringLiteral("0,00"));
     }
     EXPECT_EQ(ctl->txtImportoTot->text(), QStringLiteral("0,00"));
     EXPECT_EQ(ctl->txtKmPercorsi->text(), QStringLiteral("0"));
     EXPECT_EQ(ctl->txtTotViaggiatori->text(), QStringLiteral("0"));
     EXPECT_EQ(card->focusWidget(), ctl->txtDataRientro);
-    EXPECT_FALSE(card->lblFile->text().isEmpty()) << "the year's archive stays";
+    EXPECT_EQ(card->archivePath(), trips::YearArchivePath(QStringLiteral("2026"))) << "the year's archive stays";
 }
 
 TEST_F(ServiziTest, AYearNeverUsedIsCreatedEmptyAndEveryMoveSaysSo)
@@ -245,7 +245,7 @@ TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoF
 
 TEST_F(ServiziTest, AMissingFolderFailsEveryMoveWithTheErrorBoxAndNeverLeavesAZeroNumber)
 {
-    card->lblFile->setText(file(QStringLiteral("manca/2026.via")));
+    ctl->lblFile->setText(file(QStringLiteral("manca/2026.via")));
     for (QToolButton *cmd : {ctl->cmdAvanti, ctl->cmdPrimo, ctl->cmdSalva}) {
         fillMandatory();
         dialogs.shown.clear();

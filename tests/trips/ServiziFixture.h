@@ -15,8 +15,7 @@ protected:
 
     void prepare() override
     {
-        frmServizi = card.get();
-        card->lblFile->setText(trips::YearArchivePath(QStringLiteral("2026")));
+        card->openYear(QStringLiteral("2026"));
     }
 
     // An archive of n cards: card k goes to "Luogo k" with plate "TG k".

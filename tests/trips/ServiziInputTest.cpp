@@ -129,7 +129,7 @@ TEST_F(ServiziTest, TabOrderRunsThroughTheCard)
 {
     QList<QWidget *> expected;
     for (int f = DataPartenza; f < LitriTot; ++f)
-        expected << card->fieldEdit(f);
+        expected << FieldEdit(card.get(), f);
     expected << ctl->btnCalcolaRif << ctl->txtLitriTot << ctl->txtImportoTot << ctl->txtKmPartenza
              << ctl->txtKmRientro << ctl->btnCalcolaKm << ctl->txtKmPercorsi << ctl->chkInCorso;
     ASSERT_EQ(expected.size(), 47);
@@ -199,16 +199,16 @@ TEST_F(ServiziTest, HintsFollowThePointer)
               QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
 }
 
-TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
+TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerForThatField)
 {
-    QStringList modes;
+    int pickers = 0;
     dialogs.onModal = [&](QWidget *w) {
         auto *picker = qobject_cast<TfrmCalendario *>(w);
         EXPECT_NE(picker, nullptr);
         if (!picker)
             return 0;
         EXPECT_EQ(w->parentWidget(), card.get());
-        modes << picker->lblMemory->text();
+        ++pickers;
         picker->calAppuntamenti->setSelectedDate(QDate(2026, 3, 9));
         picker->btnImportaDataClick();
         return 1;
@@ -216,24 +216,24 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
     const struct {
         QLineEdit *field;
         int key;
-        const char *mode;
     } cases[] = {
-        {ctl->txtDataPartenza, Qt::Key_Return, "datapartenza"}, {ctl->txtDataRientro, Qt::Key_Space, "datarientro"},
-        {ctl->txtDataRif01, Qt::Key_Left, "datarif01"},         {ctl->txtDataRif05, Qt::Key_A, "datarif05"},
+        {ctl->txtDataPartenza, Qt::Key_Return}, {ctl->txtDataRientro, Qt::Key_Space},
+        {ctl->txtDataRif01, Qt::Key_Left},      {ctl->txtDataRif05, Qt::Key_A},
     };
     for (const auto &c : cases) {
+        const QString name = c.field->objectName();
         c.field->clear();
         c.field->setFocus(Qt::TabFocusReason);
-        modes.clear();
+        pickers = 0;
         QTest::keyClick(c.field, Qt::Key(c.key));
-        EXPECT_EQ(modes, QStringList{QString::fromLatin1(c.mode)});
-        EXPECT_EQ(c.field->text(), QStringLiteral("09/03/2026")) << c.mode;
+        EXPECT_EQ(pickers, 1) << name.toStdString();
+        EXPECT_EQ(c.field->text(), QStringLiteral("09/03/2026")) << name.toStdString();
     }
     // The key is not consumed: once the picker has closed (here without a date), the read-only
     // edit still handles it, so the caret keys move through the date.
     dialogs.onModal = [&](QWidget *w) {
-        if (auto *picker = qobject_cast<TfrmCalendario *>(w))
-            modes << picker->lblMemory->text();
+        if (qobject_cast<TfrmCalendario *>(w))
+            ++pickers;
         return 0;
     };
     const struct {
@@ -243,19 +243,19 @@ TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerWithTheFieldsMode)
         ctl->txtDataRif02->setText(QStringLiteral("01/02/2026"));
         ctl->txtDataRif02->setFocus(Qt::TabFocusReason);
         ctl->txtDataRif02->setCursorPosition(5);
-        modes.clear();
+        pickers = 0;
         QTest::keyClick(ctl->txtDataRif02, Qt::Key(c.key));
-        EXPECT_EQ(modes, QStringList{QStringLiteral("datarif02")}) << c.key;
+        EXPECT_EQ(pickers, 1) << c.key;
         EXPECT_EQ(ctl->txtDataRif02->cursorPosition(), c.caretAfter) << c.key;
         EXPECT_EQ(ctl->txtDataRif02->text(), QStringLiteral("01/02/2026")) << c.key;
     }
     // Modifier keys alone (the Shift of Shift+Tab) and Tab open nothing.
-    modes.clear();
+    pickers = 0;
     ctl->txtDataRif03->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ctl->txtDataRif03, Qt::Key_Shift);
     QTest::keyClick(ctl->txtDataRif03, Qt::Key_Control);
     QTest::keyClick(ctl->txtDataRif03, Qt::Key_Tab);
-    EXPECT_TRUE(modes.isEmpty());
+    EXPECT_EQ(pickers, 0);
     EXPECT_EQ(card->focusWidget(), ctl->txtOraRif03);
 }
 

@@ -2,7 +2,6 @@
 #include "ServiziFixture.h"
 #include "CardControls.h"
 
-#include "trips/TripList.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +101,6 @@ TEST_F(ServiziTest, ControlsCarryTheirNames)
                           "btnCalcolaKm", "panContainer"})
         EXPECT_NE(card->findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(card->objectName(), QStringLiteral("frmServizi"));
-    // The trip windows work on the year archive of the long-lived card.
-    EXPECT_EQ(trips::TripCardArchivePath(), trips::YearArchivePath(QStringLiteral("2026")));
+    // The card works on the year archive it was given.
+    EXPECT_EQ(card->archivePath(), trips::YearArchivePath(QStringLiteral("2026")));
 }

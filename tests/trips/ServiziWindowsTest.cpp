@@ -27,14 +27,12 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
             fleetArchive.write(v);
         fleetArchive.close();
     }
-    QString mode;
     QWidget *owner = nullptr;
     dialogs.onModal = [&](QWidget *w) {
         auto *picker = qobject_cast<TfrmTrovaFlotta *>(w);
         EXPECT_NE(picker, nullptr);
         if (!picker)
             return 0;
-        mode = picker->lblMemory->text();
         owner = w->parentWidget();
         // A double-clicked line of the picker: the fifth vehicle.
         picker->show();
@@ -45,7 +43,6 @@ TEST_F(ServiziTest, APickedVehicleFillsTheCardAndKeepsItsNumber)
         return 0;
     };
     ctl->impVeicolo->click();
-    EXPECT_EQ(mode, QStringLiteral("servizi"));
     EXPECT_EQ(owner, card.get());
     EXPECT_EQ(ctl->txtVeicolo->text(), QStringLiteral("Iveco Daily"));
     EXPECT_EQ(ctl->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
@@ -95,7 +92,7 @@ TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
         EXPECT_NE(dlg, nullptr);
         if (!dlg)
             return 0;
-        shown = {dlg->lblMemory->text(), dlg->txtFile01->text(), dlg->txtDesc01->text(), dlg->txtFile02->text(),
+        shown = {dlg->txtFile01->text(), dlg->txtDesc01->text(), dlg->txtFile02->text(),
                  dlg->txtDesc02->text(), dlg->txtFile03->text(), dlg->txtDesc03->text()};
         dlg->txtFile03->setText(QStringLiteral("/doc/fattura.pdf"));
         dlg->txtDesc03->setText(QStringLiteral("Fattura"));
@@ -103,12 +100,12 @@ TEST_F(ServiziTest, AttachmentsGoToTheDialogTrimmedAndComeBackToTheCard)
         return 1;
     };
     ctl->cmdFile->click();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("servizi"), {}, {}, {}, {}, {}, {}})) << "a new card has none";
+    EXPECT_EQ(shown, (QStringList{{}, {}, {}, {}, {}, {}})) << "a new card has none";
 
     ctl->lblFile01->setText(QStringLiteral("  /doc/ddt.pdf "));
     ctl->lblDesc01->setText(QStringLiteral(" DDT"));
     ctl->cmdFile->click();
-    EXPECT_EQ(shown.mid(1, 2), (QStringList{QStringLiteral("/doc/ddt.pdf"), QStringLiteral("DDT")}));
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{QStringLiteral("/doc/ddt.pdf"), QStringLiteral("DDT")}));
     EXPECT_EQ(ctl->lblFile01->text(), QStringLiteral("/doc/ddt.pdf"));
     EXPECT_EQ(ctl->lblFile03->text(), QStringLiteral("/doc/fattura.pdf"));
     EXPECT_EQ(ctl->lblDesc03->text(), QStringLiteral("Fattura"));

@@ -20,11 +20,10 @@ class TripCardStandIn {
 public:
     TripCardStandIn() : m_card(std::make_unique<TfrmServizi>())
     {
-        frmServizi = m_card.get();
         for (int f = 0; f < trips::SchedaViaggioFieldCount; ++f)
             m_card->setFieldText(f, QStringLiteral("prima"));
         Controls(m_card).lblPosizione->clear();
-        m_card->lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
+        Controls(m_card).lblFile->setText(QStringLiteral("  ") + YearPath() + QStringLiteral(" "));
     }
     QString text(const QString &name) const { return listfix::ControlText(m_card.get(), name); }
     QString field(int f) const { return m_card->fieldText(f); }
@@ -32,6 +31,13 @@ public:
     QLineEdit *edit(const QString &name) const { return m_card->findChild<QLineEdit *>(name); }
     QCheckBox *chk() const { return Controls(m_card).chkInCorso; }
     TfrmServizi *card() const { return m_card.get(); }
+    // What the card hands the trip lists it opens: its year archive, and a chosen trip goes onto it.
+    static QString archive() { return YearPath(); }
+    trips::TripDestination destination() const
+    {
+        TfrmServizi *card = m_card.get();
+        return [card](const trips::TSchedaViaggio &rec, qint64 number) { trips::LoadIntoCard(card, rec, number); };
+    }
 
 private:
     std::unique_ptr<TfrmServizi> m_card;
@@ -54,6 +60,13 @@ struct TripRegister {
     static QString Line(const Trip &trip) { return trips::TripListLine(MakeTrip(trip)); }
     static void Write(const QList<Trip> &list) { WriteTrips(list); }
     static QString ArchivePath() { return YearPath(); }
+    // The trip search and the trips in progress, as the card opens them.
+    template <class Window>
+    void Open(Window &w)
+    {
+        w.setArchive(card.archive());
+        w.setDestination(card.destination());
+    }
 
     // Every field preset; the lists read the year it works on.
     TripCardStandIn card;

@@ -22,7 +22,6 @@ struct TripSearch : TripRegister {
     static constexpr int kUnsearchedField = trips::Supplementare;
     static constexpr const char *kTitle = "Registro viaggi";
 
-    static void Open(TfrmTrovaServizi &w) { w.lblMemory->setText(QStringLiteral("servizi")); }
     static QList<searchfix::Criterion> Criteria()
     {
         return {{"txtDataPartenza", trips::DataPartenza}, {"txtDataRientro", trips::DataRientro},
@@ -74,13 +73,14 @@ struct TripSearch : TripRegister {
     }
 };
 
-// The tests of the loads into the trip card, with other mode words, and of the list's own ways.
+// The tests of the loads into the trip card, without a destination, and of the list's own ways.
 class TrovaServiziTest : public SearchWindowTest<TripSearch> {
 protected:
     using SearchWindowTest::search;
-    void search(const searchfix::Criteria &criteria, const QString &mode)
+    // Over the card's archive, with nowhere for a chosen trip to go.
+    void searchWithoutDestination(const searchfix::Criteria &criteria)
     {
-        SearchWindowTest::search(criteria, [&](TfrmTrovaServizi &w) { w.lblMemory->setText(mode); });
+        SearchWindowTest::search(criteria, [](TfrmTrovaServizi &w) { w.setArchive(TripCardStandIn::archive()); });
     }
 };
 
@@ -127,17 +127,17 @@ TEST_F(TrovaServiziTest, TheHorizontalScrollArrowMovesAFewCharacters)
     EXPECT_LT(bar->value(), 10 * character);
 }
 
-TEST_F(TrovaServiziTest, NoLoadForAnotherModeWord)
+TEST_F(TrovaServiziTest, NoLoadWithoutADestination)
 {
     WriteTrips({Travel("01/03/2025", "", "Roma", "R1")});
-    for (const QString &mode : {QStringLiteral("flotta"), QStringLiteral("Servizi"), QStringLiteral("lblMemory")}) {
-        search({}, mode);
-        DoubleClickRow(listView(), 0);
-        EXPECT_FALSE(win->isVisible()) << mode.toStdString();
-        EXPECT_EQ(card->field(trips::Targa), QStringLiteral("prima")) << mode.toStdString();
-    }
-    // The mode word is compared trimmed.
-    search({}, QStringLiteral(" servizi "));
+    searchWithoutDestination({});
+    ASSERT_EQ(win->list().count(), 1);
+    DoubleClickRow(listView(), 0);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(card->field(trips::Targa), QStringLiteral("prima"));
+    EXPECT_EQ(card->position(), QString());
+    // Handed the card's destination, the same line loads.
+    search({});
     DoubleClickRow(listView(), 0);
     EXPECT_EQ(card->field(trips::Targa), QStringLiteral("R1"));
 }
@@ -147,11 +147,11 @@ TEST_F(TrovaServiziTest, TheCardsTrovaOpensTheSearchAndALoadedTripSavesOverItsel
     Trip second = Travel("02/03/2025", "03/03/2025", "Roma", "RM1", "Sì");
     second[trips::Supplementare] = QStringLiteral("Gino");
     WriteTrips({Travel("01/03/2025", "", "Napoli", "NA1"), second, Travel("04/03/2025", "", "Bari", "BA1")});
-    QString mode;
-    answerModal("txtLuogo", QStringLiteral("roma"), [&](TfrmTrovaServizi &w) { mode = w.lblMemory->text(); });
+    QWidget *owner = nullptr;
+    answerModal("txtLuogo", QStringLiteral("roma"), [&](TfrmTrovaServizi &w) { owner = w.parentWidget(); });
     card->card()->cmdTrovaClick();
     EXPECT_EQ(dialogs.modalClasses, QStringList{"TfrmTrovaServizi"});
-    EXPECT_EQ(mode, QStringLiteral("servizi"));
+    EXPECT_EQ(owner, card->card());
     EXPECT_EQ(card->field(trips::Targa), QStringLiteral("RM1"));
     EXPECT_EQ(card->field(trips::Supplementare), QStringLiteral("Gino"));
     EXPECT_EQ(card->text("lblPosizione"), QStringLiteral("2"));

@@ -119,6 +119,16 @@ QString NotPrintableArchiveMessage();
 // ... or that its cost total cannot be written as an amount.
 QString NotPrintableCostTotalMessage();
 
+// What a summary is asked for, as the query hands it over: the plate and destination criteria as
+// typed (partial keys, blanks kept), the range dates composed by the query's checks, both
+// included, and the year's archive.
+struct SummaryQuery {
+    QString plate;
+    QString destination;
+    QString start, end;
+    QString archive;
+};
+
 // Reads the year's archive at path (created empty when missing) from the first record to the
 // last. A record is listed when its plate and destination match the criteria (partial keys,
 // count of non-blank criteria given) and its departure date lies from start to end, both
