@@ -63,6 +63,8 @@ struct Tile {
     QWidget *(*window)();
     std::array<const char *, 3> pictures;
 };
+// Named by the window it opens, not by its bytes, in the test list.
+void PrintTo(const Tile &tile, std::ostream *os) { *os << tile.name; }
 
 class StartMenuTileTest : public StartMenuTest, public ::testing::WithParamInterface<Tile> {};
 
