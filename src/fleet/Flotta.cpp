@@ -82,7 +82,6 @@ TfrmFlotta::~TfrmFlotta()
 void TfrmFlotta::setupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
-    forms::FocusWatch *focusWatch = watchFocus();
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -123,10 +122,10 @@ void TfrmFlotta::setupFields()
         // FormCreate: the maximum length of each field is its record width.
         forms::SetArchivedField(edit, layout.field(f).width);
 
-        focusWatch->watch(field);
+        watchFocus(field);
     }
-    focusWatch->watch(ui->chkDisponibile);
-    focusWatch->watch(this);
+    watchFocus(ui->chkDisponibile);
+    watchFocus(this);
     forms::SetReturnChain(m_fields, true);
     forms::InstallDigitFilter(ui->txtLitro);
     forms::KeepUpperTrimmed(ui->txtTarga);

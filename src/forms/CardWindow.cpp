@@ -1,5 +1,6 @@
 #include "forms/CardWindow.h"
 
+#include "forms/EventHook.h"
 #include "runtime/Text.h"
 
 #include <QCloseEvent>
@@ -11,13 +12,6 @@
 #include <QToolButton>
 
 namespace forms {
-
-bool FocusWatch::eventFilter(QObject *, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
-        m_fn();
-    return false;
-}
 
 void KeepUpperTrimmed(QLineEdit *edit)
 {
@@ -64,14 +58,16 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent) {}
 CardWindow::~CardWindow()
 {
     // The focus events of the widgets' own destruction must not reach a card that is gone.
-    delete m_focusWatch;
+    for (const QPointer<QObject> &hook : m_focusHooks)
+        delete hook;
 }
 
-FocusWatch *CardWindow::watchFocus()
+void CardWindow::watchFocus(QWidget *w)
 {
-    delete m_focusWatch;
-    m_focusWatch = new FocusWatch(this, [this] { focusMoved(); });
-    return m_focusWatch;
+    m_focusHooks.append(OnEvents(w, {QEvent::FocusIn, QEvent::FocusOut, QEvent::WindowActivate}, [this](QEvent *) {
+        focusMoved();
+        return false;
+    }));
 }
 
 void CardWindow::focusField(QWidget *field)

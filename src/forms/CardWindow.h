@@ -8,7 +8,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,17 +18,6 @@
 class QToolButton;
 
 namespace forms {
-
-// Calls a function on every focus change of the watched widgets and when their window becomes active.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override;
-
-private:
-    std::function<void()> m_fn;
-};
 
 // Keeps a field upper-case (a to z only) and trimmed at every key release and as soon as the
 // user's text comes in any other way (pasted, dropped, from an input method); the caret stays
@@ -113,8 +104,8 @@ protected:
     // Follows the window's focus field: its highlight, and the exit rule of the field left.
     virtual void focusMoved() = 0;
 
-    // The card's focus watch, calling focusMoved(); there is one per card.
-    FocusWatch *watchFocus();
+    // focusMoved() at every focus change of w and, for the window, at its activation.
+    void watchFocus(QWidget *w);
     // Qt sends no focus events to a window that is not active: a move made by code is followed at once.
     void focusField(QWidget *field);
 
@@ -123,7 +114,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    FocusWatch *m_focusWatch = nullptr;
+    QList<QPointer<QObject>> m_focusHooks;
 };
 
 } // namespace forms

@@ -115,17 +115,16 @@ TfrmServizi::~TfrmServizi()
 
 void TfrmServizi::setupFields()
 {
-    forms::FocusWatch *focusWatch = watchFocus();
     setupTitles();
-    setupEdits(focusWatch);
+    setupEdits();
     for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
                          ui->txtImportoTot})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setupReturnChain();
     forms::KeepUpperTrimmed(ui->txtTarga);
-    setupCalculationButtons(focusWatch);
-    focusWatch->watch(ui->chkInCorso);
-    focusWatch->watch(this);
+    setupCalculationButtons();
+    watchFocus(ui->chkInCorso);
+    watchFocus(this);
     setupTabOrder();
 
     for (QLabel *l :
@@ -152,7 +151,7 @@ void TfrmServizi::setupTitles()
     }
 }
 
-void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupEdits()
 {
     const rt::RecordLayout &layout = SchedaViaggioLayout();
     QFont editFont(QStringLiteral("Verdana"));
@@ -172,7 +171,7 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
             continue;
         }
         paint(e, kIdle);
-        focusWatch->watch(e);
+        watchFocus(e);
         if (kind == FieldKind::Date)
             setupDateField(e, f);
         else if (kind == FieldKind::Digits)
@@ -209,7 +208,7 @@ void TfrmServizi::setupDateField(QLineEdit *e, int field)
     });
 }
 
-void TfrmServizi::setupCalculationButtons(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupCalculationButtons()
 {
     QFont btn(QStringLiteral("Verdana"));
     btn.setPointSize(8);
@@ -220,7 +219,7 @@ void TfrmServizi::setupCalculationButtons(forms::FocusWatch *focusWatch)
         b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(btn);
-        focusWatch->watch(b);
+        watchFocus(b);
     }
     connect(ui->btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
     connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);

@@ -94,10 +94,10 @@ private:
     QLabel *fieldLabel(int field) const;
     void setupFields();
     void setupTitles();
-    void setupEdits(forms::FocusWatch *focusWatch);
+    void setupEdits();
     void setupDateField(QLineEdit *edit, int field);
     void setupReturnChain();
-    void setupCalculationButtons(forms::FocusWatch *focusWatch);
+    void setupCalculationButtons();
     void setupTabOrder();
     void setupCommands();
     void setupHints();
