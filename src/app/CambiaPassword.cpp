@@ -14,7 +14,7 @@
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window)
     , ui(std::make_unique<Ui::TfrmCambiaPassword>())
 {
     ui->setupUi(this);
@@ -34,16 +34,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
     forms::SetupButtons(this);
+    onShow([this] { FormShow(); });
 }
 
 TfrmCambiaPassword::~TfrmCambiaPassword() = default;
-
-void TfrmCambiaPassword::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmCambiaPassword::FormShow()
 {

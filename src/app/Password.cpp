@@ -16,7 +16,7 @@
 TfrmPassword *frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window)
     , ui(std::make_unique<Ui::TfrmPassword>())
 {
     ui->setupUi(this);
@@ -45,16 +45,10 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     forms::SetupButtons(this);
+    onShow([this] { FormShow(); });
 }
 
 TfrmPassword::~TfrmPassword() = default;
-
-void TfrmPassword::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmPassword::FormShow()
 {

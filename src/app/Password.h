@@ -1,5 +1,7 @@
 #pragma once
 // The login window, first and main window of the program.
+#include "forms/ShowHandler.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -8,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmPassword : public QWidget {
+class TfrmPassword : public forms::WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -29,7 +31,6 @@ public slots:
     void btnCambiaPasswordClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -8,9 +8,8 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 
-#include <QShowEvent>
 
-TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmCodFisc>())
+TfrmCodFisc::TfrmCodFisc(QWidget *owner) : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmCodFisc>())
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
@@ -27,16 +26,10 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     forms::OnKeyUp(ui->txtCodFisc, [this] { txtCodFiscKeyUp(); });
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);
+    onShow([this] { FormShow(); });
 }
 
 TfrmCodFisc::~TfrmCodFisc() = default;
-
-void TfrmCodFisc::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmCodFisc::FormShow()
 {

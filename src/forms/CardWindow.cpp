@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace forms {
@@ -53,7 +52,14 @@ void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo)
     panInfo->setWordWrap(false);
 }
 
-CardWindow::CardWindow(QWidget *parent) : QWidget(parent) {}
+CardWindow::CardWindow(QWidget *parent) : WithShowHandler<QWidget>(parent)
+{
+    onShow([this] {
+        FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    });
+}
 
 CardWindow::~CardWindow()
 {
@@ -74,16 +80,6 @@ void CardWindow::focusField(QWidget *field)
 {
     field->setFocus(Qt::OtherFocusReason);
     focusMoved();
-}
-
-void CardWindow::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        // A window that is shown comes to the front and takes the keyboard.
-        activateWindow();
-    }
 }
 
 void CardWindow::closeEvent(QCloseEvent *e)

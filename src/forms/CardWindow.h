@@ -4,6 +4,7 @@
 // focus watch behind their field highlights, the picture commands and the status line's look.
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
+#include "forms/ShowHandler.h"
 #include "runtime/Text.h"
 
 #include <QLabel>
@@ -84,7 +85,7 @@ void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
     dialogs::ShowModal(&dlg);
 }
 
-class CardWindow : public QWidget {
+class CardWindow : public WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -109,7 +110,6 @@ protected:
     // Qt sends no focus events to a window that is not active: a move made by code is followed at once.
     void focusField(QWidget *field);
 
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

@@ -3,6 +3,7 @@
 // the window shows, the status-line hints, the help box, the export command and the exit.
 // Each window keeps its own form, texts, column table and the reading of its record type.
 #include "forms/ExportWindowGrid.h"
+#include "forms/ShowHandler.h"
 #include "forms/rules/SpreadsheetExport.h"
 #include "runtime/RecordFile.h"
 
@@ -62,7 +63,7 @@ struct ExportWindowControls {
     QList<QWidget *> clearHint; // moving over these empties the status line (the grid's viewport too)
 };
 
-class ExportWindow : public QDialog {
+class ExportWindow : public WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     // The controls the tests use, as they are named on the window.
@@ -81,7 +82,6 @@ protected:
     explicit ExportWindow(QWidget *owner);
     // Called by the window once its form is set up.
     void setUpExportWindow(const ExportWindowControls &controls, ExportWindowDef def);
-    void showEvent(QShowEvent *e) override;
 
 private:
     ExportWindowDef m_def;

@@ -19,7 +19,6 @@
 #include "forms/Placement.h"
 
 #include <QScreen>
-#include <QShowEvent>
 
 namespace forms {
 
@@ -28,8 +27,14 @@ using namespace dialogs;
 // --- ListDialog --------------------------------------------------------------------------
 
 ListDialog::ListDialog(QWidget *owner, const QString &reportTitle, QString &lastSearchKey)
-    : QDialog(owner), m_report(report::MakeListReport()), m_reportTitle(reportTitle), m_lastSearchKey(lastSearchKey)
+    : WithShowHandler<QDialog>(owner), m_report(report::MakeListReport()), m_reportTitle(reportTitle),
+      m_lastSearchKey(lastSearchKey)
 {
+    onShow([this] {
+        // On the screen's centre, wherever the opener stands.
+        CentreOnScreen(this);
+        FormShow();
+    });
 }
 
 ListDialog::~ListDialog() = default;
@@ -48,16 +53,6 @@ void ListDialog::attachList(const ListControls &c, const QList<QWidget *> &panel
     connect(c.btnStampa, &QPushButton::clicked, this, &ListDialog::btnStampaClick);
     connect(c.btnChiudi, &QPushButton::clicked, this, &ListDialog::btnChiudiClick);
     OnDoubleClick(c.lstRecords, [this] { lstRecordsDblClick(); });
-}
-
-void ListDialog::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        // On the screen's centre, wherever the opener stands.
-        CentreOnScreen(this);
-        FormShow();
-    }
 }
 
 void ListDialog::resetFind()

@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <memory>
 
 TfrmMenuRiepCosti *frmMenuRiepCosti = nullptr;
@@ -34,7 +33,7 @@ void MonthKeys(QComboBox *combo)
 } // namespace
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
@@ -122,16 +121,11 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::OnMouseDown(btnVisualizza, [this] { btnVisualizzaMouseDown(); });
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
-}
-
-void TfrmMenuRiepCosti::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
+    onShow([this] {
         FormShow();
         // A window that is shown comes to the front and takes the keyboard.
         activateWindow();
-    }
+    });
 }
 
 void TfrmMenuRiepCosti::closeEvent(QCloseEvent *e)

@@ -14,7 +14,6 @@
 #include "summary/rules/SummaryRules.h"
 
 #include <QLineEdit>
-#include <QShowEvent>
 
 using namespace trips;
 
@@ -25,10 +24,11 @@ QString &TfrmRiepCosti::LastSearchKey()
 }
 
 TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()), m_list((ui->setupUi(this), ui->lstRecords)),
+    : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()), m_list((ui->setupUi(this), ui->lstRecords)),
       m_report(report::MakeListReport())
 {
     FormCreate();
+    onShow([this] { FormShow(); });
 }
 
 TfrmRiepCosti::~TfrmRiepCosti() = default;
@@ -57,13 +57,6 @@ void TfrmRiepCosti::FormCreate()
     connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
     connect(ui->imgGuida, &TImage::clicked, this, &TfrmRiepCosti::imgGuidaClick);
-}
-
-void TfrmRiepCosti::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void TfrmRiepCosti::resizeEvent(QResizeEvent *e)

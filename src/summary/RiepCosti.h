@@ -3,6 +3,7 @@
 // each, with the totals of litres, kilometres and fuel costs; find-next and the printed list.
 // It reads its inputs from the summary query, which stays open under it.
 #include "forms/ListWindow.h"
+#include "forms/ShowHandler.h"
 
 #include <QDialog>
 #include <memory>
@@ -18,7 +19,7 @@ namespace Ui {
 class TfrmRiepCosti;
 }
 
-class TfrmRiepCosti : public QDialog {
+class TfrmRiepCosti : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmRiepCosti(QWidget *owner = nullptr);
@@ -47,7 +48,6 @@ public slots:
     void imgGuidaClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     // Every way of closing (the button, Escape, the window manager) ends here.
     void done(int r) override;
     void resizeEvent(QResizeEvent *e) override;

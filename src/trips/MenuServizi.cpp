@@ -16,12 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 TfrmMenuServizi *frmMenuServizi = nullptr;
 
 TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
+    : forms::WithShowHandler<QWidget>(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMenuServizi"));
@@ -82,21 +81,16 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuServizi::btnApriPreventiviClick);
     connect(imgGuida, &TImage::clicked, this, &TfrmMenuServizi::imgGuidaClick);
     connect(imgEsci, &TImage::clicked, this, &TfrmMenuServizi::imgEsciClick);
+    onShow([this] {
+        FormShow();
+        activateWindow();
+    });
 }
 
 TfrmMenuServizi::~TfrmMenuServizi()
 {
     if (frmMenuServizi == this)
         frmMenuServizi = nullptr;
-}
-
-void TfrmMenuServizi::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        activateWindow();
-    }
 }
 
 void TfrmMenuServizi::closeEvent(QCloseEvent *e)
