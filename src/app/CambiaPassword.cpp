@@ -5,6 +5,7 @@
 #include "app/PasswordStore.h"
 #include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -20,7 +21,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     ui->setupUi(this);
     shared::UseDesignFontSizes(this);
     shared::MakeFixedWindow(this, 434, 371);
-    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    forms::SetVerticalGradient(ui->bkgSfondo, forms::colours::kAccessRose, Qt::white);
     ui->lblMemory->clear();
 
     forms::AttachHighlight(ui->txtPasswordOld, ui->effPasswordOld);

@@ -7,6 +7,7 @@
 #include "shared/Picture.h"
 #include "app/Startup.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -25,7 +26,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     cmdOK = ui->cmdOK;
     shared::UseDesignFontSizes(this);
     shared::MakeFixedWindow(this, 434, 419);
-    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    forms::SetVerticalGradient(ui->bkgSfondo, forms::colours::kAccessRose, Qt::white);
     ui->lblRigo04->setText(QStringLiteral("usare la password \"%1\" (senza le virgolette).")
                                .arg(QStringLiteral(TRAGORA_DEFAULT_PASSWORD)));
     ui->effPassword->setVisible(false);

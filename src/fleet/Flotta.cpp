@@ -14,6 +14,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "forms/Colours.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -57,13 +58,14 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
 
-    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kCardBlue, Qt::white);
     setWindowState(Qt::WindowMaximized);
-    ui->panel->setStyleSheet(QStringLiteral(
-        "#bkgVeicolo, #bkgConducente, #bkgNote, #bkgDisponibile, #bkgComandi, #bkgNavigazione {"
-        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
-        "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
-        "#lblPosizione { color: #1F3A68; }"));
+    ui->panel->setStyleSheet(
+        QStringLiteral("#bkgVeicolo, #bkgConducente, #bkgNote, #bkgDisponibile, #bkgComandi, #bkgNavigazione {"
+                       " background-color: rgba(255, 255, 255, 225); border: 1px solid %1; border-radius: 8px; }"
+                       "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
+                       "#lblPosizione { color: %2; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kDarkBlue));
 
     m_archive =
         std::make_unique<forms::CardArchive>(ui->lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
@@ -103,15 +105,16 @@ void TfrmFlotta::setupFields()
         m_highlights.append(eff);
 
         // The highlight frame lies behind its field, yellow with a border fading to white.
-        eff->setStyleSheet(QStringLiteral(
-            "background-color: #FFFF00; border-radius: 4px;"
-            " border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
+        eff->setStyleSheet(
+            QStringLiteral("background-color: %1; border-radius: 4px;"
+                           " border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 #FFFFFF);")
+                .arg(forms::colours::kYellow));
         eff->stackUnder(field);
         eff->hide();
         // Labels let the pointer through to the section background, which clears the hint.
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         title->setFont(titleFont);
-        title->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(forms::colours::kDarkBlue));
 
         QLineEdit *edit = qobject_cast<QLineEdit *>(field);
         if (auto *combo = qobject_cast<QComboBox *>(field)) {
@@ -138,7 +141,7 @@ void TfrmFlotta::setupFields()
     chk.setPointSize(9);
     chk.setBold(true);
     ui->chkDisponibile->setFont(chk);
-    ui->chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+    ui->chkDisponibile->setStyleSheet(QStringLiteral("color: %1;").arg(forms::colours::kDarkBlue));
 }
 
 void TfrmFlotta::setupCommands()

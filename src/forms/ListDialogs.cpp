@@ -1,6 +1,7 @@
 #include "forms/ListDialogs.h"
 
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "forms/rules/ListMatch.h"
 #include "forms/ListPrint.h"
@@ -127,9 +128,10 @@ void PlainListDialog::FormClose()
 // --- SearchListDialog --------------------------------------------------------------------
 
 namespace {
-const char *const kEffStyle =
-    "background-color: #FFFF00; border: 2px solid; border-radius: 3px;"
-    " border-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);";
+const QString kEffStyle =
+    QStringLiteral("background-color: %1; border: 2px solid; border-radius: 3px;"
+                   " border-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 #FFFFFF);")
+        .arg(colours::kYellow);
 } // namespace
 
 void SearchListDialog::attachSearch(const ListControls &c, const SearchControls &s, const QList<SearchKey> &keys)
@@ -141,7 +143,7 @@ void SearchListDialog::attachSearch(const ListControls &c, const SearchControls 
 
     QList<QWidget *> fields;
     for (const SearchKey &k : keys) {
-        k.eff->setStyleSheet(QString::fromLatin1(kEffStyle));
+        k.eff->setStyleSheet(kEffStyle);
         AttachHighlight(k.field, k.eff);
         fields.append(k.field);
     }

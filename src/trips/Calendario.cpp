@@ -2,6 +2,7 @@
 #include "ui_Calendario.h"
 
 #include "forms/EventHook.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
@@ -43,7 +44,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     m_typingLabel->setTextFormat(Qt::RichText);
     m_typingLabel->setFont(QFont(QStringLiteral("Verdana"), 10));
     m_typingLabel->setStyleSheet(
-        QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid #1F5FA8; padding: 4px 8px; }"));
+        QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid %1; padding: 4px 8px; }")
+            .arg(forms::colours::kStatusBlue));
     m_typingLabel->hide();
     // The header's month and year, its arrows and the wheel turn the page only: the day goes
     // with the page, so that the date shown as picked is the one "Importa" writes.

@@ -16,6 +16,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "forms/Colours.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
@@ -43,9 +44,9 @@ namespace {
 
 // Colours of the fields' own backgrounds.
 const char *const kIdle = "#F0F8FF";  // AliceBlue
-const char *const kFocus = "#FFFF00"; // Yellow
+const char *const kFocus = forms::colours::kYellow.latin1();
 const char *const kTotal = "#B0C4DE"; // LightSteelBlue
-const char *const kFrame = "#87CEEB"; // SkyBlue
+const char *const kFrame = forms::colours::kSkyBlue.latin1();
 
 bool IsModifierKey(int key)
 {
@@ -86,18 +87,21 @@ TfrmServizi::TfrmServizi(QWidget *parent)
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
 
-    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kCardBlue, Qt::white);
     setWindowState(Qt::WindowMaximized);
-    ui->panContainer->setStyleSheet(QStringLiteral(
-        "QFrame#shpContainer { background: transparent; border: none; }"
-        "QFrame#shpBody { background-color: rgba(255, 255, 255, 90); border: 1px solid #9FB3D9; border-radius: 10px; }"
-        "QFrame[objectName^=\"shpPulsanti\"], QFrame[objectName^=\"shpSez\"] {"
-        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
-        "QFrame[objectName^=\"sfo\"] { background-color: #E3ECF8; border: none; border-radius: 5px; }"
-        "QLabel[objectName^=\"tit\"] { color: #1F3A68; }"
-        "#panInfo { background-color: #1F5FA8; color: white; padding-left: 10px; border-radius: 4px; }"
-        "#lblPosizione { color: #1F3A68; }"
-        "#chkInCorso { color: #B71C1C; }"));
+    ui->panContainer->setStyleSheet(
+        QStringLiteral(
+            "QFrame#shpContainer { background: transparent; border: none; }"
+            "QFrame#shpBody { background-color: rgba(255, 255, 255, 90); border: 1px solid %1; border-radius: 10px; }"
+            "QFrame[objectName^=\"shpPulsanti\"], QFrame[objectName^=\"shpSez\"] {"
+            " background-color: rgba(255, 255, 255, 225); border: 1px solid %1; border-radius: 8px; }"
+            "QFrame[objectName^=\"sfo\"] { background-color: %2; border: none; border-radius: 5px; }"
+            "QLabel[objectName^=\"tit\"] { color: %3; }"
+            "#panInfo { background-color: %4; color: white; padding-left: 10px; border-radius: 4px; }"
+            "#lblPosizione { color: %3; }"
+            "#chkInCorso { color: %5; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kPaleBlue, forms::colours::kDarkBlue,
+                 forms::colours::kStatusBlue, forms::colours::kDarkRed));
 
     m_archive =
         std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return archivePath(); }, kSchedaViaggioSize);
