@@ -67,8 +67,8 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
                        "#lblPosizione { color: %2; }")
             .arg(forms::colours::kSectionBorder, forms::colours::kDarkBlue));
 
-    m_archive =
-        std::make_unique<forms::CardArchive>(ui->lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
+    setUpCard({ui->lblPosizione, fleet::FleetArchivePath, &fleet::SchedaAutomezzoLayout(), fleet::Disponibile,
+               ui->chkDisponibile});
 
     setupFields();
     setupCommands();
@@ -275,21 +275,19 @@ namespace fleet {
 
 void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
 {
-    forms::RecordToControls(rec, Disponibile, card->ui->chkDisponibile,
-                            [card](int f, const QString &text) { card->setFieldText(f, text); });
+    card->recordToCard(rec);
 }
 
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 {
     TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, Disponibile, card->ui->chkDisponibile, [card](int f) { return card->fieldText(f); });
+    card->cardToRecord(rec);
     return rec;
 }
 
 void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)
 {
-    RecordToCard(rec, card);
-    card->ui->lblPosizione->setText(QString::number(number));
+    card->loadRecord(rec, number);
 }
 
 } // namespace fleet
@@ -370,7 +368,7 @@ void TfrmFlotta::cmdIndietroClick()
 void TfrmFlotta::move(forms::CardMove move)
 {
     fleet::TSchedaAutomezzo rec;
-    m_archive->move(move, rec, [&] { fleet::RecordToCard(rec, this); });
+    archive().move(move, rec, [&] { fleet::RecordToCard(rec, this); });
 }
 
 void TfrmFlotta::cmdSalvaClick()
@@ -384,14 +382,14 @@ void TfrmFlotta::cmdSalvaClick()
             },
             [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->save(fleet::CardToRecord(this));
+    archive().save(fleet::CardToRecord(this));
 }
 
 void TfrmFlotta::cmdDuplicaClick()
 {
     const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
                                          ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->duplicate(attachments, [this] {
+    archive().duplicate(attachments, [this] {
         try {
             // Only a check that the archive is reachable; a missing one is created empty.
             rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);

@@ -14,14 +14,6 @@ namespace Ui {
 class TfrmFlotta;
 }
 
-class TfrmFlotta;
-
-namespace fleet {
-void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card);
-TSchedaAutomezzo CardToRecord(const TfrmFlotta *card);
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
-} // namespace fleet
-
 class TfrmFlotta : public forms::CardWindow {
     Q_OBJECT
 
@@ -35,10 +27,10 @@ public:
 
     // The text shown by the control of a record field (SchedaField), untrimmed; the flag field
     // gives "Sì" or "No" from the check box.
-    QString fieldText(int field) const;
+    QString fieldText(int field) const override;
     // Sets the text of the control of a text field, whole (the typing limit does not cut it).
     // The flag field is not a text: record to card sets its check box.
-    void setFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text) override;
     // The input field of a text field (a QLineEdit, or the QComboBox of a pick-list field);
     // nullptr for the flag and the six attachment labels.
     QWidget *fieldWidget(int field) const;
@@ -71,12 +63,6 @@ protected:
     QWidget *centredPanel() const override;
 
 private:
-    // The conversions between a record and the card, and the load of a chosen record, work on
-    // the card's controls, which no other window sees.
-    friend void fleet::RecordToCard(const fleet::TSchedaAutomezzo &rec, TfrmFlotta *card);
-    friend fleet::TSchedaAutomezzo fleet::CardToRecord(const TfrmFlotta *card);
-    friend void fleet::LoadIntoVehicleCard(TfrmFlotta *card, const fleet::TSchedaAutomezzo &rec, qint64 number);
-
     void setupFields();
     void setupCommands();
     void setupHints();
@@ -88,7 +74,6 @@ private:
     void focusMoved() override;
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
-    std::unique_ptr<forms::CardArchive> m_archive;
     // The control of each record field, by field: found once, the one way from a field to its control.
     std::array<QWidget *, fleet::SchedaFieldCount> m_controls{};
     QWidget *fieldControl(int field) const;

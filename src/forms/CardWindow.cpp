@@ -61,6 +61,28 @@ CardWindow::CardWindow(QWidget *parent) : WithShowHandler<QWidget>(parent)
     });
 }
 
+void CardWindow::setUpCard(CardDef def)
+{
+    m_def = std::move(def);
+    m_archive = std::make_unique<CardArchive>(m_def.number, m_def.archivePath, m_def.layout->recordSize());
+}
+
+void CardWindow::recordToCard(const rt::Record &rec)
+{
+    RecordToControls(rec, m_def.flagField, m_def.flag, [this](int f, const QString &text) { setFieldText(f, text); });
+}
+
+void CardWindow::loadRecord(const rt::Record &rec, qint64 number)
+{
+    recordToCard(rec);
+    m_def.number->setText(QString::number(number));
+}
+
+void CardWindow::cardToRecord(rt::Record &rec) const
+{
+    ControlsToRecord(rec, m_def.flagField, m_def.flag, [this](int f) { return fieldText(f); });
+}
+
 CardWindow::~CardWindow()
 {
     // The focus events of the widgets' own destruction must not reach a card that is gone.

@@ -3,6 +3,7 @@
 // come to the front, closing runs their close handler, their panel stays in the middle; the
 // focus watch behind their field highlights, the picture commands and the status line's look.
 #include "dialogs/Dialogs.h"
+#include "forms/CardArchive.h"
 #include "forms/FieldRules.h"
 #include "forms/ShowHandler.h"
 #include "runtime/Text.h"
@@ -15,7 +16,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class QCheckBox;
 class QToolButton;
 
 namespace forms {
@@ -91,12 +94,42 @@ class CardWindow : public WithShowHandler<QWidget> {
 public:
     ~CardWindow() override;
 
+    // The text the control of a record field shows, untrimmed; the flag field gives "Sì" or "No".
+    virtual QString fieldText(int field) const = 0;
+    // Sets the text of the control of a text field, whole (the typing limit does not cut it). The
+    // flag field is not a text: record to card sets its check box.
+    virtual void setFieldText(int field, const QString &text) = 0;
+
+    // Record to card: every text field of rec gets its trimmed text, whole and without running any
+    // input rule; "Sì" in the flag field ticks its check box, "No" clears it, any other text
+    // leaves it as it was. The card's number is not touched.
+    void recordToCard(const rt::Record &rec);
+    // Record to card, then number (1-based) as the card's number, so that its next save
+    // overwrites that record: what a search does with the record chosen.
+    void loadRecord(const rt::Record &rec, qint64 number);
+    // Card to record: rec (a new, zeroed record) gets the trimmed text of every field, cut to its
+    // width, and "Sì" or "No" from the flag's check box. The bytes after each text stay zeros, so
+    // no data of another card reaches the file. The card is not changed.
+    void cardToRecord(rt::Record &rec) const;
+
 signals:
     // The card has closed; whoever opened it decides what the user sees next.
     void closed();
 
 protected:
+    // What a card gives once its form is set up.
+    struct CardDef {
+        QLabel *number;                       // the card's number, empty for a card not in the archive yet
+        std::function<QString()> archivePath; // asked at each action: it may change while the card is open
+        const rt::RecordLayout *layout;
+        int flagField;   // the record's yes or no field,
+        QCheckBox *flag; // shown by a check box
+    };
+
     explicit CardWindow(QWidget *parent);
+
+    void setUpCard(CardDef def);
+    const CardArchive &archive() const { return *m_archive; }
 
     virtual void FormShow() = 0;
     virtual void FormClose() = 0;
@@ -115,6 +148,8 @@ protected:
 
 private:
     QList<QPointer<QObject>> m_focusHooks;
+    CardDef m_def{};
+    std::unique_ptr<CardArchive> m_archive;
 };
 
 } // namespace forms

@@ -103,8 +103,8 @@ TfrmServizi::TfrmServizi(QWidget *parent)
             .arg(forms::colours::kSectionBorder, forms::colours::kPaleBlue, forms::colours::kDarkBlue,
                  forms::colours::kStatusBlue, forms::colours::kDarkRed));
 
-    m_archive =
-        std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return archivePath(); }, kSchedaViaggioSize);
+    setUpCard(
+        {ui->lblPosizione, [this] { return archivePath(); }, &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso});
 
     setupFields();
     setupCommands();
@@ -366,20 +366,18 @@ namespace trips {
 
 void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
 {
-    forms::RecordToControls(rec, ViaggioInCorso, card->ui->chkInCorso,
-                            [card](int f, const QString &text) { card->setFieldText(f, text); });
+    card->recordToCard(rec);
 }
 
 void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
 {
-    RecordToCard(rec, card);
-    card->ui->lblPosizione->setText(QString::number(number));
+    card->loadRecord(rec, number);
 }
 
 TSchedaViaggio CardToRecord(const TfrmServizi *card)
 {
     TSchedaViaggio rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, ViaggioInCorso, card->ui->chkInCorso, [card](int f) { return card->fieldText(f); });
+    card->cardToRecord(rec);
     return rec;
 }
 
@@ -523,7 +521,7 @@ void TfrmServizi::cmdIndietroClick()
 void TfrmServizi::move(forms::CardMove move)
 {
     TSchedaViaggio rec;
-    m_archive->move(move, rec, [&] { RecordToCard(rec, this); });
+    archive().move(move, rec, [&] { RecordToCard(rec, this); });
 }
 
 void TfrmServizi::cmdSalvaClick()
@@ -551,14 +549,14 @@ void TfrmServizi::cmdSalvaClick()
             },
             [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->save(CardToRecord(this));
+    archive().save(CardToRecord(this));
 }
 
 void TfrmServizi::cmdDuplicaClick()
 {
     const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
                                          ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->duplicate(attachments, [this] {
+    archive().duplicate(attachments, [this] {
         // The copy starts as a trip leaving now.
         ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
         ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));

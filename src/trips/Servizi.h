@@ -17,14 +17,6 @@ namespace Ui {
 class TfrmServizi;
 }
 
-class TfrmServizi;
-
-namespace trips {
-void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card);
-void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number);
-TSchedaViaggio CardToRecord(const TfrmServizi *card);
-} // namespace trips
-
 class TfrmServizi : public forms::CardWindow {
     Q_OBJECT
 
@@ -37,10 +29,10 @@ public:
     QLineEdit *fieldEdit(int field) const;
     // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
     // the attachment fields the hidden labels' texts.
-    QString fieldText(int field) const;
+    QString fieldText(int field) const override;
     // Sets the text of the control of a field, whole (the typing limit does not cut it);
     // the flag field is not a text: record to card sets its check box.
-    void setFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text) override;
     // A vehicle picked from the fleet: make and model joined by a blank into txtVeicolo, the
     // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
     void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
@@ -84,12 +76,6 @@ protected:
     QWidget *centredPanel() const override;
 
 private:
-    // The conversions between a record and the card, and the load of a chosen record, work on
-    // the card's controls, which no other window sees.
-    friend void trips::RecordToCard(const trips::TSchedaViaggio &rec, TfrmServizi *card);
-    friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
-    friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
-
     // The label of an attachment field; nullptr for any other field.
     QLabel *fieldLabel(int field) const;
     void setupFields();
@@ -115,7 +101,6 @@ private:
     void paint(QLineEdit *field, const char *colour);
 
     std::unique_ptr<Ui::TfrmServizi> ui;
-    std::unique_ptr<forms::CardArchive> m_archive;
     QList<QLineEdit *> m_edits;  // the 44 edits, in record order
     QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
     QLineEdit *m_current = nullptr; // the input field shown with the focus colour
