@@ -67,12 +67,21 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
                        "#lblPosizione { color: %2; }")
             .arg(forms::colours::kSectionBorder, forms::colours::kDarkBlue));
 
-    setUpCard({ui->lblPosizione, fleet::FleetArchivePath, &fleet::SchedaAutomezzoLayout(), fleet::Disponibile,
-               ui->chkDisponibile});
-
     setupFields();
-    setupCommands();
     setupHints();
+    // The card's own commands, beside those every card has.
+    const forms::CardCommand<TfrmFlotta> commands[] = {
+        {ui->cmdAllega, &TfrmFlotta::cmdAllegaClick, "Allega file alla scheda corrente."},
+        {ui->cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick, "Visualizza l'anteprima di stampa."},
+        {ui->cmdPDF, &TfrmFlotta::cmdPDFClick, "Esporta la scheda in formato PDF."},
+        {ui->cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {ui->btnCodFisc, &TfrmFlotta::btnCodFiscClick, "Controlla il codice fiscale."},
+    };
+    setUpCard(ui.get(), commands,
+              {"Prepara la schermata per la registrazione di una nuova scheda.",
+               "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+               QStringLiteral(":/fleet"), &fleet::SchedaAutomezzoLayout(), fleet::Disponibile, ui->chkDisponibile,
+               fleet::FleetArchivePath});
 }
 
 TfrmFlotta::~TfrmFlotta()
@@ -134,36 +143,11 @@ void TfrmFlotta::setupFields()
     forms::KeepUpperTrimmed(ui->txtTarga);
     forms::KeepUpperTrimmed(ui->txtCodFisc);
 
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->hide();
-    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(9);
     chk.setBold(true);
     ui->chkDisponibile->setFont(chk);
     ui->chkDisponibile->setStyleSheet(QStringLiteral("color: %1;").arg(forms::colours::kDarkBlue));
-}
-
-void TfrmFlotta::setupCommands()
-{
-    const struct {
-        QToolButton *button;
-        void (TfrmFlotta::*slot)();
-    } commands[] = {
-        {ui->cmdNuovo, &TfrmFlotta::cmdNuovoClick},         {ui->cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
-        {ui->cmdAllega, &TfrmFlotta::cmdAllegaClick},       {ui->cmdSalva, &TfrmFlotta::cmdSalvaClick},
-        {ui->cmdTrova, &TfrmFlotta::cmdTrovaClick},         {ui->cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick},
-        {ui->cmdStampa, &TfrmFlotta::cmdStampaClick},       {ui->cmdPDF, &TfrmFlotta::cmdPDFClick},
-        {ui->cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick}, {ui->cmdEsporta, &TfrmFlotta::cmdEsportaClick},
-        {ui->cmdGuida, &TfrmFlotta::cmdGuidaClick},         {ui->cmdEsci, &TfrmFlotta::cmdEsciClick},
-        {ui->cmdPrimo, &TfrmFlotta::cmdPrimoClick},         {ui->cmdIndietro, &TfrmFlotta::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmFlotta::cmdAvantiClick},       {ui->cmdUltimo, &TfrmFlotta::cmdUltimoClick},
-        {ui->btnCodFisc, &TfrmFlotta::btnCodFiscClick},
-    };
-    for (const auto &c : commands) {
-        forms::SetupPictureCommand(c.button, QStringLiteral(":/fleet"));
-        connect(c.button, &QToolButton::clicked, this, c.slot);
-    }
     for (QLabel *img : {ui->imgVeicolo, ui->imgConducente, ui->imgNote, ui->imgDisponibile, ui->imgDecoro}) {
         const QIcon icon(QStringLiteral(":/fleet/%1.svg").arg(img->objectName()));
         img->setPixmap(icon.pixmap(img->size()));
@@ -173,22 +157,8 @@ void TfrmFlotta::setupCommands()
 
 void TfrmFlotta::setupHints()
 {
-    const struct {
-        QWidget *control;
-        const char *hint;
-    } hints[] = {
-        {ui->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {ui->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {ui->cmdAllega, "Allega file alla scheda corrente."},
-        {ui->cmdAnteprima, "Visualizza l'anteprima di stampa."},
-        {ui->cmdPDF, "Esporta la scheda in formato PDF."},
-        {ui->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {ui->btnCodFisc, "Controlla il codice fiscale."},
-        {ui->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
-    };
-    for (const auto &h : hints)
-        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(ui.get());
+    forms::SetHint(ui->chkDisponibile, ui->panInfo,
+                   QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile."));
     // The backgrounds clear the status line (FormMouseMove); the input fields leave it alone.
     for (QWidget *bg : {static_cast<QWidget *>(this), ui->panel, static_cast<QWidget *>(ui->bkgVeicolo),
                         static_cast<QWidget *>(ui->bkgConducente), static_cast<QWidget *>(ui->bkgNote),
@@ -335,40 +305,13 @@ void TfrmFlotta::cmdNuovoClick()
             e->clear();
     }
     ui->chkDisponibile->setChecked(false);
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->clear();
+    clearAttachments();
     for (QComboBox *c : {ui->txtVeicolo, ui->txtAlimentazione, ui->txtStato}) {
         c->setCurrentIndex(-1);
         c->clearEditText();
     }
     ui->lblPosizione->clear();
     focusField(ui->txtVeicolo);
-}
-
-void TfrmFlotta::cmdPrimoClick()
-{
-    move(forms::CardMove::First);
-}
-
-void TfrmFlotta::cmdUltimoClick()
-{
-    move(forms::CardMove::Last);
-}
-
-void TfrmFlotta::cmdAvantiClick()
-{
-    move(forms::CardMove::Next);
-}
-
-void TfrmFlotta::cmdIndietroClick()
-{
-    move(forms::CardMove::Previous);
-}
-
-void TfrmFlotta::move(forms::CardMove move)
-{
-    fleet::TSchedaAutomezzo rec;
-    archive().move(move, rec, [&] { fleet::RecordToCard(rec, this); });
 }
 
 void TfrmFlotta::cmdSalvaClick()
@@ -387,9 +330,7 @@ void TfrmFlotta::cmdSalvaClick()
 
 void TfrmFlotta::cmdDuplicaClick()
 {
-    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
-                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    archive().duplicate(attachments, [this] {
+    duplicate([this] {
         try {
             // Only a check that the archive is reachable; a missing one is created empty.
             rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
@@ -402,17 +343,6 @@ void TfrmFlotta::cmdDuplicaClick()
         }
         return true;
     });
-}
-
-void TfrmFlotta::cmdEsciClick()
-{
-    close();
-}
-
-void TfrmFlotta::FormClose()
-{
-    // Nothing is saved or asked.
-    emit closed();
 }
 
 void TfrmFlotta::txtLitroExit()
@@ -439,9 +369,7 @@ void TfrmFlotta::btnCodFiscClick()
 
 void TfrmFlotta::cmdAllegaClick()
 {
-    forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("flotta"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+    showAttachments<TfrmAllegaCartella>(QStringLiteral("flotta"));
 }
 
 void TfrmFlotta::cmdTrovaClick()

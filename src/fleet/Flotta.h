@@ -37,24 +37,18 @@ public:
 
 public slots:
     void FormShow() override;
-    void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void cmdEsciClick();
-    void FormClose() override;
+    void cmdNuovoClick() override;
+    void cmdSalvaClick() override;
+    void cmdDuplicaClick() override;
 
     void btnCodFiscClick();
     void cmdAllegaClick();
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdDisponibiliClick();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
+    void cmdEsportaClick() override;
+    void cmdGuidaClick() override;
     void cmdAnteprimaClick();
-    void cmdStampaClick();
+    void cmdStampaClick() override;
     void cmdPDFClick();
 
     void txtLitroExit();
@@ -64,9 +58,7 @@ protected:
 
 private:
     void setupFields();
-    void setupCommands();
     void setupHints();
-    void move(forms::CardMove move);
     // The card as shown, field by field, for the printed card.
     forms::FieldTexts shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of

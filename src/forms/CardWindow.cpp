@@ -39,19 +39,6 @@ void SetupPictureCommand(QToolButton *b, const QString &iconDir)
                                     "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
 }
 
-void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo)
-{
-    QFont pos(QStringLiteral("Verdana"));
-    pos.setPointSize(12);
-    pos.setBold(true);
-    lblPosizione->setFont(pos);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    QFont info(QStringLiteral("Tahoma"));
-    info.setPointSize(12);
-    panInfo->setFont(info);
-    panInfo->setWordWrap(false);
-}
-
 CardWindow::CardWindow(QWidget *parent) : WithShowHandler<QWidget>(parent)
 {
     onShow([this] {
@@ -61,10 +48,82 @@ CardWindow::CardWindow(QWidget *parent) : WithShowHandler<QWidget>(parent)
     });
 }
 
-void CardWindow::setUpCard(CardDef def)
+void CardWindow::setUpCard(QLabel *number, QLabel *status, CardDef def, const Attachments &attachments)
 {
     m_def = std::move(def);
-    m_archive = std::make_unique<CardArchive>(m_def.number, m_def.archivePath, m_def.layout->recordSize());
+    m_number = number;
+    m_status = status;
+    m_attachments = attachments;
+    m_archive = std::make_unique<CardArchive>(number, m_def.archivePath, m_def.layout->recordSize());
+
+    QFont pos(QStringLiteral("Verdana"));
+    pos.setPointSize(12);
+    pos.setBold(true);
+    number->setFont(pos);
+    number->setAlignment(Qt::AlignCenter);
+    QFont info(QStringLiteral("Tahoma"));
+    info.setPointSize(12);
+    status->setFont(info);
+    status->setWordWrap(false);
+
+    for (QLabel *l : {attachments.file01, attachments.desc01, attachments.file02, attachments.desc02,
+                      attachments.file03, attachments.desc03})
+        l->hide();
+}
+
+void CardWindow::setUpCommand(QToolButton *button, const char *hint)
+{
+    SetupPictureCommand(button, m_def.pictures);
+    SetHint(button, m_status, QString::fromUtf8(hint));
+}
+
+void CardWindow::clearAttachments()
+{
+    const Attachments &a = m_attachments;
+    for (QLabel *l : {a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03})
+        l->clear();
+}
+
+bool CardWindow::duplicate(const std::function<bool()> &prepare)
+{
+    const Attachments &a = m_attachments;
+    return m_archive->duplicate({a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03}, prepare);
+}
+
+void CardWindow::cmdPrimoClick()
+{
+    move(CardMove::First);
+}
+
+void CardWindow::cmdIndietroClick()
+{
+    move(CardMove::Previous);
+}
+
+void CardWindow::cmdAvantiClick()
+{
+    move(CardMove::Next);
+}
+
+void CardWindow::cmdUltimoClick()
+{
+    move(CardMove::Last);
+}
+
+void CardWindow::move(CardMove move)
+{
+    rt::Record rec(*m_def.layout);
+    m_archive->move(move, rec, [&] { recordToCard(rec); });
+}
+
+void CardWindow::cmdEsciClick()
+{
+    close();
+}
+
+void CardWindow::FormClose()
+{
+    emit closed();
 }
 
 void CardWindow::recordToCard(const rt::Record &rec)
@@ -75,7 +134,7 @@ void CardWindow::recordToCard(const rt::Record &rec)
 void CardWindow::loadRecord(const rt::Record &rec, qint64 number)
 {
     recordToCard(rec);
-    m_def.number->setText(QString::number(number));
+    m_number->setText(QString::number(number));
 }
 
 void CardWindow::cardToRecord(rt::Record &rec) const

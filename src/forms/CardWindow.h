@@ -14,12 +14,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QCheckBox;
-class QToolButton;
 
 namespace forms {
 
@@ -32,33 +34,6 @@ void KeepUpperTrimmed(QLineEdit *edit);
 // A picture command: its picture is "<iconDir>/<object name>.svg", flat, with a pointing hand;
 // it takes no focus, so the field being edited keeps it and its exit rule has not run.
 void SetupPictureCommand(QToolButton *b, const QString &iconDir);
-
-// The look of the card's number and of the status line.
-void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo);
-
-// The status-line hints of the commands whose texts are the same on every card, given the
-// card's generated form (the controls bear the same names on both cards).
-template <class Ui>
-void SetCardCommandHints(Ui *form)
-{
-    const struct {
-        QWidget *control;
-        const char *hint;
-    } hints[] = {
-        {form->cmdSalva, "Salva la scheda corrente in archivio."},
-        {form->cmdTrova, "Trova una scheda in archivio."},
-        {form->cmdStampa, "Stampa la scheda corrente."},
-        {form->cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {form->cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {form->cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {form->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {form->cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {form->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {form->cmdEsci, "Esci da questa schermata di lavoro."},
-    };
-    for (const auto &h : hints)
-        SetHint(h.control, form->panInfo, QString::fromUtf8(h.hint));
-}
 
 // A card's hidden attachment references, as the attachment dialog takes them.
 struct Attachments {
@@ -88,6 +63,15 @@ void ShowAttachments(QWidget *card, const QString &mode, const Attachments &a)
     dialogs::ShowModal(&dlg);
 }
 
+// A picture command of a card: the handler of the card that its click calls, and its hint on
+// the card's status line.
+template <class Card>
+struct CardCommand {
+    QToolButton *button;
+    void (Card::*click)();
+    const char *hint;
+};
+
 class CardWindow : public WithShowHandler<QWidget> {
     Q_OBJECT
 
@@ -112,6 +96,24 @@ public:
     // no data of another card reaches the file. The card is not changed.
     void cardToRecord(rt::Record &rec) const;
 
+public slots:
+    // The commands every card has. What New, Duplicate, Save, Find, Print, Export and the help do
+    // is each card's own; the moves through the archive and the way out are the same on every card.
+    virtual void cmdNuovoClick() = 0;
+    virtual void cmdDuplicaClick() = 0;
+    virtual void cmdSalvaClick() = 0;
+    virtual void cmdTrovaClick() = 0;
+    virtual void cmdStampaClick() = 0;
+    virtual void cmdEsportaClick() = 0;
+    virtual void cmdGuidaClick() = 0;
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsciClick();
+    // Nothing is saved or asked.
+    void FormClose();
+
 signals:
     // The card has closed; whoever opened it decides what the user sees next.
     void closed();
@@ -119,20 +121,59 @@ signals:
 protected:
     // What a card gives once its form is set up.
     struct CardDef {
-        QLabel *number;                       // the card's number, empty for a card not in the archive yet
-        std::function<QString()> archivePath; // asked at each action: it may change while the card is open
+        const char *newHint;       // the hints of New and Duplicate,
+        const char *duplicateHint; // in the card's own words
+        QString pictures;          // the folder of its command pictures
         const rt::RecordLayout *layout;
         int flagField;   // the record's yes or no field,
         QCheckBox *flag; // shown by a check box
+        std::function<QString()> archivePath; // asked at each action: it may change while the card is open
     };
 
     explicit CardWindow(QWidget *parent);
 
-    void setUpCard(CardDef def);
+    // Once the card's form is set up: its archive, the look of its number and of its status line,
+    // its hidden attachments, and its picture commands with their pictures, handlers and hints:
+    // those every card has, bearing the same names on each card's generated form, then the card's
+    // own.
+    template <class Ui, class Card, std::size_t N>
+    void setUpCard(Ui *form, const CardCommand<Card> (&commands)[N], CardDef def)
+    {
+        const CardCommand<CardWindow> shared[] = {
+            {form->cmdNuovo, &CardWindow::cmdNuovoClick, def.newHint},
+            {form->cmdDuplica, &CardWindow::cmdDuplicaClick, def.duplicateHint},
+            {form->cmdSalva, &CardWindow::cmdSalvaClick, "Salva la scheda corrente in archivio."},
+            {form->cmdTrova, &CardWindow::cmdTrovaClick, "Trova una scheda in archivio."},
+            {form->cmdStampa, &CardWindow::cmdStampaClick, "Stampa la scheda corrente."},
+            {form->cmdPrimo, &CardWindow::cmdPrimoClick, "Visualizza la prima scheda in archivio."},
+            {form->cmdIndietro, &CardWindow::cmdIndietroClick, "Visualizza la scheda precedente in archivio."},
+            {form->cmdAvanti, &CardWindow::cmdAvantiClick, "Visualizza la scheda successiva in archivio."},
+            {form->cmdUltimo, &CardWindow::cmdUltimoClick, "Visualizza l'ultima scheda in archivio."},
+            {form->cmdEsporta, &CardWindow::cmdEsportaClick,
+             "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {form->cmdGuida, &CardWindow::cmdGuidaClick, "Visualizza la pagina della guida sensibile al contesto."},
+            {form->cmdEsci, &CardWindow::cmdEsciClick, "Esci da questa schermata di lavoro."},
+        };
+        setUpCard(form->lblPosizione, form->panInfo, std::move(def),
+                  {form->lblFile01, form->lblDesc01, form->lblFile02, form->lblDesc02, form->lblFile03,
+                   form->lblDesc03});
+        setUpCommands<CardWindow>(shared);
+        setUpCommands<Card>(commands);
+    }
     const CardArchive &archive() const { return *m_archive; }
 
+    // The attachments: emptied for a new card; given to the attachment dialog, which writes them
+    // back when applied (see ShowAttachments).
+    void clearAttachments();
+    template <class Dialog>
+    void showAttachments(const QString &mode)
+    {
+        ShowAttachments<Dialog>(this, mode, m_attachments);
+    }
+    // Duplicates the card, once it is in the archive: see CardArchive::duplicate.
+    bool duplicate(const std::function<bool()> &prepare);
+
     virtual void FormShow() = 0;
-    virtual void FormClose() = 0;
     // The panel kept in the middle of the window.
     virtual QWidget *centredPanel() const = 0;
     // Follows the window's focus field: its highlight, and the exit rule of the field left.
@@ -147,8 +188,25 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void setUpCard(QLabel *number, QLabel *status, CardDef def, const Attachments &attachments);
+    template <class Card>
+    void setUpCommands(std::span<const CardCommand<Card>> commands)
+    {
+        for (const CardCommand<Card> &c : commands) {
+            connect(c.button, &QToolButton::clicked, static_cast<Card *>(this), c.click);
+            setUpCommand(c.button, c.hint);
+        }
+    }
+    // A command's picture, from the card's folder, and its hint.
+    void setUpCommand(QToolButton *button, const char *hint);
+    // Shows the record that the move comes to, if any.
+    void move(CardMove move);
+
     QList<QPointer<QObject>> m_focusHooks;
     CardDef m_def{};
+    QLabel *m_number = nullptr;
+    QLabel *m_status = nullptr;
+    Attachments m_attachments{};
     std::unique_ptr<CardArchive> m_archive;
 };
 

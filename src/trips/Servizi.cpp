@@ -103,12 +103,22 @@ TfrmServizi::TfrmServizi(QWidget *parent)
             .arg(forms::colours::kSectionBorder, forms::colours::kPaleBlue, forms::colours::kDarkBlue,
                  forms::colours::kStatusBlue, forms::colours::kDarkRed));
 
-    setUpCard(
-        {ui->lblPosizione, [this] { return archivePath(); }, &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso});
-
     setupFields();
-    setupCommands();
     setupHints();
+    // The card's own commands, beside those every card has.
+    const char *const info = "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante.";
+    const forms::CardCommand<TfrmServizi> commands[] = {
+        {ui->cmdFile, &TfrmServizi::cmdFileClick, "Allega file alla scheda corrente."},
+        {ui->cmdInCorso, &TfrmServizi::cmdInCorsoClick, "Visualizza il riepilogo dei viaggi in corso."},
+        {ui->icoInfo, &TfrmServizi::icoInfoClick, info},
+        {ui->titInfo, &TfrmServizi::icoInfoClick, info},
+        {ui->impVeicolo, &TfrmServizi::impVeicoloClick, "Importa i dati dal Parco Automezzi."},
+    };
+    setUpCard(ui.get(), commands,
+              {"Predisponi la schermata per l'inserimento di una nuova scheda.",
+               "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
+               QStringLiteral(":/trips"), &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso,
+               [this] { return archivePath(); }});
 }
 
 TfrmServizi::~TfrmServizi()
@@ -131,10 +141,8 @@ void TfrmServizi::setupFields()
     watchFocus(this);
     setupTabOrder();
 
-    for (QLabel *l :
-         {lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->hide();
-    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
+    lblFile->hide();
+    ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(10);
     chk.setBold(true);
@@ -258,50 +266,14 @@ void TfrmServizi::setupTabOrder()
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void TfrmServizi::setupCommands()
-{
-    const struct {
-        QToolButton *button;
-        void (TfrmServizi::*slot)();
-    } commands[] = {
-        {ui->cmdNuovo, &TfrmServizi::cmdNuovoClick},       {ui->cmdDuplica, &TfrmServizi::cmdDuplicaClick},
-        {ui->cmdSalva, &TfrmServizi::cmdSalvaClick},       {ui->cmdTrova, &TfrmServizi::cmdTrovaClick},
-        {ui->cmdFile, &TfrmServizi::cmdFileClick},         {ui->cmdStampa, &TfrmServizi::cmdStampaClick},
-        {ui->cmdPrimo, &TfrmServizi::cmdPrimoClick},       {ui->cmdIndietro, &TfrmServizi::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmServizi::cmdAvantiClick},     {ui->cmdUltimo, &TfrmServizi::cmdUltimoClick},
-        {ui->cmdEsporta, &TfrmServizi::cmdEsportaClick},   {ui->cmdInCorso, &TfrmServizi::cmdInCorsoClick},
-        {ui->cmdGuida, &TfrmServizi::cmdGuidaClick},       {ui->cmdEsci, &TfrmServizi::cmdEsciClick},
-        {ui->impVeicolo, &TfrmServizi::impVeicoloClick},   {ui->icoInfo, &TfrmServizi::icoInfoClick},
-        {ui->titInfo, &TfrmServizi::icoInfoClick},
-    };
-    for (const auto &c : commands) {
-        forms::SetupPictureCommand(c.button, QStringLiteral(":/trips"));
-        connect(c.button, &QToolButton::clicked, this, c.slot);
-    }
-    ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
-}
-
 void TfrmServizi::setupHints()
 {
-    const struct {
-        QWidget *control;
-        const char *hint;
-    } hints[] = {
-        {ui->cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-        {ui->cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {ui->cmdFile, "Allega file alla scheda corrente."},
-        {ui->cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
-        {ui->impVeicolo, "Importa i dati dal Parco Automezzi."},
-        {ui->btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
-                            "rifornimenti effettuati."},
-        {ui->btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
-        {ui->chkInCorso, "Spunta questa casella per annotare che il viaggio non è ancora terminato."},
-        {ui->icoInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
-        {ui->titInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
-    };
-    for (const auto &h : hints)
-        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(ui.get());
+    forms::SetHint(ui->btnCalcolaRif, ui->panInfo,
+                   QStringLiteral("Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
+                                  "rifornimenti effettuati."));
+    forms::SetHint(ui->btnCalcolaKm, ui->panInfo, QStringLiteral("Calcola il totale dei chilometri percorsi."));
+    forms::SetHint(ui->chkInCorso, ui->panInfo,
+                   QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
     const QString dateHint =
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
@@ -448,17 +420,6 @@ void TfrmServizi::FormShow()
     subNuovoRecord();
 }
 
-void TfrmServizi::FormClose()
-{
-    // Nothing is saved or asked.
-    emit closed();
-}
-
-void TfrmServizi::cmdEsciClick()
-{
-    close();
-}
-
 QString TfrmServizi::archivePath() const
 {
     return rt::Trim(lblFile->text());
@@ -486,8 +447,7 @@ void TfrmServizi::subNuovoRecord()
     ui->txtImportoTot->setText(QStringLiteral("0,00"));
     for (QLineEdit *e : {ui->txtKmPartenza, ui->txtKmRientro, ui->txtKmPercorsi})
         e->setText(QStringLiteral("0"));
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->clear();
+    clearAttachments();
     ui->chkInCorso->setChecked(false);
     ui->lblPosizione->clear();
     focusField(ui->txtDataRientro);
@@ -496,32 +456,6 @@ void TfrmServizi::subNuovoRecord()
 void TfrmServizi::cmdNuovoClick()
 {
     subNuovoRecord();
-}
-
-void TfrmServizi::cmdPrimoClick()
-{
-    move(forms::CardMove::First);
-}
-
-void TfrmServizi::cmdUltimoClick()
-{
-    move(forms::CardMove::Last);
-}
-
-void TfrmServizi::cmdAvantiClick()
-{
-    move(forms::CardMove::Next);
-}
-
-void TfrmServizi::cmdIndietroClick()
-{
-    move(forms::CardMove::Previous);
-}
-
-void TfrmServizi::move(forms::CardMove move)
-{
-    TSchedaViaggio rec;
-    archive().move(move, rec, [&] { RecordToCard(rec, this); });
 }
 
 void TfrmServizi::cmdSalvaClick()
@@ -554,9 +488,7 @@ void TfrmServizi::cmdSalvaClick()
 
 void TfrmServizi::cmdDuplicaClick()
 {
-    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
-                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    archive().duplicate(attachments, [this] {
+    duplicate([this] {
         // The copy starts as a trip leaving now.
         ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
         ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
@@ -640,9 +572,7 @@ void TfrmServizi::impVeicoloClick()
 
 void TfrmServizi::cmdFileClick()
 {
-    forms::ShowAttachments<TfrmAllegaCartella>(
-        this, QStringLiteral("servizi"),
-        {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+    showAttachments<TfrmAllegaCartella>(QStringLiteral("servizi"));
 }
 
 void TfrmServizi::cmdGuidaClick()

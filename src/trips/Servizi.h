@@ -46,27 +46,21 @@ public:
 public slots:
     void FormShow() override;
     void subNuovoRecord();
-    void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void cmdEsciClick();
-    void FormClose() override;
+    void cmdNuovoClick() override;
+    void cmdSalvaClick() override;
+    void cmdDuplicaClick() override;
 
     void btnCalcolaKmClick();
     void btnCalcolaRifClick();
 
     void impVeicoloClick();
     void cmdFileClick();
-    void cmdGuidaClick();
+    void cmdGuidaClick() override;
     // Windows of the other trip register helpers; their bodies are in ServiziComandi.cpp.
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdInCorsoClick();
-    void cmdEsportaClick();
-    void cmdStampaClick();
+    void cmdEsportaClick() override;
+    void cmdStampaClick() override;
     void icoInfoClick();
     // The date picker over the card, with the mode word of the date field and the field it fills;
     // key is the key pressed in the field, which the picker may take as the start of a date.
@@ -85,9 +79,7 @@ private:
     void setupReturnChain();
     void setupCalculationButtons();
     void setupTabOrder();
-    void setupCommands();
     void setupHints();
-    void move(forms::CardMove move);
     void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then
