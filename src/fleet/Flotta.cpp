@@ -81,7 +81,7 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
               {"Prepara la schermata per la registrazione di una nuova scheda.",
                "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
                QStringLiteral(":/fleet"), &fleet::SchedaAutomezzoLayout(), fleet::Disponibile, ui->chkDisponibile,
-               fleet::FleetArchivePath});
+               m_fields, fleet::FleetArchivePath});
 }
 
 TfrmFlotta::~TfrmFlotta()
@@ -262,30 +262,19 @@ void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 n
 
 } // namespace fleet
 
-// Qt sends no focus events while the window is not active (a message box has just closed, or
-// the window is being shown), and the events of its activation say nothing of a move. So the
-// frame follows the window's own focus field, checked on every focus event and activation and
-// after each move made by code: leaving a field hides its frame (and applies the digits rule of
-// "Km al litro:"), entering one shows it. A box or a popup over the card changes nothing.
-void TfrmFlotta::focusMoved()
+// Entering a field shows its frame; leaving it hides the frame (and applies the digits rule of
+// "Km al litro:").
+void TfrmFlotta::fieldEntered(QWidget *field)
 {
-    QWidget *focus = focusWidget();
-    int now = -1;
-    for (int i = 0; i < m_fields.size() && focus; ++i)
-        if (m_fields[i] == focus || m_fields[i]->isAncestorOf(focus))
-            now = i;
-    if (now == m_current)
-        return;
-    const int left = m_current;
-    m_current = now;
-    if (left >= 0) {
-        if (m_fields[left] == ui->txtLitro)
-            txtLitroExit();
-        else
-            m_highlights[left]->setVisible(false);
-    }
-    if (now >= 0)
-        m_highlights[now]->setVisible(true);
+    m_highlights[m_fields.indexOf(field)]->setVisible(true);
+}
+
+void TfrmFlotta::fieldLeft(QWidget *field)
+{
+    if (field == ui->txtLitro)
+        txtLitroExit();
+    else
+        m_highlights[m_fields.indexOf(field)]->setVisible(false);
 }
 
 QWidget *TfrmFlotta::centredPanel() const

@@ -62,8 +62,9 @@ private:
     // The card as shown, field by field, for the printed card.
     forms::FieldTexts shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of
-    // the field left behind.
-    void focusMoved() override;
+    // "Km al litro:" when it is left.
+    void fieldEntered(QWidget *field) override;
+    void fieldLeft(QWidget *field) override;
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
     // The control of each record field, by field: found once, the one way from a field to its control.
@@ -71,7 +72,6 @@ private:
     QWidget *fieldControl(int field) const;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
-    int m_current = -1;            // the field whose frame is shown
 };
 
 extern TfrmFlotta *frmFlotta;

@@ -163,6 +163,27 @@ void CardWindow::focusField(QWidget *field)
     focusMoved();
 }
 
+// Qt sends no focus events while the window is not active (a message box has just closed, or
+// the window is being shown), and the events of its activation say nothing of a move. So the
+// card follows the window's own focus field, checked on every focus event and activation and
+// after each move made by code: a box or a popup over the card changes nothing.
+void CardWindow::focusMoved()
+{
+    QWidget *focus = focusWidget();
+    QWidget *now = nullptr;
+    for (QWidget *field : std::as_const(m_def.inputs))
+        if (focus && (field == focus || field->isAncestorOf(focus)))
+            now = field;
+    if (now == m_current)
+        return;
+    QWidget *left = m_current;
+    m_current = now;
+    if (left)
+        fieldLeft(left);
+    if (now)
+        fieldEntered(now);
+}
+
 void CardWindow::closeEvent(QCloseEvent *e)
 {
     FormClose();

@@ -127,6 +127,7 @@ protected:
         const rt::RecordLayout *layout;
         int flagField;   // the record's yes or no field,
         QCheckBox *flag; // shown by a check box
+        QList<QWidget *> inputs; // the input fields whose focus the card follows
         std::function<QString()> archivePath; // asked at each action: it may change while the card is open
     };
 
@@ -176,10 +177,12 @@ protected:
     virtual void FormShow() = 0;
     // The panel kept in the middle of the window.
     virtual QWidget *centredPanel() const = 0;
-    // Follows the window's focus field: its highlight, and the exit rule of the field left.
-    virtual void focusMoved() = 0;
+    // The focus comes to an input field, or leaves one: its highlight, and the exit rule of the
+    // field left.
+    virtual void fieldEntered(QWidget *field) = 0;
+    virtual void fieldLeft(QWidget *field) = 0;
 
-    // focusMoved() at every focus change of w and, for the window, at its activation.
+    // Follows the focus at every focus change of w and, for the window, at its activation.
     void watchFocus(QWidget *w);
     // Qt sends no focus events to a window that is not active: a move made by code is followed at once.
     void focusField(QWidget *field);
@@ -201,12 +204,15 @@ private:
     void setUpCommand(QToolButton *button, const char *hint);
     // Shows the record that the move comes to, if any.
     void move(CardMove move);
+    // Follows the window's focus field among the input fields.
+    void focusMoved();
 
     QList<QPointer<QObject>> m_focusHooks;
     CardDef m_def{};
     QLabel *m_number = nullptr;
     QLabel *m_status = nullptr;
     Attachments m_attachments{};
+    QWidget *m_current = nullptr; // the input field that had the focus
     std::unique_ptr<CardArchive> m_archive;
 };
 

@@ -117,7 +117,7 @@ TfrmServizi::TfrmServizi(QWidget *parent)
     setUpCard(ui.get(), commands,
               {"Predisponi la schermata per l'inserimento di una nuova scheda.",
                "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
-               QStringLiteral(":/trips"), &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso,
+               QStringLiteral(":/trips"), &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso, m_inputs,
                [this] { return archivePath(); }});
 }
 
@@ -367,13 +367,14 @@ void TfrmServizi::paint(QLineEdit *field, const char *colour)
     field->setProperty("fillColour", QString::fromLatin1(colour));
 }
 
-void TfrmServizi::fieldEnter(QLineEdit *field)
+void TfrmServizi::fieldEntered(QWidget *input)
 {
-    paint(field, kFocus);
+    paint(static_cast<QLineEdit *>(input), kFocus);
 }
 
-void TfrmServizi::fieldExit(QLineEdit *field)
+void TfrmServizi::fieldLeft(QWidget *input)
 {
+    auto *field = static_cast<QLineEdit *>(input);
     paint(field, kIdle);
     const FieldKind kind = SchedaViaggioFieldKind(int(m_edits.indexOf(field)));
     if (kind == FieldKind::Digits) {
@@ -385,27 +386,6 @@ void TfrmServizi::fieldExit(QLineEdit *field)
         if (t != field->text())
             field->setText(t);
     }
-}
-
-// Qt sends no focus events while the window is not active (a message box has just closed, or
-// the window is being shown), and the events of its activation say nothing of a move. So the
-// colours follow the window's own focus field, checked on every focus event and activation and
-// after each move made by code: a box or a popup over the card changes nothing.
-void TfrmServizi::focusMoved()
-{
-    QWidget *focus = focusWidget();
-    QLineEdit *now = nullptr;
-    for (QLineEdit *e : m_inputs)
-        if (e == focus)
-            now = e;
-    if (now == m_current)
-        return;
-    QLineEdit *left = m_current;
-    m_current = now;
-    if (left)
-        fieldExit(left);
-    if (now)
-        fieldEnter(now);
 }
 
 // --- Window ---------------------------------------------------------------------------------

@@ -80,7 +80,6 @@ private:
     void setupCalculationButtons();
     void setupTabOrder();
     void setupHints();
-    void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then
     // no field has changed.
@@ -88,14 +87,14 @@ private:
     // The warning for a field that is not a number (which gets the focus) or for a total that its
     // record field cannot hold; false.
     bool notAFigure(int field);
-    void fieldEnter(QLineEdit *field);
-    void fieldExit(QLineEdit *field);
+    // The focus colour of the input field being edited; the exit rules of the figures.
+    void fieldEntered(QWidget *field) override;
+    void fieldLeft(QWidget *field) override;
     void paint(QLineEdit *field, const char *colour);
 
     std::unique_ptr<Ui::TfrmServizi> ui;
     QList<QLineEdit *> m_edits;  // the 44 edits, in record order
-    QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
-    QLineEdit *m_current = nullptr; // the input field shown with the focus colour
+    QList<QWidget *> m_inputs;   // the 41 input fields (the edits but the three totals)
 };
 
 extern TfrmServizi *frmServizi;
