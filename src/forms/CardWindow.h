@@ -1,7 +1,9 @@
 #pragma once
-// What the card windows share as windows: shown by the program they run their show handler and
-// come to the front, closing runs their close handler, their panel stays in the middle; the
-// focus watch behind their field highlights, the picture commands and the status line's look.
+// What the card windows share. A card holds its archive, moves through it, converts between a
+// record and its controls, has the commands every card has beside its own, and follows the focus
+// among its input fields for their highlights and exit rules. Shown by the program it runs its
+// show handler and comes to the front, closing runs its close handler, its panel stays in the
+// middle; the picture commands and the status line have one look.
 #include "dialogs/Dialogs.h"
 #include "forms/CardArchive.h"
 #include "forms/FieldRules.h"
