@@ -10,6 +10,7 @@
 #include "fleet/Flotta.h"
 #include "trips/MenuServizi.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Misc.h"
@@ -28,7 +29,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     ui->setupUi(this);
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
-    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kMenuBlue, Qt::white);
 
     const auto tile = [this](TImage *a, TImage *b, TImage *c, void (TfrmAvvio::*handler)()) {
         for (TImage *pic : {a, b, c})

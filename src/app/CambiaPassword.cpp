@@ -5,6 +5,7 @@
 #include "app/PasswordStore.h"
 #include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -13,13 +14,13 @@
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window)
     , ui(std::make_unique<Ui::TfrmCambiaPassword>())
 {
     ui->setupUi(this);
     shared::UseDesignFontSizes(this);
     shared::MakeFixedWindow(this, 434, 371);
-    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    forms::SetVerticalGradient(ui->bkgSfondo, forms::colours::kAccessRose, Qt::white);
     ui->lblMemory->clear();
 
     forms::AttachHighlight(ui->txtPasswordOld, ui->effPasswordOld);
@@ -33,16 +34,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
     forms::SetupButtons(this);
+    onShow([this] { FormShow(); });
 }
 
 TfrmCambiaPassword::~TfrmCambiaPassword() = default;
-
-void TfrmCambiaPassword::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmCambiaPassword::FormShow()
 {

@@ -1,12 +1,14 @@
 #pragma once
 // The change-password window, opened from the login window.
+#include "forms/ShowHandler.h"
+
 #include <QWidget>
 #include <memory>
 
 namespace Ui { class TfrmCambiaPassword; }
 class QLineEdit;
 
-class TfrmCambiaPassword : public QWidget {
+class TfrmCambiaPassword : public forms::WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -21,7 +23,6 @@ public slots:
     void FormClose();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

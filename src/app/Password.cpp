@@ -7,6 +7,7 @@
 #include "shared/Picture.h"
 #include "app/Startup.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Text.h"
 
@@ -16,13 +17,13 @@
 TfrmPassword *frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window)
     , ui(std::make_unique<Ui::TfrmPassword>())
 {
     ui->setupUi(this);
     shared::UseDesignFontSizes(this);
     shared::MakeFixedWindow(this, 434, 419);
-    forms::SetVerticalGradient(ui->bkgSfondo, QColor(0xC4, 0xA4, 0xAB), Qt::white);
+    forms::SetVerticalGradient(ui->bkgSfondo, forms::colours::kAccessRose, Qt::white);
     ui->lblRigo04->setText(QStringLiteral("usare la password \"%1\" (senza le virgolette).")
                                .arg(QStringLiteral(TRAGORA_DEFAULT_PASSWORD)));
     ui->effPassword->setVisible(false);
@@ -42,16 +43,10 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     forms::SetupButtons(this);
+    onShow([this] { FormShow(); });
 }
 
 TfrmPassword::~TfrmPassword() = default;
-
-void TfrmPassword::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmPassword::FormShow()
 {

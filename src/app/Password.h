@@ -1,11 +1,13 @@
 #pragma once
 // The login window, first and main window of the program.
+#include "forms/ShowHandler.h"
+
 #include <QWidget>
 #include <memory>
 
 namespace Ui { class TfrmPassword; }
 
-class TfrmPassword : public QWidget {
+class TfrmPassword : public forms::WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -25,7 +27,6 @@ public slots:
     void btnCambiaPasswordClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

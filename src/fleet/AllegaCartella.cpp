@@ -9,10 +9,9 @@
 #include "runtime/Text.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
+    : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmAllegaCartella>())
 {
     ui->setupUi(this);
     txtFile01 = ui->txtFile01;
@@ -56,6 +55,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     // A description reaches the card's archive: it takes no character the archive would store as "?".
     for (QLineEdit *e : {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03})
         forms::SetAccepted(e, forms::Accepted::Archived);
+    onShow([this] { shared::CentreOnScreen(this); });
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;
@@ -141,13 +141,6 @@ void TfrmAllegaCartella::btnApplicaClick()
 void TfrmAllegaCartella::btnAnnullaClick()
 {
     QDialog::reject();
-}
-
-void TfrmAllegaCartella::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        shared::CentreOnScreen(this);
 }
 
 void TfrmAllegaCartella::reject()

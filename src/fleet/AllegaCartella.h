@@ -1,6 +1,8 @@
 #pragma once
 // The attachment dialog: three file references with descriptions, handed back on "Applica e
 // chiudi" to the card that opened it.
+#include "forms/ShowHandler.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -18,7 +20,7 @@ using AttachmentsDestination = std::function<void(int slot, const QString &path,
 
 } // namespace fleet
 
-class TfrmAllegaCartella : public QDialog {
+class TfrmAllegaCartella : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
@@ -50,7 +52,6 @@ public slots:
     void btnAnnullaClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     // Escape and the window manager's close act as "Annulla".
     void reject() override;
 

@@ -8,10 +8,8 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 
-#include <QEvent>
-#include <QShowEvent>
 
-TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmCodFisc>())
+TfrmCodFisc::TfrmCodFisc(QWidget *owner) : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmCodFisc>())
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
@@ -25,26 +23,13 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     // Return goes to "Controlla" without pressing it; a further Return presses it.
     forms::FocusOnReturn(ui->txtCodFisc, ui->btnControlla);
     forms::SetupButtons(this);
-    ui->txtCodFisc->installEventFilter(this);
+    forms::OnKeyUp(ui->txtCodFisc, [this] { txtCodFiscKeyUp(); });
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);
+    onShow([this] { FormShow(); });
 }
 
 TfrmCodFisc::~TfrmCodFisc() = default;
-
-bool TfrmCodFisc::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == ui->txtCodFisc && e->type() == QEvent::KeyRelease)
-        txtCodFiscKeyUp();
-    return QDialog::eventFilter(watched, e);
-}
-
-void TfrmCodFisc::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmCodFisc::FormShow()
 {

@@ -1,5 +1,7 @@
 #pragma once
 // The tax code (codice fiscale) check window; its rule is fleet::CheckCF (fleet/rules/CodFisc.h).
+#include "forms/ShowHandler.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -7,7 +9,7 @@ namespace Ui { class TfrmCodFisc; }
 class QLineEdit;
 class QPushButton;
 
-class TfrmCodFisc : public QDialog {
+class TfrmCodFisc : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *owner = nullptr);
@@ -21,10 +23,6 @@ public slots:
     void FormShow();
     void btnControllaClick();
     void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void txtCodFiscKeyUp();

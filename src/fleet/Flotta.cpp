@@ -13,6 +13,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "forms/Colours.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
@@ -50,20 +51,30 @@ TfrmFlotta::TfrmFlotta(QWidget *parent)
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
 
-    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kCardBlue, Qt::white);
     setWindowState(Qt::WindowMaximized);
-    ui->panel->setStyleSheet(QStringLiteral(
-        "#bkgVeicolo, #bkgConducente, #bkgNote, #bkgDisponibile, #bkgComandi, #bkgNavigazione {"
-        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
-        "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
-        "#lblPosizione { color: #1F3A68; }"));
-
-    m_archive =
-        std::make_unique<forms::CardArchive>(ui->lblPosizione, fleet::FleetArchivePath, fleet::kSchedaAutomezzoSize);
+    ui->panel->setStyleSheet(
+        QStringLiteral("#bkgVeicolo, #bkgConducente, #bkgNote, #bkgDisponibile, #bkgComandi, #bkgNavigazione {"
+                       " background-color: rgba(255, 255, 255, 225); border: 1px solid %1; border-radius: 8px; }"
+                       "#panInfo { background-color: #6A5ACD; color: white; padding-left: 10px; border-radius: 4px; }"
+                       "#lblPosizione { color: %2; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kDarkBlue));
 
     setupFields();
-    setupCommands();
     setupHints();
+    // The card's own commands, beside those every card has.
+    const forms::CardCommand<TfrmFlotta> commands[] = {
+        {ui->cmdAllega, &TfrmFlotta::cmdAllegaClick, "Allega file alla scheda corrente."},
+        {ui->cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick, "Visualizza l'anteprima di stampa."},
+        {ui->cmdPDF, &TfrmFlotta::cmdPDFClick, "Esporta la scheda in formato PDF."},
+        {ui->cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+        {ui->btnCodFisc, &TfrmFlotta::btnCodFiscClick, "Controlla il codice fiscale."},
+    };
+    setUpCard(ui.get(), commands,
+              {"Prepara la schermata per la registrazione di una nuova scheda.",
+               "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+               QStringLiteral(":/fleet"), &fleet::SchedaAutomezzoLayout(), fleet::Disponibile, ui->chkDisponibile,
+               m_fields, fleet::FleetArchivePath});
 }
 
 TfrmFlotta::~TfrmFlotta()
@@ -75,7 +86,6 @@ TfrmFlotta::~TfrmFlotta()
 void TfrmFlotta::setupFields()
 {
     const rt::RecordLayout &layout = fleet::SchedaAutomezzoLayout();
-    forms::FocusWatch *focusWatch = watchFocus();
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(8);
     titleFont.setBold(true);
@@ -97,15 +107,16 @@ void TfrmFlotta::setupFields()
         m_highlights.append(eff);
 
         // The highlight frame lies behind its field, yellow with a border fading to white.
-        eff->setStyleSheet(QStringLiteral(
-            "background-color: #FFFF00; border-radius: 4px;"
-            " border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);"));
+        eff->setStyleSheet(
+            QStringLiteral("background-color: %1; border-radius: 4px;"
+                           " border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 #FFFFFF);")
+                .arg(forms::colours::kYellow));
         eff->stackUnder(field);
         eff->hide();
         // Labels let the pointer through to the section background, which clears the hint.
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         title->setFont(titleFont);
-        title->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(forms::colours::kDarkBlue));
 
         QLineEdit *edit = qobject_cast<QLineEdit *>(field);
         if (auto *combo = qobject_cast<QComboBox *>(field)) {
@@ -116,45 +127,20 @@ void TfrmFlotta::setupFields()
         // FormCreate: the maximum length of each field is its record width.
         forms::SetArchivedField(edit, layout.field(f).width);
 
-        focusWatch->watch(field);
+        watchFocus(field);
     }
-    focusWatch->watch(ui->chkDisponibile);
-    focusWatch->watch(this);
+    watchFocus(ui->chkDisponibile);
+    watchFocus(this);
     forms::SetReturnChain(m_fields, true);
     forms::InstallDigitFilter(ui->txtLitro);
     forms::KeepUpperTrimmed(ui->txtTarga);
     forms::KeepUpperTrimmed(ui->txtCodFisc);
 
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->hide();
-    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(9);
     chk.setBold(true);
     ui->chkDisponibile->setFont(chk);
-    ui->chkDisponibile->setStyleSheet(QStringLiteral("color: #1F3A68;"));
-}
-
-void TfrmFlotta::setupCommands()
-{
-    const struct {
-        QToolButton *button;
-        void (TfrmFlotta::*slot)();
-    } commands[] = {
-        {ui->cmdNuovo, &TfrmFlotta::cmdNuovoClick},         {ui->cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
-        {ui->cmdAllega, &TfrmFlotta::cmdAllegaClick},       {ui->cmdSalva, &TfrmFlotta::cmdSalvaClick},
-        {ui->cmdTrova, &TfrmFlotta::cmdTrovaClick},         {ui->cmdAnteprima, &TfrmFlotta::cmdAnteprimaClick},
-        {ui->cmdStampa, &TfrmFlotta::cmdStampaClick},       {ui->cmdPDF, &TfrmFlotta::cmdPDFClick},
-        {ui->cmdDisponibili, &TfrmFlotta::cmdDisponibiliClick}, {ui->cmdEsporta, &TfrmFlotta::cmdEsportaClick},
-        {ui->cmdGuida, &TfrmFlotta::cmdGuidaClick},         {ui->cmdEsci, &TfrmFlotta::cmdEsciClick},
-        {ui->cmdPrimo, &TfrmFlotta::cmdPrimoClick},         {ui->cmdIndietro, &TfrmFlotta::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmFlotta::cmdAvantiClick},       {ui->cmdUltimo, &TfrmFlotta::cmdUltimoClick},
-        {ui->btnCodFisc, &TfrmFlotta::btnCodFiscClick},
-    };
-    for (const auto &c : commands) {
-        forms::SetupPictureCommand(c.button, QStringLiteral(":/fleet"));
-        connect(c.button, &QToolButton::clicked, this, c.slot);
-    }
+    ui->chkDisponibile->setStyleSheet(QStringLiteral("color: %1;").arg(forms::colours::kDarkBlue));
     for (QLabel *img : {ui->imgVeicolo, ui->imgConducente, ui->imgNote, ui->imgDisponibile, ui->imgDecoro}) {
         const QIcon icon(QStringLiteral(":/fleet/%1.svg").arg(img->objectName()));
         img->setPixmap(icon.pixmap(img->size()));
@@ -164,22 +150,8 @@ void TfrmFlotta::setupCommands()
 
 void TfrmFlotta::setupHints()
 {
-    const struct {
-        QWidget *control;
-        const char *hint;
-    } hints[] = {
-        {ui->cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {ui->cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {ui->cmdAllega, "Allega file alla scheda corrente."},
-        {ui->cmdAnteprima, "Visualizza l'anteprima di stampa."},
-        {ui->cmdPDF, "Esporta la scheda in formato PDF."},
-        {ui->cmdDisponibili, "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {ui->btnCodFisc, "Controlla il codice fiscale."},
-        {ui->chkDisponibile, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
-    };
-    for (const auto &h : hints)
-        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(ui.get());
+    forms::SetHint(ui->chkDisponibile, ui->panInfo,
+                   QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile."));
     // The backgrounds clear the status line (FormMouseMove); the input fields leave it alone.
     for (QWidget *bg : {static_cast<QWidget *>(this), ui->panel, static_cast<QWidget *>(ui->bkgVeicolo),
                         static_cast<QWidget *>(ui->bkgConducente), static_cast<QWidget *>(ui->bkgNote),
@@ -266,49 +238,36 @@ namespace fleet {
 
 void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card)
 {
-    forms::RecordToControls(rec, Disponibile, card->ui->chkDisponibile,
-                            [card](int f, const QString &text) { card->setFieldText(f, text); });
+    card->recordToCard(rec);
 }
 
 TSchedaAutomezzo CardToRecord(const TfrmFlotta *card)
 {
     TSchedaAutomezzo rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, Disponibile, card->ui->chkDisponibile, [card](int f) { return card->fieldText(f); });
+    card->cardToRecord(rec);
     return rec;
 }
 
 void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number)
 {
-    RecordToCard(rec, card);
-    card->ui->lblPosizione->setText(QString::number(number));
+    card->loadRecord(rec, number);
 }
 
 } // namespace fleet
 
-// Qt sends no focus events while the window is not active (a message box has just closed, or
-// the window is being shown), and the events of its activation say nothing of a move. So the
-// frame follows the window's own focus field, checked on every focus event and activation and
-// after each move made by code: leaving a field hides its frame (and applies the digits rule of
-// "Km al litro:"), entering one shows it. A box or a popup over the card changes nothing.
-void TfrmFlotta::focusMoved()
+// Entering a field shows its frame; leaving it hides the frame (and applies the digits rule of
+// "Km al litro:").
+void TfrmFlotta::fieldEntered(QWidget *field)
 {
-    QWidget *focus = focusWidget();
-    int now = -1;
-    for (int i = 0; i < m_fields.size() && focus; ++i)
-        if (m_fields[i] == focus || m_fields[i]->isAncestorOf(focus))
-            now = i;
-    if (now == m_current)
-        return;
-    const int left = m_current;
-    m_current = now;
-    if (left >= 0) {
-        if (m_fields[left] == ui->txtLitro)
-            txtLitroExit();
-        else
-            m_highlights[left]->setVisible(false);
-    }
-    if (now >= 0)
-        m_highlights[now]->setVisible(true);
+    m_highlights[m_fields.indexOf(field)]->setVisible(true);
+}
+
+void TfrmFlotta::fieldLeft(QWidget *field)
+{
+    if (field == ui->txtLitro)
+        txtLitroExit();
+    else
+        m_highlights[m_fields.indexOf(field)]->setVisible(false);
 }
 
 QWidget *TfrmFlotta::centredPanel() const
@@ -328,40 +287,13 @@ void TfrmFlotta::cmdNuovoClick()
             e->clear();
     }
     ui->chkDisponibile->setChecked(false);
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->clear();
+    clearAttachments();
     for (QComboBox *c : {ui->txtVeicolo, ui->txtAlimentazione, ui->txtStato}) {
         c->setCurrentIndex(-1);
         c->clearEditText();
     }
     ui->lblPosizione->clear();
     focusField(ui->txtVeicolo);
-}
-
-void TfrmFlotta::cmdPrimoClick()
-{
-    move(forms::CardMove::First);
-}
-
-void TfrmFlotta::cmdUltimoClick()
-{
-    move(forms::CardMove::Last);
-}
-
-void TfrmFlotta::cmdAvantiClick()
-{
-    move(forms::CardMove::Next);
-}
-
-void TfrmFlotta::cmdIndietroClick()
-{
-    move(forms::CardMove::Previous);
-}
-
-void TfrmFlotta::move(forms::CardMove move)
-{
-    fleet::TSchedaAutomezzo rec;
-    m_archive->move(move, rec, [&] { fleet::RecordToCard(rec, this); });
 }
 
 void TfrmFlotta::cmdSalvaClick()
@@ -375,14 +307,12 @@ void TfrmFlotta::cmdSalvaClick()
             },
             [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->save(fleet::CardToRecord(this));
+    archive().save(fleet::CardToRecord(this));
 }
 
 void TfrmFlotta::cmdDuplicaClick()
 {
-    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
-                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->duplicate(attachments, [this] {
+    duplicate([this] {
         try {
             // Only a check that the archive is reachable; a missing one is created empty.
             rt::RecordFile file(fleet::FleetArchivePath(), fleet::kSchedaAutomezzoSize);
@@ -395,17 +325,6 @@ void TfrmFlotta::cmdDuplicaClick()
         }
         return true;
     });
-}
-
-void TfrmFlotta::cmdEsciClick()
-{
-    close();
-}
-
-void TfrmFlotta::FormClose()
-{
-    // Nothing is saved or asked.
-    emit closed();
 }
 
 void TfrmFlotta::txtLitroExit()
@@ -432,8 +351,7 @@ void TfrmFlotta::btnCodFiscClick()
 
 void TfrmFlotta::cmdAllegaClick()
 {
-    forms::ShowAttachments<TfrmAllegaCartella>(
-        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+    showAttachments<TfrmAllegaCartella>();
 }
 
 void TfrmFlotta::cmdTrovaClick()

@@ -14,14 +14,6 @@ namespace Ui {
 class TfrmFlotta;
 }
 
-class TfrmFlotta;
-
-namespace fleet {
-void RecordToCard(const TSchedaAutomezzo &rec, TfrmFlotta *card);
-TSchedaAutomezzo CardToRecord(const TfrmFlotta *card);
-void LoadIntoVehicleCard(TfrmFlotta *card, const TSchedaAutomezzo &rec, qint64 number);
-} // namespace fleet
-
 class TfrmFlotta : public forms::CardWindow {
     Q_OBJECT
 
@@ -35,31 +27,25 @@ public:
 
     // The text shown by the control of a record field (SchedaField), untrimmed; the flag field
     // gives "Sì" or "No" from the check box.
-    QString fieldText(int field) const;
+    QString fieldText(int field) const override;
     // Sets the text of the control of a text field, whole (the typing limit does not cut it).
     // The flag field is not a text: record to card sets its check box.
-    void setFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text) override;
 
 public slots:
     void FormShow() override;
-    void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void cmdEsciClick();
-    void FormClose() override;
+    void cmdNuovoClick() override;
+    void cmdSalvaClick() override;
+    void cmdDuplicaClick() override;
 
     void btnCodFiscClick();
     void cmdAllegaClick();
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdDisponibiliClick();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
+    void cmdEsportaClick() override;
+    void cmdGuidaClick() override;
     void cmdAnteprimaClick();
-    void cmdStampaClick();
+    void cmdStampaClick() override;
     void cmdPDFClick();
 
     void txtLitroExit();
@@ -68,24 +54,16 @@ protected:
     QWidget *centredPanel() const override;
 
 private:
-    // The conversions between a record and the card, and the load of a chosen record, work on
-    // the card's controls, which no other window sees.
-    friend void fleet::RecordToCard(const fleet::TSchedaAutomezzo &rec, TfrmFlotta *card);
-    friend fleet::TSchedaAutomezzo fleet::CardToRecord(const TfrmFlotta *card);
-    friend void fleet::LoadIntoVehicleCard(TfrmFlotta *card, const fleet::TSchedaAutomezzo &rec, qint64 number);
-
     void setupFields();
-    void setupCommands();
     void setupHints();
-    void move(forms::CardMove move);
     // The card as shown, field by field, for the printed card.
     forms::FieldTexts shown() const;
     // The highlight of the field that has the window's focus, and no other; the exit rule of
-    // the field left behind.
-    void focusMoved() override;
+    // "Km al litro:" when it is left.
+    void fieldEntered(QWidget *field) override;
+    void fieldLeft(QWidget *field) override;
 
     std::unique_ptr<Ui::TfrmFlotta> ui;
-    std::unique_ptr<forms::CardArchive> m_archive;
     // The control of each record field, by field: found once, the one way from a field to its control.
     std::array<QWidget *, fleet::SchedaFieldCount> m_controls{};
     QWidget *fieldControl(int field) const;
@@ -94,7 +72,6 @@ private:
     QWidget *fieldWidget(int field) const;
     QList<QWidget *> m_fields;     // the 30 input fields, in Return order
     QList<QWidget *> m_highlights; // their eff frames, in the same order
-    int m_current = -1;            // the field whose frame is shown
 };
 
 extern TfrmFlotta *frmFlotta;

@@ -8,9 +8,9 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Text.h"
 
-#include <QShowEvent>
+#include <QKeyEvent>
 
-TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmPartitaIva>())
+TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmPartitaIva>())
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
@@ -28,16 +28,10 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner), ui(std::make_un
     forms::SetupButtons(this);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
+    onShow([this] { FormShow(); });
 }
 
 TfrmPartitaIva::~TfrmPartitaIva() = default;
-
-void TfrmPartitaIva::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmPartitaIva::FormShow()
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The VAT number (partita IVA) check window; its rule and the VAT offices are in
 // fleet/rules/PartitaIVA.h.
+#include "forms/ShowHandler.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -8,7 +10,7 @@ namespace Ui { class TfrmPartitaIva; }
 class QLineEdit;
 class QPushButton;
 
-class TfrmPartitaIva : public QDialog {
+class TfrmPartitaIva : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *owner = nullptr);
@@ -22,9 +24,6 @@ public slots:
     void FormShow();
     void btnControllaClick();
     void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmPartitaIva> ui;

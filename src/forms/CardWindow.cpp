@@ -1,5 +1,6 @@
 #include "forms/CardWindow.h"
 
+#include "forms/EventHook.h"
 #include "runtime/Text.h"
 
 #include <QCloseEvent>
@@ -7,17 +8,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace forms {
-
-bool FocusWatch::eventFilter(QObject *, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::WindowActivate)
-        m_fn();
-    return false;
-}
 
 void KeepUpperTrimmed(QLineEdit *edit)
 {
@@ -46,32 +39,122 @@ void SetupPictureCommand(QToolButton *b, const QString &iconDir)
                                     "QToolButton:pressed { padding-left: 1px; padding-top: 1px; }"));
 }
 
-void StyleNumberAndStatus(QLabel *lblPosizione, QLabel *panInfo)
+CardWindow::CardWindow(QWidget *parent) : WithShowHandler<QWidget>(parent)
 {
+    onShow([this] {
+        FormShow();
+        // A window that is shown comes to the front and takes the keyboard.
+        activateWindow();
+    });
+}
+
+void CardWindow::setUpCard(QLabel *number, QLabel *status, CardDef def, const Attachments &attachments)
+{
+    m_def = std::move(def);
+    m_number = number;
+    m_status = status;
+    m_attachments = attachments;
+    m_archive = std::make_unique<CardArchive>(number, m_def.archivePath, m_def.layout->recordSize());
+
     QFont pos(QStringLiteral("Verdana"));
     pos.setPointSize(12);
     pos.setBold(true);
-    lblPosizione->setFont(pos);
-    lblPosizione->setAlignment(Qt::AlignCenter);
+    number->setFont(pos);
+    number->setAlignment(Qt::AlignCenter);
     QFont info(QStringLiteral("Tahoma"));
     info.setPointSize(12);
-    panInfo->setFont(info);
-    panInfo->setWordWrap(false);
+    status->setFont(info);
+    status->setWordWrap(false);
+
+    for (QLabel *l : {attachments.file01, attachments.desc01, attachments.file02, attachments.desc02,
+                      attachments.file03, attachments.desc03})
+        l->hide();
 }
 
-CardWindow::CardWindow(QWidget *parent) : QWidget(parent) {}
+void CardWindow::setUpCommand(QToolButton *button, const char *hint)
+{
+    SetupPictureCommand(button, m_def.pictures);
+    SetHint(button, m_status, QString::fromUtf8(hint));
+}
+
+void CardWindow::clearAttachments()
+{
+    const Attachments &a = m_attachments;
+    for (QLabel *l : {a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03})
+        l->clear();
+}
+
+bool CardWindow::duplicate(const std::function<bool()> &prepare)
+{
+    const Attachments &a = m_attachments;
+    return m_archive->duplicate({a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03}, prepare);
+}
+
+void CardWindow::cmdPrimoClick()
+{
+    move(CardMove::First);
+}
+
+void CardWindow::cmdIndietroClick()
+{
+    move(CardMove::Previous);
+}
+
+void CardWindow::cmdAvantiClick()
+{
+    move(CardMove::Next);
+}
+
+void CardWindow::cmdUltimoClick()
+{
+    move(CardMove::Last);
+}
+
+void CardWindow::move(CardMove move)
+{
+    rt::Record rec(*m_def.layout);
+    m_archive->move(move, rec, [&] { recordToCard(rec); });
+}
+
+void CardWindow::cmdEsciClick()
+{
+    close();
+}
+
+void CardWindow::FormClose()
+{
+    emit closed();
+}
+
+void CardWindow::recordToCard(const rt::Record &rec)
+{
+    RecordToControls(rec, m_def.flagField, m_def.flag, [this](int f, const QString &text) { setFieldText(f, text); });
+}
+
+void CardWindow::loadRecord(const rt::Record &rec, qint64 number)
+{
+    recordToCard(rec);
+    m_number->setText(QString::number(number));
+}
+
+void CardWindow::cardToRecord(rt::Record &rec) const
+{
+    ControlsToRecord(rec, m_def.flagField, m_def.flag, [this](int f) { return fieldText(f); });
+}
 
 CardWindow::~CardWindow()
 {
     // The focus events of the widgets' own destruction must not reach a card that is gone.
-    delete m_focusWatch;
+    for (const QPointer<QObject> &hook : m_focusHooks)
+        delete hook;
 }
 
-FocusWatch *CardWindow::watchFocus()
+void CardWindow::watchFocus(QWidget *w)
 {
-    delete m_focusWatch;
-    m_focusWatch = new FocusWatch(this, [this] { focusMoved(); });
-    return m_focusWatch;
+    m_focusHooks.append(OnEvents(w, {QEvent::FocusIn, QEvent::FocusOut, QEvent::WindowActivate}, [this](QEvent *) {
+        focusMoved();
+        return false;
+    }));
 }
 
 void CardWindow::focusField(QWidget *field)
@@ -80,14 +163,25 @@ void CardWindow::focusField(QWidget *field)
     focusMoved();
 }
 
-void CardWindow::showEvent(QShowEvent *e)
+// Qt sends no focus events while the window is not active (a message box has just closed, or
+// the window is being shown), and the events of its activation say nothing of a move. So the
+// card follows the window's own focus field, checked on every focus event and activation and
+// after each move made by code: a box or a popup over the card changes nothing.
+void CardWindow::focusMoved()
 {
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        // A window that is shown comes to the front and takes the keyboard.
-        activateWindow();
-    }
+    QWidget *focus = focusWidget();
+    QWidget *now = nullptr;
+    for (QWidget *field : std::as_const(m_def.inputs))
+        if (focus && (field == focus || field->isAncestorOf(focus)))
+            now = field;
+    if (now == m_current)
+        return;
+    QWidget *left = m_current;
+    m_current = now;
+    if (left)
+        fieldLeft(left);
+    if (now)
+        fieldEntered(now);
 }
 
 void CardWindow::closeEvent(QCloseEvent *e)

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <limits>
@@ -64,7 +63,13 @@ private:
 
 } // namespace
 
-ExportWindow::ExportWindow(QWidget *owner) : QDialog(owner) {}
+ExportWindow::ExportWindow(QWidget *owner) : WithShowHandler<QDialog>(owner)
+{
+    onShow([this] {
+        m_def.place(this);
+        FormShow();
+    });
+}
 
 void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, ExportWindowDef def)
 {
@@ -102,15 +107,6 @@ void ExportWindow::setUpExportWindow(const ExportWindowControls &controls, Expor
     connect(cmdEsporta, &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
-}
-
-void ExportWindow::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        m_def.place(this);
-        FormShow();
-    }
 }
 
 void ExportWindow::FormShow()

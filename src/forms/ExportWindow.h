@@ -4,6 +4,7 @@
 // Each window keeps its own form and texts; its register gives the columns and the rows.
 #include "forms/ExportWindowGrid.h"
 #include "forms/rules/ExportTable.h"
+#include "forms/ShowHandler.h"
 #include "forms/rules/SpreadsheetExport.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ struct ExportWindowControls {
     QList<QWidget *> clearHint; // moving over these empties the status line (the grid's viewport too)
 };
 
-class ExportWindow : public QDialog {
+class ExportWindow : public WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     // The controls the tests use, as they are named on the window.
@@ -57,7 +58,6 @@ protected:
     explicit ExportWindow(QWidget *owner);
     // Called by the window once its form is set up.
     void setUpExportWindow(const ExportWindowControls &controls, ExportWindowDef def);
-    void showEvent(QShowEvent *e) override;
 
 private:
     ExportWindowDef m_def;

@@ -43,7 +43,7 @@ public:
     explicit InputRule(QLineEdit *edit) : QObject(edit), m_edit(edit), m_last(edit->text())
     {
         edit->setProperty(kRuleProperty, QVariant::fromValue(static_cast<QObject *>(this)));
-        edit->installEventFilter(this);
+        OnEvent(edit, QEvent::KeyPress, [this](QEvent *e) { return typed(static_cast<QKeyEvent *>(e)); });
         connect(edit, &QLineEdit::textEdited, this, &InputRule::edited);
         connect(edit, &QLineEdit::textChanged, this, &InputRule::changed);
     }
@@ -58,11 +58,10 @@ public:
     int maxLength = -1;
     Accepted chars = Accepted::Any;
 
-    bool eventFilter(QObject *, QEvent *e) override
+private:
+    // A typed key: true when it is refused (or only part of its text goes in, inserted here).
+    bool typed(QKeyEvent *k)
     {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
         const QString t = k->text();
         if (t.isEmpty() || isControl(t.at(0)) || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
             return false;
@@ -75,7 +74,6 @@ public:
         return true;
     }
 
-private:
     // The C0 and C1 controls and DEL.
     static bool isControl(QChar c)
     {

@@ -1,6 +1,7 @@
 #include "forms/ListDialogs.h"
 
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "forms/rules/ListMatch.h"
 #include "forms/ListPrint.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace forms {
 
@@ -23,8 +23,14 @@ using namespace dialogs;
 // --- ListDialog --------------------------------------------------------------------------
 
 ListDialog::ListDialog(QWidget *owner, const QString &reportTitle, QString &lastSearchKey)
-    : QDialog(owner), m_report(report::MakeListReport()), m_reportTitle(reportTitle), m_lastSearchKey(lastSearchKey)
+    : WithShowHandler<QDialog>(owner), m_report(report::MakeListReport()), m_reportTitle(reportTitle),
+      m_lastSearchKey(lastSearchKey)
 {
+    onShow([this] {
+        // On the screen's centre, wherever the opener stands.
+        CentreOnScreen(this);
+        FormShow();
+    });
 }
 
 ListDialog::~ListDialog() = default;
@@ -43,16 +49,6 @@ void ListDialog::attachList(const ListControls &c, const QList<QWidget *> &panel
     connect(c.btnStampa, &QPushButton::clicked, this, &ListDialog::btnStampaClick);
     connect(c.btnChiudi, &QPushButton::clicked, this, &ListDialog::btnChiudiClick);
     OnDoubleClick(c.lstRecords, [this] { lstRecordsDblClick(); });
-}
-
-void ListDialog::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        // On the screen's centre, wherever the opener stands.
-        CentreOnScreen(this);
-        FormShow();
-    }
 }
 
 void ListDialog::resetFind()
@@ -127,9 +123,10 @@ void PlainListDialog::FormClose()
 // --- SearchListDialog --------------------------------------------------------------------
 
 namespace {
-const char *const kEffStyle =
-    "background-color: #FFFF00; border: 2px solid; border-radius: 3px;"
-    " border-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF);";
+const QString kEffStyle =
+    QStringLiteral("background-color: %1; border: 2px solid; border-radius: 3px;"
+                   " border-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 #FFFFFF);")
+        .arg(colours::kYellow);
 } // namespace
 
 void SearchListDialog::attachSearch(const ListControls &c, const SearchControls &s, const QList<SearchKey> &keys)
@@ -140,7 +137,7 @@ void SearchListDialog::attachSearch(const ListControls &c, const SearchControls 
 
     QList<QWidget *> fields;
     for (const SearchKey &k : keys) {
-        k.eff->setStyleSheet(QString::fromLatin1(kEffStyle));
+        k.eff->setStyleSheet(kEffStyle);
         AttachHighlight(k.field, k.eff);
         fields.append(k.field);
     }

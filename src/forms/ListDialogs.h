@@ -4,6 +4,7 @@
 // window keeps its own layout and says which archive it reads and where a chosen record goes.
 #include "forms/rules/ListLines.h"
 #include "forms/RecordList.h"
+#include "forms/ShowHandler.h"
 #include "runtime/RecordFile.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ namespace forms {
 
 // What every list window does: the sorted list lstRecords, find-next on txtTrova, the list
 // report, and a double click that loads the chosen record and closes the window.
-class ListDialog : public QDialog {
+class ListDialog : public WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     ~ListDialog() override;
@@ -67,7 +68,6 @@ protected:
     // throws on a read failure.
     virtual void loadRecord(qint64 number) = 0;
 
-    void showEvent(QShowEvent *e) override;
     // Every way of closing (the buttons, Escape, the window manager) ends here.
     void done(int r) override;
 

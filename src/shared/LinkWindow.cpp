@@ -5,7 +5,6 @@
 #include "shared/Picture.h"
 
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace shared {
 namespace {
@@ -13,7 +12,10 @@ const QColor kLinkColour = QColor::fromRgba(0xFF00008B);
 const QColor kPressedLinkColour = QColor::fromRgba(0xFFFFA500);
 } // namespace
 
-LinkWindow::LinkWindow(QWidget *parent) : QDialog(parent) {}
+LinkWindow::LinkWindow(QWidget *parent) : forms::WithShowHandler<QDialog>(parent)
+{
+    onShow([this] { FormShow(); });
+}
 
 void LinkWindow::setUpLinkWindow(LinkWindowDef def)
 {
@@ -34,13 +36,6 @@ void LinkWindow::setUpLinkWindow(LinkWindowDef def)
     // It closes through "Chiudi" only.
     forms::SetupButtons(this);
     forms::IgnoreEscape(this);
-}
-
-void LinkWindow::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void LinkWindow::lnkWebMouseDown()

@@ -2,6 +2,8 @@
 // What the information, splash and help windows share: a fixed client size and a vertical
 // gradient, a link text and its picture that colour the link while pressed and open a target
 // on a click, and "Chiudi", the only way out (Escape does nothing).
+#include "forms/ShowHandler.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QSize>
@@ -14,7 +16,7 @@ class TLinkLabel;
 
 namespace shared {
 
-class LinkWindow : public QDialog {
+class LinkWindow : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     TLinkLabel *lnkWeb = nullptr;
@@ -40,7 +42,6 @@ protected:
     };
     // Called by the window once its form is set up.
     void setUpLinkWindow(LinkWindowDef def);
-    void showEvent(QShowEvent *e) override;
 
 private:
     std::function<QString()> m_target;

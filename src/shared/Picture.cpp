@@ -1,5 +1,6 @@
 #include "shared/Picture.h"
 
+#include "forms/EventHook.h"
 #include "shared/Maker.h"
 
 #include <QFile>
@@ -12,12 +13,38 @@ QByteArray XmlEscaped(const QString &s)
 {
     return s.toHtmlEscaped().toUtf8();
 }
+
+// The left button on a picture or a link: the press says mouseDown, the release mouseUp and, when
+// it comes over the control, clicked. A second press of a double click is a press too; the other
+// buttons, and any button on a disabled control, go on to the control as usual.
+template <class Control>
+void HookLeftClicks(Control *control)
+{
+    forms::OnEvents(control, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease},
+                    [control, pressed = false](QEvent *e) mutable {
+                        const auto *m = static_cast<QMouseEvent *>(e);
+                        if (m->button() != Qt::LeftButton || !control->isEnabled())
+                            return false;
+                        if (e->type() != QEvent::MouseButtonRelease) {
+                            pressed = true;
+                            emit control->mouseDown();
+                            return true;
+                        }
+                        const bool click = pressed && control->rect().contains(m->position().toPoint());
+                        pressed = false;
+                        emit control->mouseUp();
+                        if (click)
+                            emit control->clicked();
+                        return true;
+                    });
+}
 } // namespace
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    HookLeftClicks(this);
 }
 
 void TImage::setSource(const QString &path)
@@ -50,29 +77,11 @@ void TImage::paintEvent(QPaintEvent *)
     m_renderer->render(&p, QRectF(rect()));
 }
 
-void TImage::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(e);
-    m_pressed = true;
-    emit mouseDown();
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(e);
-    const bool click = m_pressed && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    emit mouseUp();
-    if (click)
-        emit clicked();
-}
-
 TLinkLabel::TLinkLabel(QWidget *parent)
     : QLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    HookLeftClicks(this);
 }
 
 QColor TLinkLabel::color() const
@@ -85,25 +94,6 @@ void TLinkLabel::setColor(const QColor &c)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, c);
     setPalette(pal);
-}
-
-void TLinkLabel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() != Qt::LeftButton)
-        return QLabel::mousePressEvent(e);
-    m_pressed = true;
-    emit mouseDown();
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() != Qt::LeftButton)
-        return QLabel::mouseReleaseEvent(e);
-    const bool click = m_pressed && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    emit mouseUp();
-    if (click)
-        emit clicked();
 }
 
 namespace shared {

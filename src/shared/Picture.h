@@ -31,13 +31,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QString m_source;
     QSvgRenderer *m_renderer = nullptr;
-    bool m_pressed = false;
 };
 
 class TLinkLabel : public QLabel {
@@ -52,13 +49,6 @@ signals:
     void mouseDown();
     void mouseUp();
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-private:
-    bool m_pressed = false;
 };
 
 namespace shared {

@@ -4,6 +4,7 @@
 #include "shared/Picture.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "forms/ListWindow.h"
 #include "runtime/FormatSettings.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <memory>
 
 TfrmMenuRiepCosti *frmMenuRiepCosti = nullptr;
@@ -34,7 +34,7 @@ void MonthKeys(QComboBox *combo)
 } // namespace
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
+    : forms::WithShowHandler<QWidget>(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
@@ -67,15 +67,16 @@ void TfrmMenuRiepCosti::FormCreate()
     rt::SetItalianFormats();
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
-    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
-    ui->panel->setStyleSheet(QStringLiteral(
-        "#bkgCriteri, #bkgIntervallo { background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9;"
-        " border-radius: 8px; }"
-        "QGroupBox { color: #1F3A68; border: 1px solid #9FB3D9; border-radius: 6px; margin-top: 10px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }"
-        "#lblInfo01, #lblInfo02 { color: #FFFFFF; }"
-        "#lblAnnoInizio, #lblAnnoFine { color: #1F3A68; }"
-        "#lblAttendere { color: #C8102E; }"));
+    forms::SetVerticalGradient(this, forms::colours::kMenuBlue, Qt::white);
+    ui->panel->setStyleSheet(
+        QStringLiteral("#bkgCriteri, #bkgIntervallo { background-color: rgba(255, 255, 255, 225); border: 1px solid %1;"
+                       " border-radius: 8px; }"
+                       "QGroupBox { color: %2; border: 1px solid %1; border-radius: 6px; margin-top: 10px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }"
+                       "#lblInfo01, #lblInfo02 { color: #FFFFFF; }"
+                       "#lblAnnoInizio, #lblAnnoFine { color: %2; }"
+                       "#lblAttendere { color: %3; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kDarkBlue, forms::colours::kRed));
     ui->bkgCriteri->lower();
     ui->bkgIntervallo->lower();
 
@@ -122,16 +123,11 @@ void TfrmMenuRiepCosti::FormCreate()
     forms::OnMouseDown(btnVisualizza, [this] { btnVisualizzaMouseDown(); });
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
-}
-
-void TfrmMenuRiepCosti::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
+    onShow([this] {
         FormShow();
         // A window that is shown comes to the front and takes the keyboard.
         activateWindow();
-    }
+    });
 }
 
 void TfrmMenuRiepCosti::closeEvent(QCloseEvent *e)

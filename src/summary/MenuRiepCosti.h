@@ -3,6 +3,7 @@
 // The checked range and the year's archive go into hidden labels; the consumption summary opens
 // over this window with the query handed to it as a value.
 #include "fleet/rules/SchedaAutomezzo.h"
+#include "forms/ShowHandler.h"
 #include "summary/rules/SummaryRules.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace Ui {
 class TfrmMenuRiepCosti;
 }
 
-class TfrmMenuRiepCosti : public QWidget {
+class TfrmMenuRiepCosti : public forms::WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -57,7 +58,6 @@ signals:
     void closed();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

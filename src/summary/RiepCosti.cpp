@@ -4,6 +4,7 @@
 #include "shared/Guida.h"
 #include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "report/ListReport.h"
 #include "runtime/FormatSettings.h"
@@ -13,7 +14,6 @@
 #include "summary/rules/SummaryRules.h"
 
 #include <QLineEdit>
-#include <QShowEvent>
 
 using namespace trips;
 
@@ -24,10 +24,12 @@ QString &TfrmRiepCosti::LastSearchKey()
 }
 
 TfrmRiepCosti::TfrmRiepCosti(QWidget *owner, std::optional<summary::SummaryQuery> query, std::function<void()> closing)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()), m_list((ui->setupUi(this), ui->lstRecords)),
-      m_report(report::MakeListReport()), m_query(std::move(query)), m_closing(std::move(closing))
+    : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmRiepCosti>()),
+      m_list((ui->setupUi(this), ui->lstRecords)), m_report(report::MakeListReport()), m_query(std::move(query)),
+      m_closing(std::move(closing))
 {
     FormCreate();
+    onShow([this] { FormShow(); });
 }
 
 TfrmRiepCosti::~TfrmRiepCosti() = default;
@@ -37,13 +39,15 @@ void TfrmRiepCosti::FormCreate()
     rt::SetItalianFormats();
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
-    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
-    ui->panel->setStyleSheet(QStringLiteral(
-        "#bkgTrova, #bkgTotali { background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9;"
-        " border-radius: 8px; }"
-        "#titTipologia { color: #C8102E; }"
-        "#infIntervallo, #lblIntervallo, #lblTipologia, #infLitriTot, #infKmPercorsi, #infTotCosti { color: #1F3A68; }"
-        "#lblLitriTot, #lblKmPercorsi, #lblTotCosti { color: #C8102E; }"));
+    forms::SetVerticalGradient(this, forms::colours::kMenuBlue, Qt::white);
+    ui->panel->setStyleSheet(
+        QStringLiteral("#bkgTrova, #bkgTotali { background-color: rgba(255, 255, 255, 225); border: 1px solid %1;"
+                       " border-radius: 8px; }"
+                       "#titTipologia { color: %2; }"
+                       "#infIntervallo, #lblIntervallo, #lblTipologia, #infLitriTot, #infKmPercorsi, #infTotCosti {"
+                       " color: %3; }"
+                       "#lblLitriTot, #lblKmPercorsi, #lblTotCosti { color: %2; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kRed, forms::colours::kDarkBlue));
     ui->bkgTrova->lower();
     ui->bkgTotali->lower();
     ui->imgGuida->setFocusPolicy(Qt::NoFocus);
@@ -56,13 +60,6 @@ void TfrmRiepCosti::FormCreate()
     connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
     connect(ui->imgGuida, &TImage::clicked, this, &TfrmRiepCosti::imgGuidaClick);
-}
-
-void TfrmRiepCosti::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void TfrmRiepCosti::resizeEvent(QResizeEvent *e)

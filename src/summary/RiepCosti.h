@@ -3,6 +3,7 @@
 // each, with the totals of litres, kilometres and fuel costs; find-next and the printed list.
 // The summary query opens it over itself, handing it the query.
 #include "forms/ListWindow.h"
+#include "forms/ShowHandler.h"
 #include "summary/rules/SummaryRules.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ namespace Ui {
 class TfrmRiepCosti;
 }
 
-class TfrmRiepCosti : public QDialog {
+class TfrmRiepCosti : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     // Without a query it lists nothing. closing runs as the summary closes, whichever way.
@@ -52,7 +53,6 @@ public slots:
     void imgGuidaClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     // Every way of closing (the button, Escape, the window manager) ends here.
     void done(int r) override;
     void resizeEvent(QResizeEvent *e) override;

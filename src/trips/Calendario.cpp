@@ -1,6 +1,8 @@
 #include "trips/Calendario.h"
 #include "ui_Calendario.h"
 
+#include "forms/EventHook.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
 #include "runtime/FormatSettings.h"
@@ -33,15 +35,16 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     // such as "00/-2147483648/2050": ours takes the keys instead.
     calAppuntamenti->setDateEditEnabled(false);
     QWidget *view = calAppuntamenti->focusProxy() ? calAppuntamenti->focusProxy() : calAppuntamenti;
-    view->installEventFilter(this);
+    hookTyping(view);
     if (auto *items = qobject_cast<QAbstractItemView *>(view))
-        items->viewport()->installEventFilter(this);
+        hookTyping(items->viewport());
     m_typingLabel = new QLabel(calAppuntamenti);
     m_typingLabel->setObjectName(QStringLiteral("lblDataDigitata"));
     m_typingLabel->setTextFormat(Qt::RichText);
     m_typingLabel->setFont(QFont(QStringLiteral("Verdana"), 10));
     m_typingLabel->setStyleSheet(
-        QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid #1F5FA8; padding: 4px 8px; }"));
+        QStringLiteral("#lblDataDigitata { background-color: white; border: 1px solid %1; padding: 4px 8px; }")
+            .arg(forms::colours::kStatusBlue));
     m_typingLabel->hide();
     // The header's month and year, its arrows and the wheel turn the page only: the day goes
     // with the page, so that the date shown as picked is the one "Importa" writes.
@@ -57,7 +60,11 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     FormCreate();
 }
 
-TfrmCalendario::~TfrmCalendario() = default;
+TfrmCalendario::~TfrmCalendario()
+{
+    // A picker destroyed while shown loses the focus on the way: its typing is gone by then.
+    qDeleteAll(m_typingHooks);
+}
 
 void TfrmCalendario::FormCreate()
 {
@@ -95,20 +102,16 @@ void TfrmCalendario::openingKey(QKeyEvent *key)
         typingKey(key);
 }
 
-bool TfrmCalendario::eventFilter(QObject *watched, QEvent *event)
+void TfrmCalendario::hookTyping(QWidget *w)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        return typingKey(static_cast<QKeyEvent *>(event));
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
+    const auto typing = [this](QEvent *event) {
+        if (event->type() == QEvent::KeyPress)
+            return typingKey(static_cast<QKeyEvent *>(event));
         // The date typed so far is already the calendar's; a click picks another one.
         endTyping();
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+        return false;
+    };
+    m_typingHooks.append(forms::OnEvents(w, {QEvent::KeyPress, QEvent::FocusOut, QEvent::MouseButtonPress}, typing));
 }
 
 bool TfrmCalendario::typingKey(QKeyEvent *key)

@@ -4,6 +4,7 @@
 #include "trips/rules/CalendarioDigitazione.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,10 +44,9 @@ public slots:
     void btnImportaDataClick();
     void btnAnnullaClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // Typing a date: the keys, the focus leaving and the clicks of the calendar's view w.
+    void hookTyping(QWidget *w);
     bool typingKey(QKeyEvent *key);
     void showTyping();
     void endTyping();
@@ -57,4 +57,5 @@ private:
     std::optional<trips::TypedDate> m_typing;
     QDate m_typingStart;
     QLabel *m_typingLabel = nullptr;
+    QList<QObject *> m_typingHooks;
 };

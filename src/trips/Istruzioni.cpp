@@ -4,7 +4,6 @@
 #include "shared/Picture.h"
 #include "forms/FieldRules.h"
 
-#include <QShowEvent>
 
 namespace trips {
 
@@ -34,7 +33,7 @@ QString IstruzioniHtml()
 
 } // namespace trips
 
-TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmIstruzioni>())
+TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : forms::WithShowHandler<QDialog>(owner), ui(std::make_unique<Ui::TfrmIstruzioni>())
 {
     ui->setupUi(this);
     imgCorpo = ui->imgCorpo;
@@ -45,16 +44,10 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : QDialog(owner), ui(std::make_un
     ui->imgCorpo->setText(trips::IstruzioniHtml());
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmIstruzioni::btnChiudiClick);
     forms::SetupButtons(this);
+    onShow([this] { shared::CentreOnScreen(this); }); // centred on the screen, not over the trip card
 }
 
 TfrmIstruzioni::~TfrmIstruzioni() = default;
-
-void TfrmIstruzioni::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        shared::CentreOnScreen(this); // centred on the screen, not over the trip card
-}
 
 void TfrmIstruzioni::btnChiudiClick()
 {

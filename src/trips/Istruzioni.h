@@ -1,5 +1,7 @@
 #pragma once
 // The instructions on recording fuel, opened from the trip card's refuelling section.
+#include "forms/ShowHandler.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -13,7 +15,7 @@ namespace trips {
 QString IstruzioniHtml();
 } // namespace trips
 
-class TfrmIstruzioni : public QDialog {
+class TfrmIstruzioni : public forms::WithShowHandler<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmIstruzioni(QWidget *owner = nullptr);
@@ -25,9 +27,6 @@ public:
 
 public slots:
     void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmIstruzioni> ui;

@@ -7,6 +7,7 @@
 #include "trips/Servizi.h"
 
 #include "dialogs/Dialogs.h"
+#include "forms/Colours.h"
 #include "forms/FieldRules.h"
 #include "runtime/FormatSettings.h"
 
@@ -15,12 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 TfrmMenuServizi *frmMenuServizi = nullptr;
 
 TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
+    : forms::WithShowHandler<QWidget>(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMenuServizi"));
@@ -34,15 +34,18 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     rt::SetItalianFormats();
     forms::SetTypingMaxLength(txtAnnoPreventivi, 4);
 
-    forms::SetVerticalGradient(this, QColor(0x46, 0x82, 0xB4), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kMenuBlue, Qt::white);
     setWindowState(Qt::WindowMaximized);
-    ui->panContenuto->setStyleSheet(QStringLiteral(
-        "#shpContenuto { background-color: rgba(255, 255, 255, 215); border: 1px solid #9FB3D9; border-radius: 12px; }"
-        "#shpAnno { background-color: #E3ECF8; border: 1px solid #9FB3D9; border-radius: 8px; }"
-        "#lblInfo { color: #1F3A68; }"
-        "#titRegistro { color: #B71C1C; }"
-        "#titAnno { color: #1F3A68; }"
-        "#txtAnnoPreventivi { background-color: white; border: 1px solid #87CEEB; border-radius: 3px; padding: 0 4px; }"));
+    ui->panContenuto->setStyleSheet(
+        QStringLiteral(
+            "#shpContenuto { background-color: rgba(255, 255, 255, 215); border: 1px solid %1; border-radius: 12px; }"
+            "#shpAnno { background-color: %2; border: 1px solid %1; border-radius: 8px; }"
+            "#lblInfo { color: %3; }"
+            "#titRegistro { color: %4; }"
+            "#titAnno { color: %3; }"
+            "#txtAnnoPreventivi { background-color: white; border: 1px solid %5; border-radius: 3px; padding: 0 4px; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kPaleBlue, forms::colours::kDarkBlue,
+                 forms::colours::kDarkRed, forms::colours::kSkyBlue));
     QFont info(QStringLiteral("Verdana"));
     info.setPointSize(10);
     ui->lblInfo->setFont(info);
@@ -80,21 +83,16 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuServizi::btnApriPreventiviClick);
     connect(imgGuida, &TImage::clicked, this, &TfrmMenuServizi::imgGuidaClick);
     connect(imgEsci, &TImage::clicked, this, &TfrmMenuServizi::imgEsciClick);
+    onShow([this] {
+        FormShow();
+        activateWindow();
+    });
 }
 
 TfrmMenuServizi::~TfrmMenuServizi()
 {
     if (frmMenuServizi == this)
         frmMenuServizi = nullptr;
-}
-
-void TfrmMenuServizi::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) {
-        FormShow();
-        activateWindow();
-    }
 }
 
 void TfrmMenuServizi::closeEvent(QCloseEvent *e)

@@ -1,6 +1,8 @@
 #pragma once
 // The year chooser: the entry window of the trip register. The user types a calendar year and
 // opens it; the trip card then works on that year's archive.
+#include "forms/ShowHandler.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -13,7 +15,7 @@ namespace Ui {
 class TfrmMenuServizi;
 }
 
-class TfrmMenuServizi : public QWidget {
+class TfrmMenuServizi : public forms::WithShowHandler<QWidget> {
     Q_OBJECT
 
 public:
@@ -41,7 +43,6 @@ signals:
     void closed();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

@@ -16,6 +16,7 @@
 
 #include "forms/CardArchive.h"
 #include "forms/CardWindow.h"
+#include "forms/Colours.h"
 #include "dialogs/Dialogs.h"
 #include "forms/FieldRules.h"
 #include "runtime/Dates.h"
@@ -42,9 +43,9 @@ namespace {
 
 // Colours of the fields' own backgrounds.
 const char *const kIdle = "#F0F8FF";  // AliceBlue
-const char *const kFocus = "#FFFF00"; // Yellow
+const char *const kFocus = forms::colours::kYellow.latin1();
 const char *const kTotal = "#B0C4DE"; // LightSteelBlue
-const char *const kFrame = "#87CEEB"; // SkyBlue
+const char *const kFrame = forms::colours::kSkyBlue.latin1();
 
 bool IsModifierKey(int key)
 {
@@ -84,25 +85,38 @@ TfrmServizi::TfrmServizi(QWidget *parent)
     // What the creation handler of a working window does first.
     rt::SetItalianFormats();
 
-    forms::SetVerticalGradient(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+    forms::SetVerticalGradient(this, forms::colours::kCardBlue, Qt::white);
     setWindowState(Qt::WindowMaximized);
-    ui->panContainer->setStyleSheet(QStringLiteral(
-        "QFrame#shpContainer { background: transparent; border: none; }"
-        "QFrame#shpBody { background-color: rgba(255, 255, 255, 90); border: 1px solid #9FB3D9; border-radius: 10px; }"
-        "QFrame[objectName^=\"shpPulsanti\"], QFrame[objectName^=\"shpSez\"] {"
-        " background-color: rgba(255, 255, 255, 225); border: 1px solid #9FB3D9; border-radius: 8px; }"
-        "QFrame[objectName^=\"sfo\"] { background-color: #E3ECF8; border: none; border-radius: 5px; }"
-        "QLabel[objectName^=\"tit\"] { color: #1F3A68; }"
-        "#panInfo { background-color: #1F5FA8; color: white; padding-left: 10px; border-radius: 4px; }"
-        "#lblPosizione { color: #1F3A68; }"
-        "#chkInCorso { color: #B71C1C; }"));
-
-    m_archive =
-        std::make_unique<forms::CardArchive>(ui->lblPosizione, [this] { return archivePath(); }, kSchedaViaggioSize);
+    ui->panContainer->setStyleSheet(
+        QStringLiteral(
+            "QFrame#shpContainer { background: transparent; border: none; }"
+            "QFrame#shpBody { background-color: rgba(255, 255, 255, 90); border: 1px solid %1; border-radius: 10px; }"
+            "QFrame[objectName^=\"shpPulsanti\"], QFrame[objectName^=\"shpSez\"] {"
+            " background-color: rgba(255, 255, 255, 225); border: 1px solid %1; border-radius: 8px; }"
+            "QFrame[objectName^=\"sfo\"] { background-color: %2; border: none; border-radius: 5px; }"
+            "QLabel[objectName^=\"tit\"] { color: %3; }"
+            "#panInfo { background-color: %4; color: white; padding-left: 10px; border-radius: 4px; }"
+            "#lblPosizione { color: %3; }"
+            "#chkInCorso { color: %5; }")
+            .arg(forms::colours::kSectionBorder, forms::colours::kPaleBlue, forms::colours::kDarkBlue,
+                 forms::colours::kStatusBlue, forms::colours::kDarkRed));
 
     setupFields();
-    setupCommands();
     setupHints();
+    // The card's own commands, beside those every card has.
+    const char *const info = "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante.";
+    const forms::CardCommand<TfrmServizi> commands[] = {
+        {ui->cmdFile, &TfrmServizi::cmdFileClick, "Allega file alla scheda corrente."},
+        {ui->cmdInCorso, &TfrmServizi::cmdInCorsoClick, "Visualizza il riepilogo dei viaggi in corso."},
+        {ui->icoInfo, &TfrmServizi::icoInfoClick, info},
+        {ui->titInfo, &TfrmServizi::icoInfoClick, info},
+        {ui->impVeicolo, &TfrmServizi::impVeicoloClick, "Importa i dati dal Parco Automezzi."},
+    };
+    setUpCard(ui.get(), commands,
+              {"Predisponi la schermata per l'inserimento di una nuova scheda.",
+               "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
+               QStringLiteral(":/trips"), &SchedaViaggioLayout(), ViaggioInCorso, ui->chkInCorso, m_inputs,
+               [this] { return archivePath(); }});
 }
 
 TfrmServizi::~TfrmServizi()
@@ -113,23 +127,20 @@ TfrmServizi::~TfrmServizi()
 
 void TfrmServizi::setupFields()
 {
-    forms::FocusWatch *focusWatch = watchFocus();
     setupTitles();
-    setupEdits(focusWatch);
+    setupEdits();
     for (QLineEdit *e : {ui->txtImporto01, ui->txtImporto02, ui->txtImporto03, ui->txtImporto04, ui->txtImporto05,
                          ui->txtImportoTot})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setupReturnChain();
     forms::KeepUpperTrimmed(ui->txtTarga);
-    setupCalculationButtons(focusWatch);
-    focusWatch->watch(ui->chkInCorso);
-    focusWatch->watch(this);
+    setupCalculationButtons();
+    watchFocus(ui->chkInCorso);
+    watchFocus(this);
     setupTabOrder();
 
-    for (QLabel *l :
-         {ui->lblFile, ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->hide();
-    forms::StyleNumberAndStatus(ui->lblPosizione, ui->panInfo);
+    ui->lblFile->hide();
+    ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
     QFont chk(QStringLiteral("Verdana"));
     chk.setPointSize(10);
     chk.setBold(true);
@@ -150,7 +161,7 @@ void TfrmServizi::setupTitles()
     }
 }
 
-void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupEdits()
 {
     const rt::RecordLayout &layout = SchedaViaggioLayout();
     QFont editFont(QStringLiteral("Verdana"));
@@ -170,7 +181,7 @@ void TfrmServizi::setupEdits(forms::FocusWatch *focusWatch)
             continue;
         }
         paint(e, kIdle);
-        focusWatch->watch(e);
+        watchFocus(e);
         if (kind == FieldKind::Date)
             setupDateField(e);
         else if (kind == FieldKind::Digits)
@@ -200,7 +211,7 @@ void TfrmServizi::setupDateField(QLineEdit *e)
     });
 }
 
-void TfrmServizi::setupCalculationButtons(forms::FocusWatch *focusWatch)
+void TfrmServizi::setupCalculationButtons()
 {
     QFont btn(QStringLiteral("Verdana"));
     btn.setPointSize(8);
@@ -211,7 +222,7 @@ void TfrmServizi::setupCalculationButtons(forms::FocusWatch *focusWatch)
         b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(btn);
-        focusWatch->watch(b);
+        watchFocus(b);
     }
     connect(ui->btnCalcolaRif, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaRifClick);
     connect(ui->btnCalcolaKm, &QPushButton::clicked, this, &TfrmServizi::btnCalcolaKmClick);
@@ -246,50 +257,14 @@ void TfrmServizi::setupTabOrder()
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void TfrmServizi::setupCommands()
-{
-    const struct {
-        QToolButton *button;
-        void (TfrmServizi::*slot)();
-    } commands[] = {
-        {ui->cmdNuovo, &TfrmServizi::cmdNuovoClick},       {ui->cmdDuplica, &TfrmServizi::cmdDuplicaClick},
-        {ui->cmdSalva, &TfrmServizi::cmdSalvaClick},       {ui->cmdTrova, &TfrmServizi::cmdTrovaClick},
-        {ui->cmdFile, &TfrmServizi::cmdFileClick},         {ui->cmdStampa, &TfrmServizi::cmdStampaClick},
-        {ui->cmdPrimo, &TfrmServizi::cmdPrimoClick},       {ui->cmdIndietro, &TfrmServizi::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmServizi::cmdAvantiClick},     {ui->cmdUltimo, &TfrmServizi::cmdUltimoClick},
-        {ui->cmdEsporta, &TfrmServizi::cmdEsportaClick},   {ui->cmdInCorso, &TfrmServizi::cmdInCorsoClick},
-        {ui->cmdGuida, &TfrmServizi::cmdGuidaClick},       {ui->cmdEsci, &TfrmServizi::cmdEsciClick},
-        {ui->impVeicolo, &TfrmServizi::impVeicoloClick},   {ui->icoInfo, &TfrmServizi::icoInfoClick},
-        {ui->titInfo, &TfrmServizi::icoInfoClick},
-    };
-    for (const auto &c : commands) {
-        forms::SetupPictureCommand(c.button, QStringLiteral(":/trips"));
-        connect(c.button, &QToolButton::clicked, this, c.slot);
-    }
-    ui->icoMerce->setSource(QStringLiteral(":/trips/icoMerce.svg"));
-}
-
 void TfrmServizi::setupHints()
 {
-    const struct {
-        QWidget *control;
-        const char *hint;
-    } hints[] = {
-        {ui->cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-        {ui->cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {ui->cmdFile, "Allega file alla scheda corrente."},
-        {ui->cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
-        {ui->impVeicolo, "Importa i dati dal Parco Automezzi."},
-        {ui->btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
-                            "rifornimenti effettuati."},
-        {ui->btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
-        {ui->chkInCorso, "Spunta questa casella per annotare che il viaggio non è ancora terminato."},
-        {ui->icoInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
-        {ui->titInfo, "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante."},
-    };
-    for (const auto &h : hints)
-        forms::SetHint(h.control, ui->panInfo, QString::fromUtf8(h.hint));
-    forms::SetCardCommandHints(ui.get());
+    forms::SetHint(ui->btnCalcolaRif, ui->panInfo,
+                   QStringLiteral("Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
+                                  "rifornimenti effettuati."));
+    forms::SetHint(ui->btnCalcolaKm, ui->panInfo, QStringLiteral("Calcola il totale dei chilometri percorsi."));
+    forms::SetHint(ui->chkInCorso, ui->panInfo,
+                   QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
     const QString dateHint =
         QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
     for (int f = 0; f < LitriTot; ++f)
@@ -354,20 +329,18 @@ namespace trips {
 
 void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card)
 {
-    forms::RecordToControls(rec, ViaggioInCorso, card->ui->chkInCorso,
-                            [card](int f, const QString &text) { card->setFieldText(f, text); });
+    card->recordToCard(rec);
 }
 
 void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number)
 {
-    RecordToCard(rec, card);
-    card->ui->lblPosizione->setText(QString::number(number));
+    card->loadRecord(rec, number);
 }
 
 TSchedaViaggio CardToRecord(const TfrmServizi *card)
 {
     TSchedaViaggio rec; // zeroed: only this card's texts reach the file
-    forms::ControlsToRecord(rec, ViaggioInCorso, card->ui->chkInCorso, [card](int f) { return card->fieldText(f); });
+    card->cardToRecord(rec);
     return rec;
 }
 
@@ -385,13 +358,14 @@ void TfrmServizi::paint(QLineEdit *field, const char *colour)
     field->setProperty("fillColour", QString::fromLatin1(colour));
 }
 
-void TfrmServizi::fieldEnter(QLineEdit *field)
+void TfrmServizi::fieldEntered(QWidget *input)
 {
-    paint(field, kFocus);
+    paint(static_cast<QLineEdit *>(input), kFocus);
 }
 
-void TfrmServizi::fieldExit(QLineEdit *field)
+void TfrmServizi::fieldLeft(QWidget *input)
 {
+    auto *field = static_cast<QLineEdit *>(input);
     paint(field, kIdle);
     const FieldKind kind = SchedaViaggioFieldKind(int(m_edits.indexOf(field)));
     if (kind == FieldKind::Digits) {
@@ -405,27 +379,6 @@ void TfrmServizi::fieldExit(QLineEdit *field)
     }
 }
 
-// Qt sends no focus events while the window is not active (a message box has just closed, or
-// the window is being shown), and the events of its activation say nothing of a move. So the
-// colours follow the window's own focus field, checked on every focus event and activation and
-// after each move made by code: a box or a popup over the card changes nothing.
-void TfrmServizi::focusMoved()
-{
-    QWidget *focus = focusWidget();
-    QLineEdit *now = nullptr;
-    for (QLineEdit *e : m_inputs)
-        if (e == focus)
-            now = e;
-    if (now == m_current)
-        return;
-    QLineEdit *left = m_current;
-    m_current = now;
-    if (left)
-        fieldExit(left);
-    if (now)
-        fieldEnter(now);
-}
-
 // --- Window ---------------------------------------------------------------------------------
 
 QWidget *TfrmServizi::centredPanel() const
@@ -436,17 +389,6 @@ QWidget *TfrmServizi::centredPanel() const
 void TfrmServizi::FormShow()
 {
     subNuovoRecord();
-}
-
-void TfrmServizi::FormClose()
-{
-    // Nothing is saved or asked.
-    emit closed();
-}
-
-void TfrmServizi::cmdEsciClick()
-{
-    close();
 }
 
 QString TfrmServizi::archivePath() const
@@ -482,8 +424,7 @@ void TfrmServizi::subNuovoRecord()
     ui->txtImportoTot->setText(QStringLiteral("0,00"));
     for (QLineEdit *e : {ui->txtKmPartenza, ui->txtKmRientro, ui->txtKmPercorsi})
         e->setText(QStringLiteral("0"));
-    for (QLabel *l : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
-        l->clear();
+    clearAttachments();
     ui->chkInCorso->setChecked(false);
     ui->lblPosizione->clear();
     focusField(ui->txtDataRientro);
@@ -492,32 +433,6 @@ void TfrmServizi::subNuovoRecord()
 void TfrmServizi::cmdNuovoClick()
 {
     subNuovoRecord();
-}
-
-void TfrmServizi::cmdPrimoClick()
-{
-    move(forms::CardMove::First);
-}
-
-void TfrmServizi::cmdUltimoClick()
-{
-    move(forms::CardMove::Last);
-}
-
-void TfrmServizi::cmdAvantiClick()
-{
-    move(forms::CardMove::Next);
-}
-
-void TfrmServizi::cmdIndietroClick()
-{
-    move(forms::CardMove::Previous);
-}
-
-void TfrmServizi::move(forms::CardMove move)
-{
-    TSchedaViaggio rec;
-    m_archive->move(move, rec, [&] { RecordToCard(rec, this); });
 }
 
 void TfrmServizi::cmdSalvaClick()
@@ -545,14 +460,12 @@ void TfrmServizi::cmdSalvaClick()
             },
             [this](QWidget *field) { focusField(field); }))
         return;
-    m_archive->save(CardToRecord(this));
+    archive().save(CardToRecord(this));
 }
 
 void TfrmServizi::cmdDuplicaClick()
 {
-    const QList<QLabel *> attachments = {ui->lblFile01, ui->lblFile02, ui->lblFile03,
-                                         ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    m_archive->duplicate(attachments, [this] {
+    duplicate([this] {
         // The copy starts as a trip leaving now.
         ui->txtDataPartenza->setText(rt::DateToStr(QDate::currentDate()));
         ui->txtOraPartenza->setText(rt::TimeToStr(QTime::currentTime()));
@@ -635,8 +548,7 @@ void TfrmServizi::impVeicoloClick()
 
 void TfrmServizi::cmdFileClick()
 {
-    forms::ShowAttachments<TfrmAllegaCartella>(
-        this, {ui->lblFile01, ui->lblDesc01, ui->lblFile02, ui->lblDesc02, ui->lblFile03, ui->lblDesc03});
+    showAttachments<TfrmAllegaCartella>();
 }
 
 void TfrmServizi::cmdGuidaClick()

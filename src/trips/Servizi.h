@@ -18,14 +18,6 @@ namespace Ui {
 class TfrmServizi;
 }
 
-class TfrmServizi;
-
-namespace trips {
-void RecordToCard(const TSchedaViaggio &rec, TfrmServizi *card);
-void LoadIntoCard(TfrmServizi *card, const TSchedaViaggio &rec, qint64 number);
-TSchedaViaggio CardToRecord(const TfrmServizi *card);
-} // namespace trips
-
 class TfrmServizi : public forms::CardWindow {
     Q_OBJECT
 
@@ -35,10 +27,10 @@ public:
 
     // The text the control of a record field shows, untrimmed; the flag gives "Sì" or "No",
     // the attachment fields the hidden labels' texts.
-    QString fieldText(int field) const;
+    QString fieldText(int field) const override;
     // Sets the text of the control of a field, whole (the typing limit does not cut it);
     // the flag field is not a text: record to card sets its check box.
-    void setFieldText(int field, const QString &text);
+    void setFieldText(int field, const QString &text) override;
     // A vehicle picked from the fleet: make and model joined by a blank into txtVeicolo, the
     // plate into txtTarga, the owner into txtConduttore; nothing else changes, the number neither.
     void loadVehicle(const fleet::TSchedaAutomezzo &vehicle);
@@ -52,40 +44,28 @@ public:
 public slots:
     void FormShow() override;
     void subNuovoRecord();
-    void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void cmdEsciClick();
-    void FormClose() override;
+    void cmdNuovoClick() override;
+    void cmdSalvaClick() override;
+    void cmdDuplicaClick() override;
 
     void btnCalcolaKmClick();
     void btnCalcolaRifClick();
 
     void impVeicoloClick();
     void cmdFileClick();
-    void cmdGuidaClick();
+    void cmdGuidaClick() override;
     // The other windows of the trip register, each shown modally over the card and handed what
     // it reads or fills.
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdInCorsoClick();
-    void cmdEsportaClick();
-    void cmdStampaClick();
+    void cmdEsportaClick() override;
+    void cmdStampaClick() override;
     void icoInfoClick();
 
 protected:
     QWidget *centredPanel() const override;
 
 private:
-    // The conversions between a record and the card, and the load of a chosen record, work on
-    // the card's controls, which no other window sees.
-    friend void trips::RecordToCard(const trips::TSchedaViaggio &rec, TfrmServizi *card);
-    friend void trips::LoadIntoCard(TfrmServizi *card, const trips::TSchedaViaggio &rec, qint64 number);
-    friend trips::TSchedaViaggio trips::CardToRecord(const TfrmServizi *card);
-
     // The edit box of a text field of TSchedaViaggio (all but the flag and the six attachment
     // fields); nullptr for those.
     QLineEdit *fieldEdit(int field) const;
@@ -93,20 +73,17 @@ private:
     QLabel *fieldLabel(int field) const;
     void setupFields();
     void setupTitles();
-    void setupEdits(forms::FocusWatch *focusWatch);
+    void setupEdits();
     void setupDateField(QLineEdit *edit);
     // The date picker over the card, filling the date field; key is the key pressed in the field,
     // which the picker may take as the start of a date.
     void openDatePicker(QLineEdit *field, QKeyEvent *key);
     void setupReturnChain();
-    void setupCalculationButtons(forms::FocusWatch *focusWatch);
+    void setupCalculationButtons();
     void setupTabOrder();
-    void setupCommands();
     void setupHints();
-    void move(forms::CardMove move);
     // Where a trip chosen in the trip search or among the trips in progress goes: onto this card.
     trips::TripDestination tripDestination();
-    void focusMoved() override;
     // The refuelling totals, the kilometres travelled or both; false, after the warning naming
     // the first field that is not a number (or the total beyond any number), when one is: then
     // no field has changed.
@@ -114,15 +91,14 @@ private:
     // The warning for a field that is not a number (which gets the focus) or for a total that its
     // record field cannot hold; false.
     bool notAFigure(int field);
-    void fieldEnter(QLineEdit *field);
-    void fieldExit(QLineEdit *field);
+    // The focus colour of the input field being edited; the exit rules of the figures.
+    void fieldEntered(QWidget *field) override;
+    void fieldLeft(QWidget *field) override;
     void paint(QLineEdit *field, const char *colour);
 
     std::unique_ptr<Ui::TfrmServizi> ui;
-    std::unique_ptr<forms::CardArchive> m_archive;
     QList<QLineEdit *> m_edits;  // the 44 edits, in record order
-    QList<QLineEdit *> m_inputs; // the 41 input fields (the edits but the three totals)
-    QLineEdit *m_current = nullptr; // the input field shown with the focus colour
+    QList<QWidget *> m_inputs;   // the 41 input fields (the edits but the three totals)
 };
 
 extern TfrmServizi *frmServizi;

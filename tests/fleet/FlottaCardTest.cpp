@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <initializer_list>
 
 namespace {
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -318,8 +319,9 @@ TEST_F(FlottaTest, UnwritableArchiveGivesTheArchiveErrorAndKeepsTheCard)
         GTEST_SKIP() << "cannot make a file unwritable here";
 
     ctl->txtMarca->setText(QStringLiteral("Cambiata"));
-    for (void (TfrmFlotta::*click)() : {&TfrmFlotta::cmdSalvaClick, &TfrmFlotta::cmdPrimoClick,
-                                        &TfrmFlotta::cmdIndietroClick, &TfrmFlotta::cmdUltimoClick}) {
+    using Click = void (TfrmFlotta::*)();
+    for (Click click : std::initializer_list<Click>{&TfrmFlotta::cmdSalvaClick, &TfrmFlotta::cmdPrimoClick,
+                                                    &TfrmFlotta::cmdIndietroClick, &TfrmFlotta::cmdUltimoClick}) {
         dialogs.shown.clear();
         (card.get()->*click)();
         ASSERT_EQ(dialogs.shown.size(), 1);

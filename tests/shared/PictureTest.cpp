@@ -4,7 +4,9 @@
 
 #include "shared/Picture.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QMouseEvent>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -51,6 +53,22 @@ void ExpectClickRules(const char *what)
         EXPECT_EQ(s.up, c.up) << what << ", " << c.how;
         EXPECT_EQ(s.clicks, c.clicks) << what << ", " << c.how;
     }
+
+    // The second press of a double click is a press as well: a double click clicks twice.
+    W w;
+    w.resize(60, 30);
+    w.show();
+    QSignalSpy down(&w, &W::mouseDown), up(&w, &W::mouseUp), clicked(&w, &W::clicked);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const QPointF at(30, 15);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, w.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+    EXPECT_EQ(down.count(), 2) << what << ", double click";
+    EXPECT_EQ(up.count(), 2) << what << ", double click";
+    EXPECT_EQ(clicked.count(), 2) << what << ", double click";
 }
 
 } // namespace

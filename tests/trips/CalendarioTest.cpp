@@ -3,6 +3,7 @@
 #include "runtime/Dates.h"
 #include "trips/Calendario.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHash>
@@ -271,6 +272,38 @@ TEST_F(CalendarioTest, AnyKeysLeaveARealDate)
         EXPECT_EQ(written, rt::DateToStr(picked)) << typed.toStdString();
         EXPECT_TRUE(QDate::fromString(written, QStringLiteral("dd/MM/yyyy")).isValid()) << typed.toStdString();
     }
+}
+
+// A click on a day or the focus leaving the calendar ends the date being typed: the day clicked
+// is the date picked, and the next digit starts a new date from it.
+TEST_F(CalendarioTest, AClickOnADayOrTheFocusLeavingEndsTheTypedDate)
+{
+    open("txtDataRientro");
+    win->calAppuntamenti->setSelectedDate(QDate(2025, 1, 31));
+    auto *view = qobject_cast<QAbstractItemView *>(win->calAppuntamenti->focusProxy());
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QModelIndex day27;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        for (int col = 0; col < view->model()->columnCount(); ++col)
+            if (view->model()->index(row, col).data().toString() == QLatin1String("27"))
+                day27 = view->model()->index(row, col);
+    ASSERT_TRUE(day27.isValid());
+
+    Press(view, QStringLiteral("1"));
+    ASSERT_EQ(TypedText(win.get()), QStringLiteral("01/01/2025"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(day27).center());
+    EXPECT_TRUE(TypedText(win.get()).isEmpty());
+    EXPECT_EQ(win->calAppuntamenti->selectedDate(), QDate(2025, 1, 27));
+
+    Press(view, QStringLiteral("2"));
+    EXPECT_EQ(TypedText(win.get()), QStringLiteral("02/01/2025"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(view, &out);
+    EXPECT_TRUE(TypedText(win.get()).isEmpty());
+    Press(view, QStringLiteral("7"));
+    click("btnImportaData");
+    EXPECT_EQ(card->text(QStringLiteral("txtDataRientro")), QStringLiteral("07/01/2025"));
 }
 
 // The header's month and year, its arrows and the wheel take the picked day along: the page

@@ -197,6 +197,30 @@ TEST_F(ServiziTest, HintsFollowThePointer)
     QTest::mouseMove(ctl->chkInCorso, QPoint(5, 5));
     EXPECT_EQ(ctl->panInfo->text(),
               QStringLiteral("Spunta questa casella per annotare che il viaggio non è ancora terminato."));
+
+    // The trip card's own commands and buttons, in its own words.
+    const char *const info = "Visualizza le istruzioni per l'uso su come calcolare i consumi di carburante.";
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } own[] = {
+        {ctl->cmdNuovo, "Predisponi la schermata per l'inserimento di una nuova scheda."},
+        {ctl->cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {ctl->cmdFile, "Allega file alla scheda corrente."},
+        {ctl->cmdInCorso, "Visualizza il riepilogo dei viaggi in corso."},
+        {ctl->impVeicolo, "Importa i dati dal Parco Automezzi."},
+        {ctl->icoInfo, info},
+        {ctl->titInfo, info},
+        {ctl->btnCalcolaRif, "Calcola il totale dei litri di carburante e l'importo complessivo pagato per i "
+                             "rifornimenti effettuati."},
+        {ctl->btnCalcolaKm, "Calcola il totale dei chilometri percorsi."},
+        {ctl->cmdEsci, "Esci da questa schermata di lavoro."},
+    };
+    for (const auto &h : own) {
+        QTest::mouseMove(body, QPoint(2, 2));
+        QTest::mouseMove(h.control, h.control->rect().center());
+        EXPECT_EQ(ctl->panInfo->text(), QString::fromUtf8(h.hint)) << qPrintable(h.control->objectName());
+    }
 }
 
 TEST_F(ServiziTest, AnyOtherKeyInADateFieldAsksTheDatePickerForThatField)
