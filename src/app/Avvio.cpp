@@ -1,6 +1,7 @@
 #include "app/Avvio.h"
 #include "ui_Avvio.h"
 
+#include "forms/Placement.h"
 #include "shared/Guida.h"
 #include "app/Info.h"
 #include "shared/Maker.h"
@@ -27,6 +28,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 {
     rt::SetItalianFormats();
     ui->setupUi(this);
+    forms::KeepInMiddle(this, ui->panContenuto);
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
     forms::SetVerticalGradient(this, forms::colours::kMenuBlue, Qt::white);
@@ -46,14 +48,6 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 }
 
 TfrmAvvio::~TfrmAvvio() = default;
-
-void TfrmAvvio::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QRect r = ui->panContenuto->geometry();
-    r.moveCenter(rect().center());
-    ui->panContenuto->move(qMax(0, r.x()), qMax(0, r.y()));
-}
 
 void TfrmAvvio::imgAutomezziClick()
 {

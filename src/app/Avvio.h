@@ -25,7 +25,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmAvvio> ui;

@@ -1,6 +1,7 @@
 #include "forms/CardWindow.h"
 
 #include "forms/EventHook.h"
+#include "forms/Placement.h"
 #include "runtime/Text.h"
 
 #include <QCloseEvent>
@@ -55,6 +56,7 @@ void CardWindow::setUpCard(QLabel *number, QLabel *status, CardDef def, const At
     m_status = status;
     m_attachments = attachments;
     m_archive = std::make_unique<CardArchive>(number, m_def.archivePath, m_def.layout->recordSize());
+    KeepInMiddle(this, centredPanel());
 
     QFont pos(QStringLiteral("Verdana"));
     pos.setPointSize(12);
@@ -188,13 +190,6 @@ void CardWindow::closeEvent(QCloseEvent *e)
 {
     FormClose();
     e->accept();
-}
-
-void CardWindow::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QWidget *panel = centredPanel();
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 
 } // namespace forms

@@ -189,7 +189,6 @@ protected:
     void focusField(QWidget *field);
 
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void setUpCard(QLabel *number, QLabel *status, CardDef def, const Attachments &attachments);

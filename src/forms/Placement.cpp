@@ -1,5 +1,7 @@
 #include "forms/Placement.h"
 
+#include "forms/EventHook.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +16,14 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void KeepInMiddle(QWidget *window, QWidget *panel)
+{
+    OnEvent(window, QEvent::Resize, [window, panel](QEvent *) {
+        panel->move(qMax(0, (window->width() - panel->width()) / 2), qMax(0, (window->height() - panel->height()) / 2));
+        return false;
+    });
 }
 
 } // namespace forms

@@ -7,4 +7,7 @@ namespace forms {
 // Centres the window, frame included, on its screen's available area.
 void CentreOnScreen(QWidget *window);
 
+// Keeps panel in the middle of window (never past its top left corner) whenever window is resized.
+void KeepInMiddle(QWidget *window, QWidget *panel);
+
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "summary/MenuRiepCosti.h"
 #include "ui_MenuRiepCosti.h"
 
+#include "forms/Placement.h"
 #include "shared/Picture.h"
 #include "fleet/TrovaFlotta.h"
 #include "dialogs/Dialogs.h"
@@ -37,6 +38,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent)
     : forms::WithShowHandler<QWidget>(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMenuRiepCosti>())
 {
     ui->setupUi(this);
+    forms::KeepInMiddle(this, ui->panel);
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     txtAnno = ui->txtAnno;
     txtCliente = ui->txtCliente;
@@ -134,13 +136,6 @@ void TfrmMenuRiepCosti::closeEvent(QCloseEvent *e)
 {
     FormClose();
     e->accept();
-}
-
-void TfrmMenuRiepCosti::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QWidget *panel = ui->panel;
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 
 void TfrmMenuRiepCosti::FormShow()

@@ -59,7 +59,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     // The checks of the query and the opening of the summary; nothing opens at the first failed check.

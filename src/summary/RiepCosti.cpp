@@ -1,6 +1,7 @@
 #include "summary/RiepCosti.h"
 #include "ui_RiepCosti.h"
 
+#include "forms/Placement.h"
 #include "shared/Guida.h"
 #include "shared/Picture.h"
 #include "dialogs/Dialogs.h"
@@ -29,6 +30,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner, std::optional<summary::SummaryQuery
       m_closing(std::move(closing))
 {
     FormCreate();
+    forms::KeepInMiddle(this, ui->panel);
     onShow([this] { FormShow(); });
 }
 
@@ -60,13 +62,6 @@ void TfrmRiepCosti::FormCreate()
     connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
     connect(ui->imgGuida, &TImage::clicked, this, &TfrmRiepCosti::imgGuidaClick);
-}
-
-void TfrmRiepCosti::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    QWidget *panel = ui->panel;
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 
 void TfrmRiepCosti::FormShow()

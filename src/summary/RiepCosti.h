@@ -55,7 +55,6 @@ public slots:
 protected:
     // Every way of closing (the button, Escape, the window manager) ends here.
     void done(int r) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmRiepCosti> ui;

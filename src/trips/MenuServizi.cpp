@@ -1,6 +1,7 @@
 #include "trips/MenuServizi.h"
 #include "ui_MenuServizi.h"
 
+#include "forms/Placement.h"
 #include "shared/Guida.h"
 #include "shared/Picture.h"
 #include "trips/rules/SchedaViaggio.h"
@@ -23,6 +24,7 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent)
     : forms::WithShowHandler<QWidget>(parent), ui(std::make_unique<Ui::TfrmMenuServizi>())
 {
     ui->setupUi(this);
+    forms::KeepInMiddle(this, ui->panContenuto);
     setObjectName(QStringLiteral("frmMenuServizi"));
     txtAnnoPreventivi = ui->txtAnnoPreventivi;
     btnApriPreventivi = ui->btnApriPreventivi;
@@ -99,13 +101,6 @@ void TfrmMenuServizi::closeEvent(QCloseEvent *e)
 {
     FormClose();
     e->accept();
-}
-
-void TfrmMenuServizi::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    QWidget *panel = ui->panContenuto;
-    panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, (height() - panel->height()) / 2));
 }
 
 void TfrmMenuServizi::FormShow()

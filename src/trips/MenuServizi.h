@@ -44,7 +44,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmMenuServizi> ui;

@@ -279,3 +279,24 @@ TEST_F(StartMenuTest, HelpTextScrollsInsideTheWindowAndCannotBeTyped)
     EXPECT_GT(scrollRange, 0);
     EXPECT_EQ(after, before);
 }
+
+// The long-lived windows keep their panel in the middle whatever size the desktop gives them.
+TEST_F(StartMenuTest, TheWindowsKeepTheirPanelInTheMiddle)
+{
+    const struct {
+        QWidget *window;
+        const char *panel;
+    } windows[] = {
+        {frmAvvio, "panContenuto"}, {frmFlotta, "panel"},  {frmMenuServizi, "panContenuto"},
+        {frmServizi, "panContainer"}, {frmMenuRiepCosti, "panel"},
+    };
+    for (const auto &w : windows) {
+        QWidget *panel = child(w.window, w.panel);
+        ASSERT_NE(panel, nullptr) << w.panel;
+        w.window->show();
+        w.window->setWindowState(Qt::WindowNoState);
+        w.window->resize(panel->width() + 200, panel->height() + 100);
+        EXPECT_EQ(panel->pos(), QPoint(100, 50)) << w.window->objectName().toStdString();
+        w.window->hide();
+    }
+}
