@@ -51,16 +51,6 @@ namespace {
 // The empty rows a grid shows before an archive fills it.
 constexpr int kDesignRows = 10;
 
-// The cells a register reads from a record, into a row of the grid.
-class GridRowCells final : public ExportCells {
-public:
-    explicit GridRowCells(ExportRow &row) : m_row(row) {}
-    void cell(std::initializer_list<std::string_view> pieces) override { m_row.cell(pieces); }
-
-private:
-    ExportRow &m_row;
-};
-
 } // namespace
 
 ExportWindow::ExportWindow(QWidget *owner) : WithShowHandler<QDialog>(owner)
@@ -127,11 +117,10 @@ void ExportWindow::FormShow()
         const int rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
         m_grid->reset(rows);
         ExportRow out;
-        GridRowCells cells(out);
         for (int row = 0; row < rows; ++row) {
             const rt::RecordView rec = archive.readView(layout);
             out.clear();
-            table.cells(rec, cells);
+            table.cells(rec, out);
             m_grid->appendRow(out);
         }
         archive.close();

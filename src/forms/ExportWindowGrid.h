@@ -3,6 +3,7 @@
 // thousand cards. Each row keeps its cells as the bytes of the record they come from; only the
 // rows on screen become text, and a cell the user typed into is kept apart. The file is written
 // from the same rows.
+#include "forms/rules/ExportTable.h"
 #include "forms/rules/SpreadsheetExport.h"
 #include "runtime/Text.h"
 
@@ -19,16 +20,14 @@ class QAbstractItemView;
 
 namespace forms {
 
-struct ExportColumn;
-
 // The cells of one grid row after "N.", as Windows-1252 bytes, as a record's reading gives them:
 // their bytes one after another in a string, and where each cell ends.
-class ExportRow {
+class ExportRow final : public ExportCells {
 public:
     // A cell of the bytes as they are.
     void cell(std::string_view bytes);
     // A cell of pieces joined as they are.
-    void cell(std::initializer_list<std::string_view> pieces);
+    void cell(std::initializer_list<std::string_view> pieces) override;
 
     int cells() const { return int(m_ends.size()); }
     std::string_view at(int i) const;

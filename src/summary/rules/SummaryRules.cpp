@@ -96,22 +96,24 @@ RangeCheck CheckRange(const RangeQuery &query)
         if (rt::Trim(r.text).isEmpty())
             return fail(r.failure, QString::fromUtf8(r.message), true, r.field);
 
-    const QString noDate =
-        QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    // A composed date that does not exist (31 February) names itself and the end it is.
+    const auto noSuchDate = [&fail](const QString &date, const char *which, RangeCheck::Failure failure,
+                                    QueryField field) {
+        return fail(failure,
+                    QStringLiteral("Attenzione: la data ") + rt::Trim(date) + QStringLiteral(" di ")
+                        + QLatin1String(which)
+                        + QStringLiteral(" intervallo non esiste.\n\r\n\rPer poter visualizzare il riepilogo è "
+                                         "necessario indicare una data valida."),
+                    false, field);
+    };
     check.start = ComposeRangeDate(query.startDay, query.startMonth, query.startYear);
-    const QString start = rt::Trim(check.start);
     if (!rt::IsDate(check.start))
-        return fail(RangeCheck::StartDate,
-                    QStringLiteral("Attenzione: la data ") + start + QStringLiteral(" di inizio intervallo non esiste.")
-                        + noDate,
-                    false, QueryField::GiornoInizio);
+        return noSuchDate(check.start, "inizio", RangeCheck::StartDate, QueryField::GiornoInizio);
     check.end = ComposeRangeDate(query.endDay, query.endMonth, query.endYear);
-    const QString end = rt::Trim(check.end);
     if (!rt::IsDate(check.end))
-        return fail(RangeCheck::EndDate,
-                    QStringLiteral("Attenzione: la data ") + end + QStringLiteral(" di fine intervallo non esiste.")
-                        + noDate,
-                    false, QueryField::GiornoFine);
+        return noSuchDate(check.end, "fine", RangeCheck::EndDate, QueryField::GiornoFine);
+    const QString start = rt::Trim(check.start);
+    const QString end = rt::Trim(check.end);
     if (rt::StrToDate(check.start) > rt::StrToDate(check.end))
         return fail(RangeCheck::Order,
                     QStringLiteral("Attenzione: la data di fine intervallo (") + end
