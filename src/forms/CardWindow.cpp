@@ -68,8 +68,7 @@ void CardWindow::setUpCard(QLabel *number, QLabel *status, CardDef def, const At
     status->setFont(info);
     status->setWordWrap(false);
 
-    for (QLabel *l : {attachments.file01, attachments.desc01, attachments.file02, attachments.desc02,
-                      attachments.file03, attachments.desc03})
+    for (QLabel *l : attachments.all())
         l->hide();
 }
 
@@ -81,15 +80,13 @@ void CardWindow::setUpCommand(QToolButton *button, const char *hint)
 
 void CardWindow::clearAttachments()
 {
-    const Attachments &a = m_attachments;
-    for (QLabel *l : {a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03})
+    for (QLabel *l : m_attachments.all())
         l->clear();
 }
 
 bool CardWindow::duplicate(const std::function<bool()> &prepare)
 {
-    const Attachments &a = m_attachments;
-    return m_archive->duplicate({a.file01, a.file02, a.file03, a.desc01, a.desc02, a.desc03}, prepare);
+    return m_archive->duplicate(m_attachments.all(), prepare);
 }
 
 void CardWindow::cmdPrimoClick()

@@ -43,6 +43,7 @@ struct Attachments {
 
     QLabel *file(int slot) const { return slot == 0 ? file01 : slot == 1 ? file02 : file03; }
     QLabel *desc(int slot) const { return slot == 0 ? desc01 : slot == 1 ? desc02 : desc03; }
+    QList<QLabel *> all() const { return {file01, file02, file03, desc01, desc02, desc03}; }
 };
 
 // The attachment dialog over a card, given the card's references (trimmed); applying the dialog
