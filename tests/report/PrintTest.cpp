@@ -144,6 +144,23 @@ public:
     }
 };
 
+// The preview a report opens, shown and printed from its own print command; whether it stayed open
+// after printing and the result it then had are noted.
+std::function<int(QWidget *)> PrintFromPreview(bool &openAfterPrint, int &result)
+{
+    return [&openAfterPrint, &result](QWidget *w) {
+        auto *preview = qobject_cast<PreviewDialog *>(w);
+        if (!preview)
+            return 0;
+        preview->show();
+        preview->findChild<QAction *>(QStringLiteral("actStampa"))->trigger();
+        openAfterPrint = preview->isVisible();
+        result = preview->result();
+        preview->hide();
+        return preview->result();
+    };
+}
+
 } // namespace
 
 class CupsPrintTest : public AppTest {
@@ -266,17 +283,7 @@ TEST_F(CupsPrintTest, ARefusedJobGivesTheFailureMessageAndThePreviewStaysOpen)
 
     bool openAfterPrint = false;
     int result = -1;
-    printing.onModal = [&](QWidget *w) {
-        auto *preview = qobject_cast<PreviewDialog *>(w);
-        if (!preview)
-            return 0;
-        preview->show();
-        preview->findChild<QAction *>(QStringLiteral("actStampa"))->trigger();
-        openAfterPrint = preview->isVisible();
-        result = preview->result();
-        preview->hide();
-        return preview->result();
-    };
+    printing.onModal = PrintFromPreview(openAfterPrint, result);
     rep->preview(nullptr);
     EXPECT_EQ(printing.printDialogs, 1);
     EXPECT_TRUE(openAfterPrint);
@@ -318,17 +325,9 @@ TEST_F(CupsPrintTest, PagesThatHoldNoPageOfTheReportSaySoNotThePrinter)
         printing.pages = QStringLiteral("4-6");
         dialogs::SetDialogService(&printing);
         bool openAfterPrint = false;
+        int result = -1;
         if (c.preview) {
-            printing.onModal = [&](QWidget *w) {
-                auto *preview = qobject_cast<PreviewDialog *>(w);
-                if (!preview)
-                    return 0;
-                preview->show();
-                preview->findChild<QAction *>(QStringLiteral("actStampa"))->trigger();
-                openAfterPrint = preview->isVisible();
-                preview->hide();
-                return preview->result();
-            };
+            printing.onModal = PrintFromPreview(openAfterPrint, result);
             rep->preview(nullptr);
             EXPECT_TRUE(openAfterPrint);
         } else {
