@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "PrintDialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -7,7 +9,6 @@
 #include <QStringList>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
 
 namespace dialogs {
 namespace {
@@ -66,11 +67,7 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    bool printDialog(QPrinter *printer, QWidget *parent) override
-    {
-        QPrintDialog dlg(printer, parent);
-        return dlg.exec() == QDialog::Accepted;
-    }
+    bool printDialog(QPrinter *printer, QWidget *parent) override { return RunPrintDialog(printer, parent); }
 };
 
 RealDialogs g_real;

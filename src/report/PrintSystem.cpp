@@ -1,53 +1,44 @@
 #include "PrintSystem.h"
 
-#include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
 #include <cups/cups.h>
 #include <cstring>
-#include <limits>
+#include <algorithm>
 
 namespace report {
 
-namespace {
-
-// Where Qt's printer keeps the job options its print dialog passes on to CUPS: a list of
-// names and values, one after the other (the key of Qt's own CUPS support, not in its API).
-constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-} // namespace
-
-QPageRanges PrintSystemPageRanges(const QPrinter &printer)
+std::optional<QPageRanges> PrintSystemPageRanges(const QPrinter &printer)
 {
-    // Only a printer of the print system gets the options; a print to a file is Qt's own.
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
-        return QPageRanges();
-    const QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
-        if (options[i] == QLatin1String("page-ranges")) {
-            QPageRanges ranges = QPageRanges::fromString(options[i + 1]);
-            // A text Qt cannot read still goes to CUPS: all that is known is that it chooses.
-            if (ranges.isEmpty())
-                ranges.addRange(1, std::numeric_limits<int>::max());
-            return ranges;
-        }
-    return QPageRanges();
+    const std::optional<QString> text = dialogs::PrintJobOption(printer, QStringLiteral("page-ranges"));
+    if (!text)
+        return std::nullopt;
+    return dialogs::ReadPagesText(*text).value_or(QPageRanges());
 }
 
-void SetPrintSystemPageOrder(QPrinter &printer)
+dialogs::PageSet PrintSystemPageSet(const QPrinter &printer)
 {
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
-        return;
-    const QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
-    QStringList kept;
-    // A reverse order handed over by an earlier print on this printer goes: the dialog may have
-    // changed it since.
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
-        if (options[i] != QLatin1String("outputorder"))
-            kept << options[i] << options[i + 1];
-    if (printer.pageOrder() == QPrinter::LastPageFirst)
-        kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
-    printer.printEngine()->setProperty(kCupsOptions, kept);
+    const QString set = dialogs::PrintJobOption(printer, QStringLiteral("page-set")).value_or(QString());
+    if (set == QLatin1String("odd"))
+        return dialogs::PageSet::Odd;
+    if (set == QLatin1String("even"))
+        return dialogs::PageSet::Even;
+    return dialogs::PageSet::All;
+}
+
+void SetPrintSystemJob(QPrinter &printer, int pageCount, bool drawnRange)
+{
+    if (const std::optional<QPageRanges> handed = PrintSystemPageRanges(printer)) {
+        QPageRanges within;
+        for (const QPageRanges::Range &r : handed->toRangeList())
+            if (r.from <= pageCount)
+                within.addRange(r.from, std::min(r.to, pageCount));
+        dialogs::SetPrintJobOption(printer, QStringLiteral("page-ranges"), within.toString());
+    }
+    if (drawnRange)
+        dialogs::SetPrintJobOption(printer, QStringLiteral("page-set"), QString());
+    dialogs::SetPrintJobOption(printer, QStringLiteral("outputorder"),
+                               printer.pageOrder() == QPrinter::LastPageFirst ? QStringLiteral("reverse") : QString());
 }
 
 bool PrinterTakesJobs(const QString &printerName)

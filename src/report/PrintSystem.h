@@ -1,24 +1,36 @@
 #pragma once
-// What the print system (CUPS) says about a print, where Qt does not tell.
+// What the print system (CUPS) is handed with a print and what it says about it, where Qt does
+// not tell.
 //
 // Qt's print dialog hands some choices to CUPS as job options instead of leaving them to the
 // program, and Qt's printer hands the finished document to CUPS when the painter ends without
-// looking at the answer: these routines ask libcups instead.
+// looking at the answer: these routines read and complete the options and ask libcups instead.
+#include "dialogs/PrintDialog.h"
+
 #include <QPageRanges>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 
 namespace report {
 
 // The pages the print dialog told the print system to take from the document (the "Pages"
-// field on a CUPS printer, the job option page-ranges); empty when the program chooses them.
-QPageRanges PrintSystemPageRanges(const QPrinter &printer);
+// field on a CUPS printer, the job option page-ranges); nothing when the program chooses them.
+// Empty when the range handed over cannot be read: no page of it is known to be chosen.
+std::optional<QPageRanges> PrintSystemPageRanges(const QPrinter &printer);
 
-// Hands the print system the page order the print dialog chose, as the job's output order
-// (outputorder=reverse for the last page first; otherwise the printer's own order). Qt's printer
-// keeps the choice without passing it on. The dialog's other job options stay as they are.
-void SetPrintSystemPageOrder(QPrinter &printer);
+// The odd or even pages the print dialog told the print system to take (the job option
+// page-set), by the pages' own numbers; All for a print to a file.
+dialogs::PageSet PrintSystemPageSet(const QPrinter &printer);
+
+// Completes the job options for a document of pageCount pages, every one of them drawn unless
+// drawnRange: the range handed over ends at the last page (the print system refuses an open
+// range and needs nothing past the end); where the program draws only the pages of its range
+// (drawnRange), the print system is not told the page set, since it would count the pages drawn
+// from 1; and the page order chosen is handed over as the job's output order (outputorder=reverse
+// for the last page first), which Qt's printer keeps without passing it on.
+void SetPrintSystemJob(QPrinter &printer, int pageCount, bool drawnRange);
 
 // Whether the print system has this printer ("name" or "name/instance") and it accepts jobs now.
 bool PrinterTakesJobs(const QString &printerName);

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -392,26 +393,43 @@ QPageLayout PageLayoutOf(const PageSetup &page)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+namespace {
+
+// Whether the program draws only the pages of the dialog's range: those of the "from ... to"
+// boxes, and any range of a print to a file. The "Pages" field on a printer of the print system
+// hands the range over instead.
+bool RangeDrawnHere(const QPrinter &printer)
+{
+    return !PrintSystemPageRanges(printer) && printer.printRange() == QPrinter::PageRange
+           && !printer.pageRanges().isEmpty();
+}
+
+} // namespace
+
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount)
 {
-    // The pages drawn, 1-based. Where the print system is handed the range, Qt has set the
-    // printer's range too, but the print system takes the range from what it is given: it gets
-    // every page, since drawing only those would have it take them from the wrong ones.
-    const QPageRanges systemRange = PrintSystemPageRanges(printer);
-    const bool rangeHere = systemRange.isEmpty() && printer.printRange() == QPrinter::PageRange
-                           && !printer.pageRanges().isEmpty();
-    const QPageRanges &range = systemRange.isEmpty() ? printer.pageRanges() : systemRange;
+    // The pages chosen, 1-based: those of the range that are of the odd or even set, both by the
+    // pages' own numbers.
+    const std::optional<QPageRanges> handed = PrintSystemPageRanges(printer);
+    const bool rangeHere = RangeDrawnHere(printer);
+    const dialogs::PageSet set = PrintSystemPageSet(printer);
     QList<int> chosen;
-    bool any = false;
     for (int p = 1; p <= pageCount; ++p) {
-        const bool inRange = range.contains(p);
-        any = any || inRange;
-        if (inRange || !rangeHere)
+        const bool inRange = handed ? handed->contains(p) : !rangeHere || printer.pageRanges().contains(p);
+        const bool inSet = set == dialogs::PageSet::All || (p % 2 == 1) == (set == dialogs::PageSet::Odd);
+        if (inRange && inSet)
             chosen.append(p);
     }
-    // A range that holds no page of the report prints nothing.
-    if ((rangeHere || !systemRange.isEmpty()) && !any)
+    // None of the report's pages is chosen: nothing is printed.
+    if (chosen.isEmpty())
         return {};
+    // The print system takes the range and the set from what it is given, by the numbers of the
+    // pages it gets: it gets every page, unless the range is drawn here, and then only those chosen.
+    if (!rangeHere) {
+        chosen.clear();
+        for (int p = 1; p <= pageCount; ++p)
+            chosen.append(p);
+    }
 
     // A print system makes the copies, in the order it is told; otherwise they are drawn here.
     const bool drawnHere = !printer.supportsMultipleCopies();
@@ -529,9 +547,11 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
         return PrintResult::NoPages;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printed to a file: written whole or not at all, like every other file.
+        const QString file = printer.outputFileName();
         const QByteArray data = pdfData({m_name, QString(), QString(), QString()}, sheets);
-        return !data.isEmpty() && rt::WriteFileWhole(printer.outputFileName(), data) ? PrintResult::Printed
-                                                                                      : PrintResult::Failed;
+        if (data.isEmpty() || !rt::WriteFileWhole(file, data))
+            return {PrintResult::FileNotWritten, file};
+        return PrintResult::Printed;
     }
     if (printer.outputFormat() != QPrinter::NativeFormat)
         return PaintPages(printer, m_pages, sheets) ? PrintResult::Printed : PrintResult::Failed;
@@ -541,22 +561,35 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
     // after, whether it took the job that Qt handed it.
     if (!PrinterTakesJobs(printer.printerName()))
         return PrintResult::Failed;
-    // The print system makes the copies and the order (PagesToPrint draws the pages once, in order).
-    SetPrintSystemPageOrder(printer);
+    // The print system makes the copies and the order (PagesToPrint draws the pages once, in
+    // order), and takes the range and the set it is told.
+    SetPrintSystemJob(printer, int(m_pages.size()), RangeDrawnHere(printer));
     if (!PaintPages(printer, m_pages, sheets))
         return PrintResult::Failed;
     return LastJobTaken() ? PrintResult::Printed : PrintResult::Failed;
 }
 
-bool ShowPrintNotDone(PrintResult result, const QString &failureMessage)
+bool ShowPrintNotDone(const PrintResult &result, const QString &failureMessage)
 {
-    if (result != PrintResult::Failed && result != PrintResult::NoPages)
+    QString message;
+    switch (result.kind) {
+    case PrintResult::Printed:
+    case PrintResult::Cancelled:
         return false;
-    // The printer is fine when the range is empty: sending the user to it would mislead.
-    dialogs::MessageDlg(result == PrintResult::NoPages
-                            ? QStringLiteral("L'intervallo di pagine scelto non contiene nessuna pagina da stampare.")
-                            : failureMessage,
-                        dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
+    case PrintResult::Failed:
+        message = failureMessage;
+        break;
+    // Neither of these is the printer's doing: sending the user to it would mislead.
+    case PrintResult::NoPages:
+        message = QStringLiteral("L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+        break;
+    case PrintResult::FileNotWritten:
+        message = QStringLiteral("Impossibile scrivere il file:\r\n") + QDir::toNativeSeparators(result.file) +
+                  QStringLiteral("\r\nVerificare che la cartella scelta sia accessibile in scrittura e che il file "
+                                 "non sia aperto in un altro programma.");
+        break;
+    }
+    dialogs::MessageDlg(message, dialogs::MsgType::Error, dialogs::MsgButtons::OkCancel);
     return true;
 }
 

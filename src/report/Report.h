@@ -208,11 +208,12 @@ void RenderPage(QPainter &painter, const PreparedPage &page, double dpi);
 QPageLayout PageLayoutOf(const PageSetup &page);
 
 // The page indexes (0-based) to draw, in order, for what the print dialog set on printer:
-// - the pages chosen, once: where the dialog handed the range to the print system, every page
-//   (it takes the range from them), otherwise the range, drawn here;
+// - the pages chosen, once: every page where the print system takes the range and the odd or
+//   even pages from them (the "Pages" field on one of its printers, or no range), otherwise the
+//   pages of the range drawn here that are of the set chosen;
 // - where the print system does not make the copies (a print to a file), every copy, collated
 //   or page by page, and the pages last to first when the dialog says so.
-// Empty when the range holds no page of the report.
+// Empty when the range and the set chosen hold no page of the report.
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount);
 
 // Draws the given pages (indexes into pages, in order) on printer; false when it failed.
@@ -222,13 +223,22 @@ struct PdfInfo {
     QString title, subject, author, creator;
 };
 
-// NoPages: the pages chosen in the print dialog hold none of the report's, so nothing was printed.
-enum class PrintResult { Printed, Cancelled, Failed, NoPages };
+// How a print ended. NoPages: the pages chosen in the print dialog hold none of the report's, so
+// nothing was printed. FileNotWritten: a print to a file could not write file.
+struct PrintResult {
+    enum Kind { Printed, Cancelled, Failed, NoPages, FileNotWritten };
+    PrintResult(Kind k, const QString &f = QString()) : kind(k), file(f) {}
+    operator Kind() const { return kind; }
+
+    Kind kind;
+    QString file;
+};
 
 // Says in an error box why a print did not come about: for NoPages that the pages chosen hold
-// none of the report's, for Failed failureMessage (each print names what it prints). False, and
-// nothing shown, for Printed and Cancelled.
-bool ShowPrintNotDone(PrintResult result, const QString &failureMessage);
+// none of the report's, for FileNotWritten that the file could not be written, for Failed
+// failureMessage (each print names what it prints). False, and nothing shown, for Printed and
+// Cancelled.
+bool ShowPrintNotDone(const PrintResult &result, const QString &failureMessage);
 
 class Report {
 public:

@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include "dialogs/PrintDialog.h"
 
 namespace {
 
@@ -33,22 +37,38 @@ template <class T> T *Control(QPrintDialog &dlg, const char *name)
 bool FilledPrintDialog::printDialog(QPrinter *target, QWidget *parent)
 {
     ScriptedDialogs::printDialog(target, parent);
-    QPrintDialog dlg(target, parent);
-    // shown (offscreen, not modal): the dialog reads the printer into its controls then.
-    dlg.show();
+    QTimer::singleShot(0, [this] {
+        QPrintDialog *dlg = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QPrintDialog *>(w); d && d->isVisible())
+                dlg = d;
+        if (!dlg) {
+            ADD_FAILURE() << "the print dialog is not shown";
+            return;
+        }
+        fill(*dlg);
+        // Whatever happened, the dialog does not stay open waiting for a user.
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    return dialogs::RunPrintDialog(target, parent);
+}
+
+void FilledPrintDialog::fill(QPrintDialog &dlg)
+{
     auto *printers = Control<QComboBox>(dlg, "printers");
-    if (!printers)
-        return false;
+    auto *name = Control<QLineEdit>(dlg, "filename");
+    if (!printers || !name)
+        return;
     if (printer.isEmpty()) {
         // "Print to File (PDF)" closes the list, after the printers and a separator.
         printers->setCurrentIndex(printers->count() - 1);
-        if (auto *name = Control<QLineEdit>(dlg, "filename"))
-            name->setText(file);
+        name->setText(file);
     } else {
         const int i = printers->findText(printer);
         if (i < 0) {
             ADD_FAILURE() << "the print dialog does not list " << printer.toStdString();
-            return false;
+            return;
         }
         printers->setCurrentIndex(i);
     }
@@ -57,11 +77,14 @@ bool FilledPrintDialog::printDialog(QPrinter *target, QWidget *parent)
     auto *rangeChoice = Control<QRadioButton>(dlg, "printRange");
     auto *fromBox = Control<QSpinBox>(dlg, "from");
     auto *toBox = Control<QSpinBox>(dlg, "to");
+    auto *setBox = Control<QComboBox>(dlg, "pageSetCombo");
     auto *copiesBox = Control<QSpinBox>(dlg, "copies");
     auto *collateBox = Control<QCheckBox>(dlg, "collate");
     auto *reverseBox = Control<QCheckBox>(dlg, "reverse");
-    if (!pagesChoice || !pagesText || !rangeChoice || !fromBox || !toBox || !copiesBox || !collateBox || !reverseBox)
-        return false;
+    auto *buttons = dlg.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pagesChoice || !pagesText || !rangeChoice || !fromBox || !toBox || !setBox || !copiesBox || !collateBox
+        || !reverseBox || !buttons)
+        return;
     if (!pages.isEmpty()) {
         pagesChoice->setChecked(true);
         pagesText->setText(pages);
@@ -70,20 +93,36 @@ bool FilledPrintDialog::printDialog(QPrinter *target, QWidget *parent)
         fromBox->setValue(from);
         toBox->setValue(to);
     }
+    if (pageSet != 0) {
+        EXPECT_TRUE(setBox->isEnabled()) << "odd or even pages cannot be chosen here";
+        setBox->setCurrentIndex(pageSet);
+    }
     copiesBox->setValue(copies);
     collateBox->setChecked(collate);
     reverseBox->setChecked(reverse);
-    // The dialog may refuse its OK with a message box of its own (pages it finds invalid): that
-    // box is closed, as a failure, rather than left waiting for a user.
-    QTimer::singleShot(0, &dlg, [] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            const auto *message = qobject_cast<QMessageBox *>(box);
-            ADD_FAILURE() << "the print dialog asked: " << (message ? message->text() : box->windowTitle()).toStdString();
-            box->close();
+
+    QPushButton *print = buttons->button(QDialogButtonBox::Ok);
+    const auto press = [&] {
+        // A box of Qt's own (a name it finds unwritable, pages it finds invalid, a file that
+        // exists) is closed, as a failure, rather than left waiting for a user.
+        QTimer::singleShot(0, &dlg, [] {
+            if (QWidget *box = QApplication::activeModalWidget(); box && !qobject_cast<QPrintDialog *>(box)) {
+                const auto *message = qobject_cast<QMessageBox *>(box);
+                ADD_FAILURE() << "the print dialog asked: "
+                              << (message ? message->text() : box->windowTitle()).toStdString();
+                box->close();
+            }
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+    };
+    press();
+    if (dlg.isVisible()) {
+        ++refusals;
+        if (!otherFile.isEmpty()) {
+            name->setText(otherFile);
+            press();
         }
-    });
-    dlg.accept();
-    return dlg.result() == QDialog::Accepted;
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QPrinter>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -35,18 +36,27 @@ public:
     }
 };
 
-// Qt's own print dialog, filled in as a user would and confirmed with its OK, never shown: what
-// it sets on the printer is exactly what a user's choices set.
+// The program's own print dialog, run as the program runs it (Qt's dialog, modal), filled in as
+// a user would and its print button pressed from a timer; any box of Qt's own that it opens is
+// closed as a failure. Its own messages come through this seam and are recorded.
 class FilledPrintDialog : public ScriptedDialogs {
 public:
     QString printer;      // a printer of the print system; empty: "Print to File (PDF)" into file
     QString file;
     QString pages;        // the "Pages" field; empty: not chosen
     int from = 0, to = 0; // the "from ... to" boxes; 0: not chosen
+    int pageSet = 0;      // the odd or even pages: 0 all, 1 odd, 2 even
     int copies = 1;
     bool collate = true;
     bool reverse = false;
+    // Where the print button left the dialog open (a choice it refused), the name of the file
+    // is changed to this and the button pressed again; without one, the dialog is cancelled.
+    QString otherFile;
+    int refusals = 0;     // how many times the print button left the dialog open
     bool printDialog(QPrinter *printer, QWidget *parent) override;
+
+private:
+    void fill(QPrintDialog &dlg);
 };
 
 // The 0-based indexes of the pages of pages that a printed PDF holds, in its order (-1 for a

@@ -381,12 +381,15 @@ TEST_F(RepSchedaTest, StampaShowsThePrintDialogFirst)
     EXPECT_TRUE(text.contains("SCHEDA AUTOMEZZO"));
     EXPECT_TRUE(text.contains("Fiat Punto Évo"));
 
-    // A print that cannot be carried out is reported, not passed over.
+    // A print to a file that cannot be written is reported, not passed over, and names the file:
+    // no printer is involved.
     printing.target = file("mancante/stampa.pdf");
     fleet::SchedaStampa(&card, card.texts());
     ASSERT_EQ(printing.shown.size(), 1);
     EXPECT_EQ(printing.shown[0].kind, "error");
-    EXPECT_EQ(printing.shown[0].text, "La stampa della scheda non è riuscita: verificare la stampante scelta.");
+    EXPECT_EQ(printing.shown[0].text, "Impossibile scrivere il file:\r\n" + printing.target +
+                                          "\r\nVerificare che la cartella scelta sia accessibile in scrittura e che "
+                                          "il file non sia aperto in un altro programma.");
 
     // Pages chosen without the card's one page: the printer is not to blame.
     FilledPrintDialog filled;
