@@ -85,7 +85,7 @@ void FilledPrintDialog::fill(QPrintDialog &dlg)
     if (!pagesChoice || !pagesText || !rangeChoice || !fromBox || !toBox || !setBox || !copiesBox || !collateBox
         || !reverseBox || !buttons)
         return;
-    if (!pages.isEmpty()) {
+    if (!pages.isEmpty() || choosePages) {
         pagesChoice->setChecked(true);
         pagesText->setText(pages);
     } else if (from > 0) {
@@ -143,6 +143,18 @@ double Distance(const QImage &a, const QImage &b)
     return sum / (double(a.width()) * a.height());
 }
 
+bool Blank(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] < 250)
+                return false;
+    }
+    return true;
+}
+
 QImage Thumb(const QImage &image, const QSize &size)
 {
     return image.convertToFormat(QImage::Format_Grayscale8)
@@ -178,6 +190,10 @@ QList<int> PrintedPages(const QString &pdf, const QList<report::PreparedPage> &p
         QList<QImage> ways{printed};
         if ((printed.width() > printed.height()) != (size.width() > size.height()))
             ways = {printed.transformed(QTransform().rotate(90)), printed.transformed(QTransform().rotate(270))};
+        if (Blank(printed)) {
+            out.append(kBlankSheet);
+            continue;
+        }
         int best = -1;
         double bestDistance = 1e9;
         for (const QImage &way : ways) {

@@ -43,7 +43,8 @@ class FilledPrintDialog : public ScriptedDialogs {
 public:
     QString printer;      // a printer of the print system; empty: "Print to File (PDF)" into file
     QString file;
-    QString pages;        // the "Pages" field; empty: not chosen
+    QString pages;        // the "Pages" field; empty: not chosen, unless choosePages
+    bool choosePages = false;
     int from = 0, to = 0; // the "from ... to" boxes; 0: not chosen
     int pageSet = 0;      // the odd or even pages: 0 all, 1 odd, 2 even
     int copies = 1;
@@ -59,8 +60,9 @@ private:
     void fill(QPrintDialog &dlg);
 };
 
-// The 0-based indexes of the pages of pages that a printed PDF holds, in its order (-1 for a
-// page that looks like none of them).
+// The 0-based indexes of the pages of pages that a printed PDF holds, in its order: kBlankSheet
+// for a page with nothing on it, -1 for a page that looks like none of them.
+constexpr int kBlankSheet = -2;
 QList<int> PrintedPages(const QString &pdf, const QList<report::PreparedPage> &pages);
 
 // Card is the stand-in the report reads its values from (its texts(), field by field); make and

@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 
 #include "dialogs/Dialogs.h"
+#include "dialogs/PrintDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,4 +120,45 @@ TEST_F(AppTest, FileDialogFilterListsEveryFile)
     listed.sort();
     EXPECT_EQ(listed, (QStringList{"README", "libretto.pdf"}));
     dlg.close();
+}
+
+// The "Pages" field reads page numbers and ranges as a user writes them, open ranges included,
+// and nothing else.
+TEST(PagesText, ReadsPagesRangesAndOpenRangesAndNothingElse)
+{
+    struct Case {
+        const char *text;
+        QList<QPageRanges::Range> pages; // empty: not a list of pages
+    };
+    const QList<Case> cases = {
+        {"2", {{2, 2}}},
+        {"2-3", {{2, 3}}},
+        {" 1 , 3 - 4 ", {{1, 1}, {3, 4}}},
+        {"2-", {{2, INT_MAX}}},
+        {"-2", {{1, 2}}},
+        {"1,3-", {{1, 1}, {3, INT_MAX}}},
+        {"3,1-2", {{1, 3}}}, // joined and in order
+        {"", {}},
+        {"-", {}},
+        {"0", {}},
+        {"3-2", {}},
+        {"2--3", {}},
+        {"1,,3", {}},
+        {"2-3,", {}},
+        {"+2", {}},
+        {"2.5", {}},
+        {"abc", {}},
+        {"99999999999", {}},
+        {"\u0662", {}}, // an Arabic-Indic two is no page number here
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<QPageRanges> read = ReadPagesText(QString::fromUtf8(c.text));
+        if (c.pages.isEmpty()) {
+            EXPECT_FALSE(read.has_value());
+            continue;
+        }
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->toRangeList(), c.pages);
+    }
 }

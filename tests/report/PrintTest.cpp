@@ -2,6 +2,7 @@
 // order where the program draws them, the order handed to the print system where it makes the
 // copies; and a job the print system does not take is a failure.
 #include "CupsScheduler.h"
+#include "PlantedName.h"
 #include "PrintFixture.h"
 #include "TestEnv.h"
 #include "forms/ListWindow.h"
@@ -10,6 +11,8 @@
 #include "report/Report.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -22,13 +25,21 @@ namespace {
 
 // A fleet search of 120 cards, as the list window prints it: three landscape pages, each told
 // apart by its own lines.
-std::unique_ptr<Report> ThreePageList()
+const QString kListTitle = QStringLiteral("Riepilogo parco automezzi");
+
+// The lines of a fleet search of 120 cards.
+QStringList ThreePagesOfLines()
 {
-    auto rep = MakeListReport();
     QStringList lines;
     for (int i = 1; i <= 120; ++i)
         lines.append(QStringLiteral("Scheda %1 Fiat Panda").arg(i, 3, 10, QLatin1Char('0')));
-    forms::FillListReport(*rep, QStringLiteral("Riepilogo parco automezzi"), lines);
+    return lines;
+}
+
+std::unique_ptr<Report> ThreePageList()
+{
+    auto rep = MakeListReport();
+    forms::FillListReport(*rep, kListTitle, ThreePagesOfLines());
     rep->prepare();
     EXPECT_EQ(rep->pages().size(), 3);
     return rep;
@@ -122,6 +133,61 @@ TEST_F(PrintTest, PrintToFileDrawsTheChosenPagesCopiesAndOrder)
         EXPECT_EQ(printing.printDialogs, 1);
         EXPECT_EQ(PrintedPages(printing.file, rep->pages()), c.printed);
     }
+}
+
+// A print to a file never opens, writes or waits on a name under which anything but a regular
+// file stands: the print button says so, naming the file, before Qt's own test of the name opens
+// it; the dialog stays open, and another name prints.
+TEST_F(PrintTest, PrintToFileRefusesANameThatIsNotAFileBeforeAnythingOpensIt)
+{
+    auto rep = ThreePageList();
+    for (const PlantedCase &c : kPlantedCases) {
+        SCOPED_TRACE(c.what);
+        const QString name = file(QStringLiteral("stampa %1.pdf").arg(int(c.kind)));
+        const QString other = file(QStringLiteral("altra %1.pdf").arg(int(c.kind)));
+        const PlantedName planted(name, c.kind);
+        ASSERT_TRUE(planted.valid());
+        FilledPrintDialog printing;
+        printing.file = name;
+        printing.otherFile = other;
+        dialogs::SetDialogService(&printing);
+        EXPECT_EQ(rep->print(nullptr), PrintResult::Printed);
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_EQ(printing.refusals, 1);
+        ASSERT_EQ(printing.shown.size(), 1);
+        EXPECT_EQ(printing.shown[0].kind, "warning");
+        EXPECT_EQ(printing.shown[0].text, "Impossibile scrivere il file:\r\n" + name +
+                                              "\r\nCon questo nome esiste già un collegamento, una cartella o un "
+                                              "altro elemento che non è un file. Scegliere un altro nome.");
+        EXPECT_EQ(planted.changes(), "");
+        EXPECT_EQ(PrintedPages(other, rep->pages()), (QList<int>{0, 1, 2}));
+    }
+}
+
+// A relative name is the home folder's, where Qt writes it, for Qt's own test of the name too:
+// a FIFO under that name in the current folder is neither opened nor waited on.
+TEST_F(PrintTest, PrintToFileUnderARelativeNameLooksOnlyInTheHomeFolder)
+{
+    QTemporaryDir home, current;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldCurrent = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    {
+        const PlantedName planted(current.filePath(QStringLiteral("stampa.pdf")), Planted::Fifo);
+        ASSERT_TRUE(planted.valid());
+        auto rep = ThreePageList();
+        FilledPrintDialog printing;
+        printing.file = QStringLiteral("stampa.pdf");
+        dialogs::SetDialogService(&printing);
+        EXPECT_EQ(rep->print(nullptr), PrintResult::Printed);
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_TRUE(printing.shown.isEmpty());
+        EXPECT_EQ(PrintedPages(home.filePath(QStringLiteral("stampa.pdf")), rep->pages()), (QList<int>{0, 1, 2}));
+        EXPECT_EQ(planted.changes(), "");
+    }
+    QDir::setCurrent(oldCurrent);
+    qputenv("HOME", oldHome);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -225,6 +291,97 @@ TEST_F(CupsPrintTest, ThePagesChosenArePrintedOnceInTheOrderChosen)
         EXPECT_EQ(PdfPageCount(pdf), c.printed.size());
         EXPECT_EQ(PrintedPages(pdf, rep->pages()), c.printed);
     }
+}
+
+// Odd or even pages go by the pages' own numbers, and an open range runs from the first or to the
+// last page, whether CUPS takes the range ("Pages") or the program draws it ("from ... to"). A
+// choice that holds no page of the report says so and sends nothing.
+TEST_F(CupsPrintTest, OddOrEvenPagesAndOpenRangesAreThePagesOwn)
+{
+    struct Case {
+        const char *what;
+        QString pages;
+        int from, to;
+        int pageSet; // 0 all, 1 odd, 2 even
+        QList<int> printed; // 0-based; empty: the range message and no job
+    };
+    const QList<Case> cases = {
+        {"\"Pages\" 2-3, odd", "2-3", 0, 0, 1, {2}},
+        // An odd number of even pages is followed by a blank sheet of CUPS's own, so that two-sided
+        // printing by hand pairs the sheets.
+        {"\"Pages\" 2-3, even", "2-3", 0, 0, 2, {1, kBlankSheet}},
+        {"\"Pages\" 2, even", "2", 0, 0, 2, {1, kBlankSheet}},
+        {"\"Pages\" 1-3, odd", "1-3", 0, 0, 1, {0, 2}},
+        {"\"Pages\" 1-3, even", "1-3", 0, 0, 2, {1, kBlankSheet}},
+        {"all, even", "", 0, 0, 2, {1, kBlankSheet}},
+        {"from 2 to 3, odd", "", 2, 3, 1, {2}},
+        {"from 2 to 3, even", "", 2, 3, 2, {1}},
+        {"\"Pages\" 2-", "2-", 0, 0, 0, {1, 2}},
+        {"\"Pages\" -2", "-2", 0, 0, 0, {0, 1}},
+        {"\"Pages\" 2-, odd", "2-", 0, 0, 1, {2}},
+        {"\"Pages\" 1, 3-", "1, 3-", 0, 0, 0, {0, 2}},
+        {"\"Pages\" 2-9", "2-9", 0, 0, 0, {1, 2}},
+        {"\"Pages\" 2, odd", "2", 0, 0, 1, {}},
+        {"\"Pages\" 4-", "4-", 0, 0, 0, {}},
+        {"from 2 to 2, odd", "", 2, 2, 1, {}},
+    };
+    auto rep = ThreePageList();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype jobsBefore = cups.jobsWhenDone().size();
+        FilledPrintDialog printing;
+        printing.printer = kQueue;
+        printing.pages = c.pages;
+        printing.from = c.from;
+        printing.to = c.to;
+        printing.pageSet = c.pageSet;
+        dialogs::SetDialogService(&printing);
+        forms::PrintListReport(*rep, nullptr, kListTitle, ThreePagesOfLines());
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_EQ(printing.printDialogs, 1);
+        EXPECT_EQ(printing.refusals, 0);
+        const QList<CupsScheduler::Job> jobs = cups.jobsWhenDone();
+        if (c.printed.isEmpty()) {
+            ASSERT_EQ(printing.shown.size(), 1);
+            EXPECT_EQ(printing.shown[0].kind, "error");
+            EXPECT_EQ(printing.shown[0].text, "L'intervallo di pagine scelto non contiene nessuna pagina da stampare.");
+            EXPECT_EQ(jobs.size(), jobsBefore) << "no job was made";
+            continue;
+        }
+        EXPECT_TRUE(printing.shown.isEmpty()) << printing.lastText().toStdString() << cups.logTail().toStdString();
+        ASSERT_EQ(jobs.size(), jobsBefore + 1);
+        ASSERT_EQ(jobs.last().state, IPP_JSTATE_COMPLETED) << cups.logTail().toStdString();
+        const QString pdf = cups.outputOf(jobs.last().id);
+        ASSERT_FALSE(pdf.isEmpty()) << cups.logTail().toStdString();
+        EXPECT_EQ(PrintedPages(pdf, rep->pages()), c.printed);
+    }
+}
+
+// A "Pages" text that is no list of pages is refused by the print button with a message that
+// quotes it, the dialog left open: never sent, never blamed on the printer.
+TEST_F(CupsPrintTest, APagesTextThatIsNoListOfPagesIsRefusedInTheDialog)
+{
+    auto rep = ThreePageList();
+    for (const QString &text : {QString(), QStringLiteral("abc"), QStringLiteral("2--3"), QStringLiteral("3-2"),
+                                QStringLiteral("0"), QStringLiteral("1,,3"), QStringLiteral("-"), QStringLiteral("2-3,")}) {
+        SCOPED_TRACE(text.toStdString());
+        FilledPrintDialog printing;
+        printing.printer = kQueue;
+        printing.choosePages = true;
+        printing.pages = text;
+        dialogs::SetDialogService(&printing);
+        forms::PrintListReport(*rep, nullptr, kListTitle, ThreePagesOfLines());
+        dialogs::SetDialogService(&dialogs);
+        EXPECT_EQ(printing.refusals, 1);
+        ASSERT_EQ(printing.shown.size(), 1);
+        EXPECT_EQ(printing.shown[0].kind, "warning");
+        EXPECT_EQ(printing.shown[0].text,
+                  "Il testo \"" + text +
+                      "\" del campo Pagine non indica delle pagine da stampare. Scrivere i numeri delle pagine separati "
+                      "da virgole e, per un intervallo, la prima e l'ultima pagina unite da un trattino (per esempio: "
+                      "1-3,5 oppure 2-).");
+    }
+    EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
 }
 
 // A job the print system does not take is a failure, never a print: the queue refuses jobs,
