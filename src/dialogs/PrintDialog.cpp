@@ -98,9 +98,9 @@ bool PagesTextReadable(QPrintDialog &dialog)
         dialog.printer()->setPageRanges(*pages);
         return true;
     }
-    MessageDlg(QStringLiteral("Il testo \"%1\" del campo Pagine non indica delle pagine da stampare. Scrivere i "
-                              "numeri delle pagine separati da virgole e, per un intervallo, la prima e l'ultima "
-                              "pagina unite da un trattino (per esempio: 1-3,5 oppure 2-).")
+    MessageDlg(QStringLiteral("Le pagine indicate (\"%1\") non sono un elenco di pagine. Scrivere i numeri delle "
+                              "pagine separati da virgole e, per un intervallo, la prima e l'ultima pagina unite da un "
+                              "trattino (per esempio: 1-3,5 oppure 2-).")
                    .arg(text->text()),
                MsgType::Warning, MsgButtons::OkCancel);
     text->setFocus();

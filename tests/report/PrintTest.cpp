@@ -376,10 +376,9 @@ TEST_F(CupsPrintTest, APagesTextThatIsNoListOfPagesIsRefusedInTheDialog)
         ASSERT_EQ(printing.shown.size(), 1);
         EXPECT_EQ(printing.shown[0].kind, "warning");
         EXPECT_EQ(printing.shown[0].text,
-                  "Il testo \"" + text +
-                      "\" del campo Pagine non indica delle pagine da stampare. Scrivere i numeri delle pagine separati "
-                      "da virgole e, per un intervallo, la prima e l'ultima pagina unite da un trattino (per esempio: "
-                      "1-3,5 oppure 2-).");
+                  "Le pagine indicate (\"" + text +
+                      "\") non sono un elenco di pagine. Scrivere i numeri delle pagine separati da virgole e, per un "
+                      "intervallo, la prima e l'ultima pagina unite da un trattino (per esempio: 1-3,5 oppure 2-).");
     }
     EXPECT_TRUE(cups.jobsWhenDone().isEmpty());
 }
