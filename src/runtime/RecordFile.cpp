@@ -46,15 +46,29 @@ void RecordFile::open(Mode mode)
     if (m_fd >= 0)
         throw ArchiveError(QStringLiteral("already open"));
     const QByteArray native = NativePath(m_path);
-    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // Whatever stands under the name, the open neither waits (a FIFO) nor takes a terminal.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(native.constData(), kFlags);
     if (fd < 0 && errno == ENOENT) {
         // Created only when missing; a file that exists but cannot be opened is never touched.
-        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(native.constData(), kFlags | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && errno == EEXIST)
-            fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+            fd = ::open(native.constData(), kFlags);
     }
     if (fd < 0)
         throw ArchiveError(QStringLiteral("open %1: %2").arg(m_path, ErrnoText()));
+    // A FIFO or a device opens, and would read as an empty archive: only a file is one.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw ArchiveError(QStringLiteral("open %1: not a file").arg(m_path));
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString why = ErrnoText();
+        ::close(fd);
+        throw ArchiveError(QStringLiteral("open %1: %2").arg(m_path, why));
+    }
     m_fd = fd;
     m_pos = 0;
     m_mode = mode;

@@ -1,10 +1,12 @@
 #pragma once
 // A card window shown and active on a fresh program folder, with its archive of fixed records.
 #include "CardControls.h"
+#include "PlantedName.h"
 #include "TestEnv.h"
 #include "runtime/RecordFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <functional>
@@ -60,6 +62,47 @@ protected:
         f.seek(number - 1);
         f.read(r);
         return r;
+    }
+
+    // Card 2 of the archive written by writeTwoCards shown, its edit changed, and then something
+    // that is no file (a FIFO, a socket, a folder) where the archive should be: every move and
+    // the save end with the archive error box, the card keeps its number and its text; so does the
+    // save of a new card filled by fillNew; what stands under the name stays as it was.
+    void expectTheArchiveErrorWhereNoFileIs(const std::function<void()> &writeTwoCards, QLineEdit *edit,
+                                            const std::function<void()> &fillNew)
+    {
+        for (const PlantedCase &c : kPlantedNoFile) {
+            SCOPED_TRACE(c.what);
+            writeTwoCards();
+            ctl->cmdUltimo->click();
+            ASSERT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+            edit->setText(QStringLiteral("Cambiata"));
+            ASSERT_TRUE(QFile::remove(archive()));
+            {
+                const PlantedName planted(archive(), c.kind);
+                ASSERT_TRUE(planted.valid());
+                for (QToolButton *cmd : {ctl->cmdSalva, ctl->cmdPrimo, ctl->cmdIndietro, ctl->cmdAvanti, ctl->cmdUltimo}) {
+                    SCOPED_TRACE(cmd->objectName().toStdString());
+                    dialogs.shown.clear();
+                    cmd->click();
+                    ASSERT_EQ(dialogs.shown.size(), 1);
+                    EXPECT_EQ(dialogs.lastKind(), QStringLiteral("error"));
+                    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+                    EXPECT_EQ(ctl->lblPosizione->text(), QStringLiteral("2"));
+                    EXPECT_EQ(edit->text(), QStringLiteral("Cambiata"));
+                }
+                ctl->cmdNuovo->click();
+                fillNew();
+                dialogs.shown.clear();
+                ctl->cmdSalva->click();
+                ASSERT_EQ(dialogs.shown.size(), 1);
+                EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+                EXPECT_EQ(ctl->lblPosizione->text(), QString());
+                EXPECT_EQ(planted.changes(), "");
+            }
+            QDir(archive()).removeRecursively();
+            QFile::remove(archive());
+        }
     }
 
     std::unique_ptr<Card> card;

@@ -13,6 +13,7 @@
 //   R::OpenFromCard(card), R::kWindowClass: the card's command that opens the list
 //   R::Listing(), R::FindNext(): the register's own cases.
 // Include it in one source of a test program and instantiate it there for one register.
+#include "PlantedName.h"
 #include "RegisterListTest.h"
 #include "report/Report.h"
 
@@ -48,17 +49,29 @@ TYPED_TEST_P(MarkedListTest, NoRecordMarkedOrMissingArchiveGivesAnEmptyListAndTr
     EXPECT_EQ(this->dialogs.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
 
+// A FIFO, a socket or a folder where the archive should be: the archive error, never an empty list.
 TYPED_TEST_P(MarkedListTest, AnUnreadableArchiveSaysSoInAPlainBox)
 {
-    ASSERT_TRUE(QDir().mkdir(TypeParam::ArchivePath())); // a folder where the file should be
     QList<bool> onScreen;
     this->dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { onScreen.append(OnScreen(this->win.get())); };
-    this->open();
-    EXPECT_EQ(this->win->list().count(), 0);
-    ASSERT_EQ(this->dialogs.shown.size(), 1);
-    EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
-    EXPECT_EQ(this->dialogs.lastKind(), QStringLiteral("plain"));
-    EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
+    for (const PlantedCase &c : kPlantedNoFile) {
+        SCOPED_TRACE(c.what);
+        this->dialogs.shown.clear();
+        onScreen.clear();
+        {
+            const PlantedName planted(TypeParam::ArchivePath(), c.kind);
+            ASSERT_TRUE(planted.valid());
+            this->open();
+            EXPECT_EQ(this->win->list().count(), 0);
+            ASSERT_EQ(this->dialogs.shown.size(), 1);
+            EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
+            EXPECT_EQ(this->dialogs.lastKind(), QStringLiteral("plain"));
+            EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
+            EXPECT_EQ(planted.changes(), "");
+        }
+        QDir(TypeParam::ArchivePath()).removeRecursively();
+        QFile::remove(TypeParam::ArchivePath());
+    }
 }
 
 TYPED_TEST_P(MarkedListTest, DoubleClickLoadsTheRecordListedNotALaterOneWithTheSameLine)

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <chrono>
 #include <fcntl.h>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +54,19 @@ PlantedName::PlantedName(const QString &name, Planted kind, const QByteArray &th
         if (!QDir().mkpath(name))
             return;
         break;
+    case Planted::Socket: {
+        // A local socket's name must fit its address: the test folders under /tmp do.
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        if (size_t(n.size()) >= sizeof addr.sun_path)
+            return;
+        std::memcpy(addr.sun_path, n.constData(), size_t(n.size()));
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0
+            || ::listen(m_socket, 1) != 0)
+            return;
+        break;
+    }
     }
     struct stat st {};
     m_valid = ::lstat(n.constData(), &st) == 0;
@@ -59,6 +75,8 @@ PlantedName::PlantedName(const QString &name, Planted kind, const QByteArray &th
 
 PlantedName::~PlantedName()
 {
+    if (m_socket >= 0)
+        ::close(m_socket);
     if (m_watch.joinable()) {
         {
             std::lock_guard lock(m_mutex);

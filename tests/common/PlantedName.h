@@ -1,7 +1,8 @@
 #pragma once
 // Something other than a regular file that another user of a shared folder can leave under the
-// name of a file the program writes: a link to one of their files, a link to a file that does not
-// exist yet, a FIFO, a folder. A test plants it, runs the write, and checks it is as it was.
+// name of a file the program writes or reads: a link to one of their files, a link to a file that
+// does not exist yet, a FIFO, a folder, a socket. A test plants it, runs the write or the read, and
+// checks it is as it was.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,7 +13,7 @@
 #include <sys/types.h>
 #include <thread>
 
-enum class Planted { LinkToFile, DanglingLink, Fifo, Folder };
+enum class Planted { LinkToFile, DanglingLink, Fifo, Folder, Socket };
 
 struct PlantedCase {
     const char *what;
@@ -24,10 +25,15 @@ inline constexpr PlantedCase kPlantedCases[] = {
     {"a dangling link", Planted::DanglingLink},
     {"a FIFO", Planted::Fifo},
     {"a folder", Planted::Folder},
+    {"a socket", Planted::Socket},
 };
 
 // What stands under the outputs' names through their windows: the two links and the FIFO.
 inline constexpr PlantedCase kPlantedLinksAndFifo[] = {kPlantedCases[0], kPlantedCases[1], kPlantedCases[2]};
+
+// What stands under an archive's name and is no file to read records from: the FIFO, the socket
+// and the folder.
+inline constexpr PlantedCase kPlantedNoFile[] = {kPlantedCases[2], kPlantedCases[4], kPlantedCases[3]};
 
 class PlantedName {
 public:
@@ -52,6 +58,7 @@ private:
     QByteArray m_theirBytes;
     ino_t m_inode = 0;
     bool m_valid = false;
+    int m_socket = -1; // the socket planted, listening, until the end
 
     // A FIFO opened for reading or writing waits for the other end for ever: after a while a
     // watch opens both ends, so that a test which would hang fails instead.

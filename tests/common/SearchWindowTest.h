@@ -13,6 +13,7 @@
 //   R::Write(records), R::ArchivePath(), R::kPlate (the plate's column of a list line)
 //   R::Matches(), R::Sorted(), R::FindNext(), R::kTitle: the register's own cases.
 // Include it in one source of a test program and instantiate it there for one register.
+#include "PlantedName.h"
 #include "RegisterListTest.h"
 #include "report/Report.h"
 
@@ -141,23 +142,34 @@ TYPED_TEST_P(SearchWindowTest, EmptyOrMissingArchiveGivesEmptyListAndCreatesIt)
     EXPECT_EQ(this->dialogs.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
 
+// A FIFO, a socket or a folder where the archive should be: the archive error, never an empty list.
 TYPED_TEST_P(SearchWindowTest, UnreadableArchiveShowsTheArchiveErrorAndStaysOnTheCriteria)
 {
     const QString criterion = QString::fromLatin1(TypeParam::Criteria()[2].edit);
-    ASSERT_TRUE(QDir().mkdir(TypeParam::ArchivePath())); // a folder where the file should be
-    this->search({{criterion, QStringLiteral("abc")}});
-    ASSERT_EQ(this->dialogs.shown.size(), 1);
-    EXPECT_EQ(this->dialogs.lastKind(), QStringLiteral("plain"));
-    EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_TRUE(this->widget("panAvvio")->isVisible());
-    EXPECT_FALSE(this->widget("panContainer")->isVisible());
-    EXPECT_TRUE(this->label("lblAttendere")->isVisible()); // shown when the button went down
-    EXPECT_EQ(this->edit(criterion)->text(), QStringLiteral("abc"));
+    for (const PlantedCase &c : kPlantedNoFile) {
+        SCOPED_TRACE(c.what);
+        this->dialogs.shown.clear();
+        {
+            const PlantedName planted(TypeParam::ArchivePath(), c.kind);
+            ASSERT_TRUE(planted.valid());
+            this->search({{criterion, QStringLiteral("abc")}});
+            ASSERT_EQ(this->dialogs.shown.size(), 1);
+            EXPECT_EQ(this->dialogs.lastKind(), QStringLiteral("plain"));
+            EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
+            EXPECT_TRUE(this->widget("panAvvio")->isVisible());
+            EXPECT_FALSE(this->widget("panContainer")->isVisible());
+            EXPECT_TRUE(this->label("lblAttendere")->isVisible()); // shown when the button went down
+            EXPECT_EQ(this->edit(criterion)->text(), QStringLiteral("abc"));
+            EXPECT_EQ(planted.changes(), "");
+        }
+        QDir(TypeParam::ArchivePath()).removeRecursively();
+        QFile::remove(TypeParam::ArchivePath());
 
-    // The criteria panel's "Chiudi" closes the window, and closing hides the wait notice.
-    QTest::mouseClick(this->button("btnAnnulla"), Qt::LeftButton);
-    EXPECT_FALSE(this->win->isVisible());
-    EXPECT_TRUE(this->label("lblAttendere")->isHidden());
+        // The criteria panel's "Chiudi" closes the window, and closing hides the wait notice.
+        QTest::mouseClick(this->button("btnAnnulla"), Qt::LeftButton);
+        EXPECT_FALSE(this->win->isVisible());
+        EXPECT_TRUE(this->label("lblAttendere")->isHidden());
+    }
 }
 
 TYPED_TEST_P(SearchWindowTest, ListIsSortedByItsLines)

@@ -382,6 +382,11 @@ TEST_F(FlottaTest, ALinkUnderTheJournalsNameGivesTheArchiveErrorAndKeepsTheCard)
     EXPECT_EQ(f.readAll(), QByteArray("bytes of another user\n"));
 }
 
+TEST_F(FlottaTest, NoFileWhereTheArchiveShouldBeGivesTheArchiveErrorAndKeepsTheCard)
+{
+    expectTheArchiveErrorWhereNoFileIs([this] { writeArchive(2); }, ctl->txtMarca, [this] { fillMandatory(); });
+}
+
 TEST_F(FlottaTest, UnwritableFolderGivesTheArchiveError)
 {
     if (!MakeUnwritable(dir.path()))

@@ -1,8 +1,12 @@
+#include "PlantedName.h"
 #include "RecordFileFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
+#include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +99,95 @@ TEST_F(RecordFileTest, ReadOnlyFolderGivesArchiveErrorAndCreatesNothing)
     EXPECT_THROW(f.open(RecordFile::ReadAction), ArchiveError);
     MakeWritable(sub);
     EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/x.pro")));
+}
+
+// Only a regular file is an archive. Anything else under its name, reached directly or through a
+// link, is the archive error for a read and for a save alike, found at once (a FIFO would read as
+// an empty archive, or wait for a writer) and left as it was, with nothing made beside it.
+TEST_F(RecordFileTest, WhatIsNoFileUnderTheNameGivesTheArchiveErrorAtOnceAndStaysAsItWas)
+{
+    const QString path = file(QStringLiteral("a.pro"));
+    QTemporaryDir theirs;
+    const QString theirFifo = theirs.filePath(QStringLiteral("fifo"));
+    struct Case {
+        const char *what;
+        std::optional<Planted> kind; // planted under the name, or where the link points
+        QString linkTo;              // empty: planted under the name itself
+    };
+    const Case cases[] = {
+        {"a FIFO", Planted::Fifo, {}},
+        {"a socket", Planted::Socket, {}},
+        {"a folder", Planted::Folder, {}},
+        {"a link to a FIFO", Planted::Fifo, theirFifo},
+        {"a link to a character device", std::nullopt, QStringLiteral("/dev/null")},
+    };
+    const auto entries = [this] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    };
+    const std::pair<const char *, std::function<void()>> actions[] = {
+        {"a read", [&] { (void)Records(path, kSmall); }},
+        {"a save", [&] { append(path, kSmall, QStringLiteral("new")); }},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[action, run] : actions) {
+            SCOPED_TRACE(std::string(c.what) + ", " + action);
+            std::optional<PlantedName> planted;
+            if (c.kind) {
+                planted.emplace(c.linkTo.isEmpty() ? path : c.linkTo, *c.kind);
+                ASSERT_TRUE(planted->valid());
+            }
+            if (!c.linkTo.isEmpty()) {
+                ASSERT_TRUE(QFile::link(c.linkTo, path));
+            }
+            const QStringList before = entries();
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_THROW(run(), ArchiveError);
+            EXPECT_LT(timer.elapsed(), 5000) << "it waited";
+            if (planted) {
+                EXPECT_EQ(planted->changes(), "");
+            }
+            EXPECT_EQ(entries(), before);
+            if (!c.linkTo.isEmpty()) {
+                EXPECT_EQ(QFile::symLinkTarget(path), c.linkTo);
+            }
+            planted.reset();
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+            if (c.kind && !c.linkTo.isEmpty())
+                QFile::remove(c.linkTo);
+        }
+    }
+}
+
+// A link to a regular file is that file: read and written through, the link stays.
+TEST_F(RecordFileTest, AnArchiveReachedThroughALinkIsTheFileItPointsTo)
+{
+    QTemporaryDir theirs;
+    const QString target = theirs.filePath(QStringLiteral("a.pro"));
+    append(target, kSmall, QStringLiteral("one"));
+    const QString path = file(QStringLiteral("a.pro"));
+    ASSERT_TRUE(QFile::link(target, path));
+    append(path, kSmall, QStringLiteral("two"));
+    {   // and an update in place, through the journal beside the link
+        RecordFile f(path, kSmall.recordSize());
+        f.open(RecordFile::WriteAction);
+        Record r(kSmall);
+        r.setText(0, QStringLiteral("ONE"));
+        f.write(r);
+        f.close();
+    }
+    QStringList texts;
+    for (const QByteArray &bytes : Records(path, kSmall)) {
+        Record r(kSmall);
+        r.bytes() = bytes;
+        texts.append(r.text(0));
+    }
+    EXPECT_EQ(texts, (QStringList{"ONE", "two"}));
+    EXPECT_EQ(QFileInfo(target).size(), 2 * kSmall.recordSize());
+    EXPECT_EQ(QFile::symLinkTarget(path), target);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("a.pro")});
 }
 
 TEST_F(RecordFileTest, ExistingArchiveThatCannotBeOpenedKeepsEveryByte)

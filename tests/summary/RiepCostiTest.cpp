@@ -1,3 +1,4 @@
+#include "PlantedName.h"
 #include "SummaryFixture.h"
 #include "shared/Guida.h"
 #include "report/Report.h"
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <optional>
+#include <string>
 
 using namespace fixture;
 
@@ -239,24 +242,37 @@ TEST_F(SummaryTest, SumsBeyondADoublesRangeStopTheSummaryInItsOwnHandler)
     }
 }
 
+// A FIFO, a socket or a folder where the year's archive should be: the archive error, never an
+// empty summary.
 TEST_F(SummaryTest, AnUnreadableArchiveGivesTheArchiveErrorAndNoCost)
 {
-    ASSERT_TRUE(QDir().mkdir(trips::YearArchivePath(QStringLiteral("2026")))); // a folder where the file should be
+    const QString archive = trips::YearArchivePath(QStringLiteral("2026"));
     QList<bool> onScreen;
     dialogs.onMessage = [&](const ScriptedDialogs::Shown &) {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<TfrmRiepCosti *>(w))
                 onScreen.append(OnScreen(w));
     };
-    const Shown s = run();
-    ASSERT_TRUE(s.opened);
-    EXPECT_TRUE(s.lines.isEmpty());
-    EXPECT_EQ(s.costi, QStringLiteral("0,00"));
-    EXPECT_EQ(s.intervallo, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(onScreen, QList<bool>{true}) << "the summary is shown first, its message over it";
-    EXPECT_TRUE(QFileInfo(trips::YearArchivePath(QStringLiteral("2026"))).isDir()) << "nothing was replaced";
+    for (const PlantedCase &c : kPlantedNoFile) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        onScreen.clear();
+        {
+            const PlantedName planted(archive, c.kind);
+            ASSERT_TRUE(planted.valid());
+            const Shown s = run();
+            ASSERT_TRUE(s.opened);
+            EXPECT_TRUE(s.lines.isEmpty());
+            EXPECT_EQ(s.costi, QStringLiteral("0,00"));
+            EXPECT_EQ(s.intervallo, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.lastText(), rt::ArchiveErrorMessage());
+            EXPECT_EQ(onScreen, QList<bool>{true}) << "the summary is shown first, its message over it";
+            EXPECT_EQ(planted.changes(), "") << "nothing was replaced";
+        }
+        QDir(archive).removeRecursively();
+        QFile::remove(archive);
+    }
 }
 
 TEST_F(SummaryTest, PrintingTheListReportWithItsTrailer)
@@ -335,14 +351,15 @@ TEST_F(SummaryTest, AStoppedSummaryIsNotPrinted)
 {
     const QString refused = QString::fromUtf8("Operazione di stampa non applicabile: il riepilogo è incompleto, perché ");
     struct Case {
-        const char *what;
-        QList<Trip> trips; // none: the archive is a folder
+        std::string what;
+        QList<Trip> trips;
         QString message;
+        std::optional<Planted> instead = {}; // what stands where the archive should be, in place of trips
     };
     QList<Trip> nearTop;
     for (const QStringList &t : CostsNearTheTop())
         nearTop.append(MakeTrip("15/01/2026", "16/01/2026", "Luogo", "Veicolo", "TG1", t[0], t[1], t[2]));
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {"a departure on a day the month lacks, after a listed trip",
          {MakeTrip("02/01/2026", "", "A", "", "OK1", "2", "3", "4"), MakeTrip("31/02/2026", "", "X", "", "BAD", "7", "7", "7"),
           MakeTrip("03/01/2026", "", "A", "", "OK2", "2", "3", "4")},
@@ -363,18 +380,22 @@ TEST_F(SummaryTest, AStoppedSummaryIsNotPrinted)
         {"a cost total that is no amount", nearTop,
          QString::fromUtf8("Operazione di stampa non applicabile: il totale dei costi carburante è troppo grande per "
                            "essere mostrato come importo.")},
-        {"an archive that cannot be read", {},
-         refused + QString::fromUtf8("il sistema non permette di accedere all'archivio.")},
     };
+    for (const PlantedCase &p : kPlantedNoFile)
+        cases.append({std::string("an archive that cannot be read: ") + p.what, {},
+                      refused + QString::fromUtf8("il sistema non permette di accedere all'archivio."), p.kind});
     const QString archive = trips::YearArchivePath(QStringLiteral("2026"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(archive);
         QDir().rmdir(archive);
-        if (c.trips.isEmpty())
-            ASSERT_TRUE(QDir().mkdir(archive));
-        else
+        std::optional<PlantedName> planted;
+        if (c.instead) {
+            planted.emplace(archive, *c.instead);
+            ASSERT_TRUE(planted->valid());
+        } else {
             WriteYear(QStringLiteral("2026"), c.trips);
+        }
         dialogs.shown.clear();
         dialogs.printDialogs = 0;
         dialogs.printAnswers = {false}; // were it asked, nothing would reach a printer
@@ -394,6 +415,9 @@ TEST_F(SummaryTest, AStoppedSummaryIsNotPrinted)
         EXPECT_EQ(dialogs.printDialogs, 0);
         EXPECT_TRUE(body.isEmpty());
         EXPECT_EQ(pages, 0);
+        if (planted) {
+            EXPECT_EQ(planted->changes(), "");
+        }
     }
 }
 

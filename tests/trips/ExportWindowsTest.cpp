@@ -457,17 +457,31 @@ TYPED_TEST(ExportWindows, UnwritableFileGivesTheExportError)
     EXPECT_TRUE(this->opened.isEmpty());
 }
 
+// A FIFO, a socket or a folder where the archive should be: the archive error over the window,
+// never an empty archive.
 TYPED_TEST(ExportWindows, UnreadableArchiveIsReported)
 {
-    ASSERT_TRUE(QDir().mkpath(TypeParam::archive())); // a folder where the archive should be
+    const QString archive = TypeParam::archive();
     QList<bool> onScreen;
     this->dialogs.onMessage = [&](const ScriptedDialogs::Shown &) { onScreen.append(OnScreen(this->w.get())); };
-    this->open();
-    ASSERT_EQ(this->dialogs.shown.size(), 1);
-    EXPECT_EQ(this->dialogs.lastKind(), "plain");
-    EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
-    EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
-    EXPECT_EQ(this->rows(), 10);
+    for (const PlantedCase &c : kPlantedNoFile) {
+        SCOPED_TRACE(c.what);
+        this->dialogs.shown.clear();
+        onScreen.clear();
+        {
+            const PlantedName planted(archive, c.kind);
+            ASSERT_TRUE(planted.valid());
+            this->open();
+            ASSERT_EQ(this->dialogs.shown.size(), 1);
+            EXPECT_EQ(this->dialogs.lastKind(), "plain");
+            EXPECT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
+            EXPECT_EQ(onScreen, QList<bool>{true}) << "the window is shown first, its message over it";
+            EXPECT_EQ(this->rows(), 10);
+            EXPECT_EQ(planted.changes(), "");
+        }
+        QDir(archive).removeRecursively();
+        QFile::remove(archive);
+    }
 }
 
 // Shown over an archive it could not read (the archive error, a grid that is not the archive),
@@ -486,6 +500,7 @@ TYPED_TEST(ExportWindows, NoExportAfterTheArchiveError)
         this->open();
         ASSERT_EQ(this->dialogs.lastText(), rt::ArchiveErrorMessage());
         this->dialogs.shown.clear();
+        const QStringList before = this->programFolder();
         this->w->cmdEsportaClick();
         ASSERT_EQ(this->dialogs.shown.size(), 1);
         EXPECT_EQ(this->dialogs.lastKind(), "plain");
@@ -493,6 +508,7 @@ TYPED_TEST(ExportWindows, NoExportAfterTheArchiveError)
                   QString::fromUtf8("Attenzione: non è stato possibile leggere l'archivio, quindi i dati non sono "
                                     "stati esportati."));
         EXPECT_EQ(ReadAll(this->xls()), lastExport);
+        EXPECT_EQ(this->programFolder(), before);
         EXPECT_TRUE(this->opened.isEmpty());
     };
     {
@@ -501,12 +517,18 @@ TYPED_TEST(ExportWindows, NoExportAfterTheArchiveError)
         ASSERT_TRUE(QDir().mkpath(journal));
         exportAfterTheError();
     }
-    {
-        SCOPED_TRACE("a folder where the archive should be");
-        ASSERT_TRUE(QDir(journal).removeRecursively());
-        ASSERT_TRUE(QFile::remove(archive));
-        ASSERT_TRUE(QDir().mkpath(archive));
-        exportAfterTheError();
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    ASSERT_TRUE(QFile::remove(archive));
+    for (const PlantedCase &c : kPlantedNoFile) {
+        SCOPED_TRACE(std::string(c.what) + " where the archive should be");
+        {
+            const PlantedName planted(archive, c.kind);
+            ASSERT_TRUE(planted.valid());
+            exportAfterTheError();
+            EXPECT_EQ(planted.changes(), "");
+        }
+        QDir(archive).removeRecursively();
+        QFile::remove(archive);
     }
 }
 

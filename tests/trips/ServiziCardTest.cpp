@@ -243,6 +243,11 @@ TEST_F(ServiziTest, ADanglingLinkUnderTheJournalsNameGivesTheErrorBoxAndMakesNoF
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
+TEST_F(ServiziTest, NoFileWhereTheArchiveShouldBeGivesTheErrorBoxAndKeepsTheCard)
+{
+    expectTheArchiveErrorWhereNoFileIs([this] { writeArchive(2); }, ctl->txtMerce, [this] { fillMandatory(); });
+}
+
 TEST_F(ServiziTest, AMissingFolderFailsEveryMoveWithTheErrorBoxAndNeverLeavesAZeroNumber)
 {
     ctl->lblFile->setText(file(QStringLiteral("manca/2026.via")));
