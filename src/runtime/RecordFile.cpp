@@ -46,7 +46,12 @@ void RecordFile::open(Mode mode)
     if (m_fd >= 0)
         throw ArchiveError(QStringLiteral("already open"));
     const QByteArray native = NativePath(m_path);
-    // Whatever stands under the name, the open neither waits (a FIFO) nor takes a terminal.
+    // Only a file is an archive. Something else under the name (a FIFO, a socket, a device) is
+    // not even opened: opening a FIFO wakes whoever waits at its other end, a device may act.
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw ArchiveError(QStringLiteral("open %1: not a file").arg(m_path));
+    // Should one be put there meanwhile, the open neither waits (a FIFO) nor takes a terminal.
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(native.constData(), kFlags);
     if (fd < 0 && errno == ENOENT) {
@@ -57,8 +62,7 @@ void RecordFile::open(Mode mode)
     }
     if (fd < 0)
         throw ArchiveError(QStringLiteral("open %1: %2").arg(m_path, ErrnoText()));
-    // A FIFO or a device opens, and would read as an empty archive: only a file is one.
-    struct stat st {};
+    // A FIFO or a device opens, and would read as an empty archive.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw ArchiveError(QStringLiteral("open %1: not a file").arg(m_path));

@@ -12,9 +12,10 @@ namespace rt {
 // One archive opened for one action; closed by close() or when it goes out of scope.
 // A missing file is created empty; any other failure to open is an ArchiveError and
 // leaves the file as it was. Only a regular file (or a link to one) is an archive: a FIFO, a
-// socket, a device or a folder under the name is an ArchiveError, found without waiting. A write action holds an exclusive lock for its duration, a read
-// action a shared one, so the count of a read action is taken once and its records are read
-// ahead in large blocks. Counts and indexes are 64-bit: an archive may pass 2^31 records.
+// socket, a device or a folder under the name is an ArchiveError, found without waiting. A
+// write action holds an exclusive lock for its duration, a read action a shared one, so the
+// count of a read action is taken once and its records are read ahead in large blocks. Counts
+// and indexes are 64-bit: an archive may pass 2^31 records.
 //
 // A write is whole or not at all, also when the program is killed half-way. An append that
 // fails is cut back to the last whole record. An update in place goes through the archive's
