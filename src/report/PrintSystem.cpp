@@ -1,10 +1,9 @@
 #include "PrintSystem.h"
 
 #include <QPrinter>
-#include <QStringList>
-#include <cups/cups.h>
-#include <cstring>
 #include <algorithm>
+#include <cstring>
+#include <cups/cups.h>
 
 namespace report {
 
