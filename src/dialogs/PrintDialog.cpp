@@ -1,11 +1,11 @@
 #include "PrintDialog.h"
 
 #include "Dialogs.h"
+#include "runtime/WholeFile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <charconv>
 #include <climits>
-#include <sys/stat.h>
 
 namespace dialogs {
 
@@ -51,15 +50,6 @@ std::optional<int> PageNumber(QStringView text)
     return n;
 }
 
-// Something other than a regular file stands under path: writing there would write through a
-// link, into a folder or a device, or open a FIFO and wait. Nothing there, or a name that cannot
-// even be looked at (Qt's own test then says it cannot be written), is not refused here.
-bool NotAFileStandsThere(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
 // The print-to-file name may be tested and written by Qt; otherwise says why not and keeps the
 // dialog open on the name.
 bool FileNameMayBeWritten(QPrintDialog &dialog)
@@ -73,7 +63,10 @@ bool FileNameMayBeWritten(QPrintDialog &dialog)
         path = QDir::cleanPath(QDir::homePath() + u'/' + path);
         name->setText(path);
     }
-    if (!NotAFileStandsThere(path))
+    // Writing where something other than a file stands would write through a link, into a folder
+    // or a device, or open a FIFO and wait. A name that cannot even be looked at is left to Qt's
+    // own test, which says it cannot be written.
+    if (rt::WhatNameHolds(path) != rt::NameHolds::Other)
         return true;
     MessageDlg(QStringLiteral("Impossibile scrivere il file:\r\n") + QDir::toNativeSeparators(path) +
                    QStringLiteral("\r\nCon questo nome esiste già un collegamento, una cartella o un altro elemento "
@@ -84,13 +77,20 @@ bool FileNameMayBeWritten(QPrintDialog &dialog)
     return false;
 }
 
+// The "Pages" field where the pages are chosen by it; nullptr otherwise.
+QLineEdit *ChosenPagesText(QPrintDialog &dialog)
+{
+    auto *choice = Control<QRadioButton>(dialog, "pagesRadioButton");
+    auto *text = Control<QLineEdit>(dialog, "pagesLineEdit");
+    return choice && text && choice->isChecked() ? text : nullptr;
+}
+
 // The "Pages" text, where it is chosen, is a list of pages; otherwise says why not and keeps the
 // dialog open on the text.
 bool PagesTextReadable(QPrintDialog &dialog)
 {
-    auto *choice = Control<QRadioButton>(dialog, "pagesRadioButton");
-    auto *text = Control<QLineEdit>(dialog, "pagesLineEdit");
-    if (!choice || !text || !choice->isChecked())
+    QLineEdit *text = ChosenPagesText(dialog);
+    if (!text)
         return true;
     if (const std::optional<QPageRanges> pages = ReadPagesText(text->text())) {
         // Qt's own check reads the printer's range as it was before the dialog, and refuses a
@@ -138,10 +138,8 @@ void PreparePrintDialog(QPrintDialog &dialog)
 void FinishPrintDialog(QPrintDialog &dialog)
 {
     QPrinter *printer = dialog.printer();
-    auto *pagesChoice = Control<QRadioButton>(dialog, "pagesRadioButton");
-    auto *pagesText = Control<QLineEdit>(dialog, "pagesLineEdit");
-    const bool pagesChosen = pagesChoice && pagesText && pagesChoice->isChecked();
-    const std::optional<QPageRanges> pages = pagesChosen ? ReadPagesText(pagesText->text()) : std::nullopt;
+    const QLineEdit *pagesText = ChosenPagesText(dialog);
+    const std::optional<QPageRanges> pages = pagesText ? ReadPagesText(pagesText->text()) : std::nullopt;
     if (pages) {
         printer->setPrintRange(QPrinter::PageRange);
         printer->setPageRanges(*pages);

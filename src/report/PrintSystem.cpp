@@ -25,7 +25,13 @@ dialogs::PageSet PrintSystemPageSet(const QPrinter &printer)
     return dialogs::PageSet::All;
 }
 
-void SetPrintSystemJob(QPrinter &printer, int pageCount, bool drawnRange)
+bool RangeDrawnByProgram(const QPrinter &printer)
+{
+    return !PrintSystemPageRanges(printer) && printer.printRange() == QPrinter::PageRange
+           && !printer.pageRanges().isEmpty();
+}
+
+void SetPrintSystemJob(QPrinter &printer, int pageCount)
 {
     if (const std::optional<QPageRanges> handed = PrintSystemPageRanges(printer)) {
         QPageRanges within;
@@ -33,9 +39,9 @@ void SetPrintSystemJob(QPrinter &printer, int pageCount, bool drawnRange)
             if (r.from <= pageCount)
                 within.addRange(r.from, std::min(r.to, pageCount));
         dialogs::SetPrintJobOption(printer, QStringLiteral("page-ranges"), within.toString());
-    }
-    if (drawnRange)
+    } else if (RangeDrawnByProgram(printer)) {
         dialogs::SetPrintJobOption(printer, QStringLiteral("page-set"), QString());
+    }
     dialogs::SetPrintJobOption(printer, QStringLiteral("outputorder"),
                                printer.pageOrder() == QPrinter::LastPageFirst ? QStringLiteral("reverse") : QString());
 }

@@ -24,13 +24,17 @@ std::optional<QPageRanges> PrintSystemPageRanges(const QPrinter &printer);
 // page-set), by the pages' own numbers; All for a print to a file.
 dialogs::PageSet PrintSystemPageSet(const QPrinter &printer);
 
-// Completes the job options for a document of pageCount pages, every one of them drawn unless
-// drawnRange: the range handed over ends at the last page (the print system refuses an open
-// range and needs nothing past the end); where the program draws only the pages of its range
-// (drawnRange), the print system is not told the page set, since it would count the pages drawn
-// from 1; and the page order chosen is handed over as the job's output order (outputorder=reverse
-// for the last page first), which Qt's printer keeps without passing it on.
-void SetPrintSystemJob(QPrinter &printer, int pageCount, bool drawnRange);
+// Whether the program draws only the pages of the dialog's range: those of the "from ... to"
+// boxes, and any range of a print to a file. The "Pages" field on a printer of the print system
+// hands the range over instead, and then every page is drawn.
+bool RangeDrawnByProgram(const QPrinter &printer);
+
+// Completes the job options for a document of pageCount pages: the range handed over ends at the
+// last page (the print system refuses an open range and needs nothing past the end); where the
+// program draws only the pages of its range, the print system is not told the page set, since it
+// would count the pages drawn from 1; and the page order chosen is handed over as the job's output
+// order (outputorder=reverse for the last page first), which Qt's printer keeps without passing on.
+void SetPrintSystemJob(QPrinter &printer, int pageCount);
 
 // Whether the print system has this printer ("name" or "name/instance") and it accepts jobs now.
 bool PrinterTakesJobs(const QString &printerName);

@@ -393,25 +393,12 @@ QPageLayout PageLayoutOf(const PageSetup &page)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-namespace {
-
-// Whether the program draws only the pages of the dialog's range: those of the "from ... to"
-// boxes, and any range of a print to a file. The "Pages" field on a printer of the print system
-// hands the range over instead.
-bool RangeDrawnHere(const QPrinter &printer)
-{
-    return !PrintSystemPageRanges(printer) && printer.printRange() == QPrinter::PageRange
-           && !printer.pageRanges().isEmpty();
-}
-
-} // namespace
-
 QList<int> PagesToPrint(const QPrinter &printer, int pageCount)
 {
     // The pages chosen, 1-based: those of the range that are of the odd or even set, both by the
     // pages' own numbers.
     const std::optional<QPageRanges> handed = PrintSystemPageRanges(printer);
-    const bool rangeHere = RangeDrawnHere(printer);
+    const bool rangeHere = RangeDrawnByProgram(printer);
     const dialogs::PageSet set = PrintSystemPageSet(printer);
     QList<int> chosen;
     for (int p = 1; p <= pageCount; ++p) {
@@ -563,7 +550,7 @@ PrintResult Report::printOn(QPrinter &printer, QWidget *parent) const
         return PrintResult::Failed;
     // The print system makes the copies and the order (PagesToPrint draws the pages once, in
     // order), and takes the range and the set it is told.
-    SetPrintSystemJob(printer, int(m_pages.size()), RangeDrawnHere(printer));
+    SetPrintSystemJob(printer, int(m_pages.size()));
     if (!PaintPages(printer, m_pages, sheets))
         return PrintResult::Failed;
     return LastJobTaken() ? PrintResult::Printed : PrintResult::Failed;

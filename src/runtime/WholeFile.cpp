@@ -8,14 +8,20 @@
 
 namespace rt {
 
+NameHolds WhatNameHolds(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? NameHolds::File : NameHolds::Other;
+    return errno == ENOENT ? NameHolds::Nothing : NameHolds::Unknown;
+}
+
 bool IsFileOrNothing(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
-        return S_ISREG(st.st_mode);
-    return errno == ENOENT;
+    const NameHolds holds = WhatNameHolds(path);
+    return holds == NameHolds::Nothing || holds == NameHolds::File;
 }
 
 bool OpenWhole(QSaveFile &file)

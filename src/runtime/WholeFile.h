@@ -8,11 +8,16 @@ class QSaveFile;
 
 namespace rt {
 
-// Whether a file may be written whole under path: nothing stands there, or a regular file. The
-// name itself is looked at, never followed or opened: QSaveFile writes through a symbolic link
-// to its target (a link another user planted in a shared folder would have the program overwrite
-// or create a file of the link's choosing), renames over a FIFO, a socket or a device, and
-// opening a FIFO would wait for a writer.
+// What stands under path, the name itself looked at, never followed or opened: nothing, a
+// regular file, something else (a symbolic link, a folder, a FIFO, a socket, a device), or
+// Unknown where the name cannot be looked at (a folder on the way that cannot be read or is none).
+enum class NameHolds { Nothing, File, Other, Unknown };
+NameHolds WhatNameHolds(const QString &path);
+
+// Whether a file may be written whole under path: nothing stands there, or a regular file.
+// QSaveFile writes through a symbolic link to its target (a link another user planted in a shared
+// folder would have the program overwrite or create a file of the link's choosing), renames over
+// a FIFO, a socket or a device, and opening a FIFO would wait for a writer.
 bool IsFileOrNothing(const QString &path);
 
 // Opens file (a QSaveFile on its target) for writing when IsFileOrNothing holds for its name.
